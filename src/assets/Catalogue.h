@@ -1,0 +1,81 @@
+#pragma once
+// Every sprite and sound the game uses: what the engine needs to know of it
+// (size, origin, frames, collision box, animation speed, length) and the code
+// that paints or synthesises it. Nothing is loaded from disk.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Sound.h"
+#include "engine/Sprite.h"
+
+namespace assets {
+
+// Straight-alpha pixels, 0xAARRGGBB, row by row.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  Image() = default;
+  Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
+};
+
+using Painter = std::function<void(Image& img, int frame)>;
+
+struct SpriteAsset {
+  eng::SpriteDef def;
+  Painter paint;
+};
+
+// Mono samples in [-1, 1] at the asked sample rate, exactly `seconds` long.
+using Synth = std::function<std::vector<float>(int sampleRate)>;
+
+struct SoundAsset {
+  std::string name;
+  double seconds = 0;
+  bool music = false;  // music loops seamlessly
+  Synth synth;
+};
+
+class Catalogue {
+ public:
+  // The first asset of a name wins; later ones of the same name are ignored.
+  void addSprite(SpriteAsset a);
+  void addSound(SoundAsset a);
+
+  const SpriteAsset* sprite(const std::string& name) const;
+  const SoundAsset* sound(const std::string& name) const;
+  const eng::SpriteLibrary& spriteLibrary() const { return spriteLib_; }
+  const eng::SoundLibrary& soundLibrary() const { return soundLib_; }
+  const std::map<std::string, SoundAsset>& sounds() const { return sounds_; }
+
+  // Paint one frame (a blank image of the right size if the painter is missing).
+  Image paint(const std::string& name, int frame) const;
+  std::vector<float> synthesize(const std::string& name, int sampleRate) const;
+
+ private:
+  std::map<std::string, SpriteAsset> sprites_;
+  std::map<std::string, SoundAsset> sounds_;
+  eng::SpriteLibrary spriteLib_;
+  eng::SoundLibrary soundLib_;
+};
+
+// Builds the full catalogue of the game.
+Catalogue makeCatalogue();
+
+// The families that makeCatalogue() gathers. Named sprites of the game come
+// first; the entity images of each mode that have no name of their own after.
+void addBlitzSprites(Catalogue& c);
+void addSceneryAndVersusSprites(Catalogue& c);
+void addClassicSprites(Catalogue& c);
+void addFrontendSprites(Catalogue& c);
+void addSounds(Catalogue& c);
+void addBlitzEntitySprites(Catalogue& c);
+void addVersusEntitySprites(Catalogue& c);
+void addClassicEntitySprites(Catalogue& c);
+void addFrontendEntitySprites(Catalogue& c);
+void addBlitzBonusEntitySprites(Catalogue& c);
+
+}  // namespace assets

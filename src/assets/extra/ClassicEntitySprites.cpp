@@ -1,0 +1,7 @@
+#include "assets/Catalogue.h"
+
+namespace assets {
+
+void addClassicEntitySprites(Catalogue&) {}
+
+}  // namespace assets

@@ -1,0 +1,7 @@
+#include "assets/Catalogue.h"
+
+namespace assets {
+
+void addFrontendSprites(Catalogue&) {}
+
+}  // namespace assets

@@ -1,0 +1,7 @@
+#include "assets/Catalogue.h"
+
+namespace assets {
+
+void addSceneryAndVersusSprites(Catalogue&) {}
+
+}  // namespace assets

@@ -1,0 +1,3 @@
+#include "blitz/Register.h"
+
+void registerBlitzRun(eng::Registry& /*registry*/) {}

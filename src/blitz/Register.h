@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Game.h"
+
+// The staged run: controller, track, runners, tap zones and the scene layout.
+void registerBlitzRun(eng::Registry& registry);
+// Pickups, transitions and the run summary.
+void registerBlitzBonus(eng::Registry& registry);
+// The scenery of every environment, in the Blitz scene (and for Versus).
+void registerBlitzScenery(eng::Registry& registry);

@@ -1,0 +1,3 @@
+#include "blitz/Register.h"
+
+void registerBlitzScenery(eng::Registry& /*registry*/) {}

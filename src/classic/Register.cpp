@@ -1,0 +1,3 @@
+#include "classic/Register.h"
+
+void registerClassic(eng::Registry& /*registry*/) {}

@@ -1,0 +1,3 @@
+#include "core/Register.h"
+
+void registerCore(eng::Registry& /*registry*/) {}

@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Sprite.h"
+#include "engine/Types.h"
+
+namespace eng {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// One thing to draw this frame. Positions are in scene coordinates unless
+// screenSpace is set (then they are logical screen coordinates, used by
+// overlays that sit above every camera).
+struct DrawCmd {
+  enum class Kind { Sprite, Text, Rect };
+  Kind kind = Kind::Sprite;
+  double x = 0, y = 0;
+  double scaleX = 1, scaleY = 1;
+  double angle = 0;  // degrees, counterclockwise
+  double alpha = 1;
+  bool screenSpace = false;
+
+  // Sprite
+  const SpriteDef* sprite = nullptr;
+  int frame = 0;
+  Color tint = kWhite;
+
+  // Text
+  std::string text;
+  std::string font;
+  Color color = kWhite;
+  double wrapWidth = -1;  // < 0: no wrapping
+  double lineSep = -1;    // < 0: the font's own line height
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+
+  // Rect: x, y to x2, y2, filled with color (or only its outline)
+  double x2 = 0, y2 = 0;
+  bool outline = false;
+};
+
+class DrawList {
+ public:
+  void clear() { cmds_.clear(); }
+  void add(DrawCmd c) { cmds_.push_back(std::move(c)); }
+  const std::vector<DrawCmd>& cmds() const { return cmds_; }
+
+  // Look-ups for tests.
+  std::vector<const DrawCmd*> sprites(const std::string& name) const {
+    std::vector<const DrawCmd*> out;
+    for (const auto& c : cmds_)
+      if (c.kind == DrawCmd::Kind::Sprite && c.sprite && c.sprite->name == name) out.push_back(&c);
+    return out;
+  }
+  std::vector<const DrawCmd*> texts(const std::string& text) const {
+    std::vector<const DrawCmd*> out;
+    for (const auto& c : cmds_)
+      if (c.kind == DrawCmd::Kind::Text && c.text == text) out.push_back(&c);
+    return out;
+  }
+  bool hasSprite(const std::string& name) const { return !sprites(name).empty(); }
+  bool hasText(const std::string& text) const { return !texts(text).empty(); }
+
+ private:
+  std::vector<DrawCmd> cmds_;
+};
+
+// Text measurement in a named font; the platform supplies the real one.
+class TextMetrics {
+ public:
+  virtual ~TextMetrics() = default;
+  virtual double width(const std::string& font, const std::string& text) const = 0;
+  virtual double lineHeight(const std::string& font) const = 0;
+};
+
+// Stand-in used when no platform is attached (tests): 14 units a character, 32 a line.
+class ApproxTextMetrics final : public TextMetrics {
+ public:
+  double width(const std::string&, const std::string& text) const override;
+  double lineHeight(const std::string&) const override { return 32; }
+};
+
+}  // namespace eng

@@ -1,0 +1,216 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Sprite.h"
+#include "engine/Types.h"
+
+namespace eng {
+
+class Game;
+class Scene;
+
+// Run-time type of an entity; a type that counts as another names it as parent.
+struct TypeInfo {
+  const char* name;
+  const TypeInfo* parent;
+  bool isA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->parent)
+      if (t == &other) return true;
+    return false;
+  }
+};
+
+enum class TimerRate {
+  Measured,  // frames presented in the last real second x seconds
+  Target,    // the scene's nominal 60 frames per second x seconds
+};
+
+inline constexpr int kTimerCount = 3;
+
+class Entity {
+ public:
+  Entity() = default;
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+  virtual ~Entity() = default;
+
+  static const TypeInfo& staticType() {
+    static const TypeInfo info{"Entity", nullptr};
+    return info;
+  }
+  virtual const TypeInfo& type() const { return staticType(); }
+  const char* typeName() const { return type().name; }
+  template <class T>
+  bool is() const {
+    return type().isA(T::staticType());
+  }
+  template <class T>
+  T* as() {
+    return is<T>() ? static_cast<T*>(this) : nullptr;
+  }
+  template <class T>
+  const T* as() const {
+    return is<T>() ? static_cast<const T*>(this) : nullptr;
+  }
+
+  // --- Built-in state -----------------------------------------------------
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;  // where the entity was created
+  double hspeed = 0, vspeed = 0;  // built-in motion, applied after the updates
+  double scaleX = 1, scaleY = 1;
+  double angle = 0;  // degrees, counterclockwise
+  double alpha = 1;
+  Color tint = kWhite;
+  double imageIndex = 0;  // animation frame, advanced after each draw
+  double imageSpeed = 1;  // factor on the sprite's own animation speed
+  bool visible = true;     // invisible entities get no draw callback
+  bool persistent = false; // survives scene changes and restarts
+
+  std::uint64_t id() const { return id_; }
+  bool alive() const { return !removed_; }
+  double depth() const { return depth_; }
+  void setDepth(double d) { depth_ = d; }
+  const std::string& layer() const { return layer_; }
+
+  Game& game() const { return *game_; }
+  Scene& scene() const;
+
+  // The sprite drawn by default and used for collision unless a mask is set.
+  void setSprite(std::string_view name);
+  void setMask(std::string_view name);
+  const SpriteDef* sprite() const { return sprite_; }
+  const SpriteDef* mask() const { return mask_ ? mask_ : sprite_; }
+  // The current animation frame, as drawn.
+  int frame() const;
+
+  // --- Timers (0 to 2) ----------------------------------------------------
+  void setTimer(int i, double seconds, TimerRate rate = TimerRate::Measured);
+  void setTimerFrames(int i, int frames);
+  // Frames left, or -1 when the timer is not running.
+  int timerFrames(int i) const { return timers_.at(static_cast<size_t>(i)); }
+
+  // --- Geometry -----------------------------------------------------------
+  // Collision box from the sprite's (or mask's) box, origin and the scale.
+  std::optional<Box> box() const;
+  bool containsPoint(double px, double py) const;
+  bool overlaps(const Entity& other) const;
+
+  // Removal takes effect at once for queries; the object is freed at the end of the frame.
+  void destroy();
+
+  // --- Drawing helpers ----------------------------------------------------
+  DrawList& drawList() const;
+  // Draw this entity's sprite at its frame, position, scale, angle, tint and opacity.
+  void drawSelf() const;
+  void drawSprite(std::string_view name, int frame, double px, double py, double sx = 1, double sy = 1,
+                  double ang = 0, Color tintColor = kWhite, double opacity = 1) const;
+  void drawText(double px, double py, const std::string& text, const std::string& font,
+                Color color = kWhite, double scale = 1, double ang = 0, double wrap = -1,
+                double sep = -1, HAlign ha = HAlign::Left, VAlign va = VAlign::Top,
+                double opacity = 1) const;
+  // A label as the game draws them: black copy offset right and down, then the text.
+  void drawShadowedText(double px, double py, const std::string& text, const std::string& font,
+                        Color color = kWhite, double scale = 1, double ang = 0, double offset = 3,
+                        double wrap = -1, double sep = -1, HAlign ha = HAlign::Left,
+                        VAlign va = VAlign::Top) const;
+  void drawRect(double x1, double y1, double x2, double y2, Color color, double opacity = 1,
+                bool outline = false) const;
+  double textWidth(const std::string& font, const std::string& text) const;
+
+  // --- Callbacks ----------------------------------------------------------
+  virtual void onCreate() {}
+  virtual void onUpdate() {}
+  virtual void onDraw() { drawSelf(); }
+  virtual void onTimer(int /*index*/) {}
+  // Called for every overlapping entity of a type this one listens for.
+  virtual void onOverlap(Entity& /*other*/) {}
+  // A touch going down, lifted, or resting on this entity (its collision box).
+  virtual void onPress(const Touch&) {}
+  virtual void onRelease(const Touch&) {}
+  virtual void onHold(const Touch&) {}
+  // The same anywhere on the screen.
+  virtual void onGlobalPress(const Touch&) {}
+  virtual void onGlobalRelease(const Touch&) {}
+  virtual void onGlobalHold(const Touch&) {}
+  // A tap gesture that ended on this entity.
+  virtual void onTap(const Touch&) {}
+  virtual void onKey(const std::string& /*key*/) {}
+  virtual void onDestroy() {}
+
+  // Types whose overlaps reach onOverlap; set up in the constructor.
+  const std::vector<const TypeInfo*>& overlapInterests() const { return interests_; }
+
+ protected:
+  template <class T>
+  void listenOverlap() {
+    interests_.push_back(&T::staticType());
+  }
+
+ private:
+  friend class Scene;
+  friend class Game;
+  Game* game_ = nullptr;
+  std::uint64_t id_ = 0;
+  std::uint64_t order_ = 0;  // creation order within the run
+  bool removed_ = false;
+  bool created_ = false;
+  double depth_ = 0;
+  std::string layer_;
+  const SpriteDef* sprite_ = nullptr;
+  const SpriteDef* mask_ = nullptr;
+  std::array<int, kTimerCount> timers_{-1, -1, -1};
+  std::vector<const TypeInfo*> interests_;
+};
+
+// Gives an entity class its run-time type: class Hole : public Kind<Hole, Entity>.
+// The class declares  static constexpr const char* TypeName = "...";
+template <class Self, class Base = Entity>
+class Kind : public Base {
+ public:
+  static const TypeInfo& staticType() {
+    static const TypeInfo info{Self::TypeName, &Base::staticType()};
+    return info;
+  }
+  const TypeInfo& type() const override { return staticType(); }
+};
+
+// A reference to another entity that resolves to nothing once it is gone.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* e) { set(e); }  // NOLINT: implicit from a pointer on purpose
+  Handle& operator=(T* e) {
+    set(e);
+    return *this;
+  }
+  T* get() const;
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() {
+    game_ = nullptr;
+    id_ = 0;
+  }
+  std::uint64_t id() const { return id_; }
+
+ private:
+  void set(T* e) {
+    if (e) {
+      game_ = &e->game();
+      id_ = e->id();
+    } else {
+      reset();
+    }
+  }
+  Game* game_ = nullptr;
+  std::uint64_t id_ = 0;
+};
+
+}  // namespace eng

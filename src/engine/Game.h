@@ -1,0 +1,179 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Sound.h"
+#include "engine/Sprite.h"
+
+namespace eng {
+
+// How a scene is made: its layouts place layers, cameras and entities; its
+// creation steps run after every placed entity's create callback. Several
+// modules may add to one scene.
+struct SceneDef {
+  std::string name;
+  std::vector<std::function<void(Scene&)>> layouts;
+  std::vector<std::function<void(Scene&)>> creationSteps;
+};
+
+// Injects input for the built-in player; called once a frame before input.
+// `option` is what followed --autoplay= on the command line ("" for plain --autoplay).
+class Game;
+using Autoplayer = std::function<void(Game&, const std::string& option)>;
+
+class Registry {
+ public:
+  SceneDef& scene(const std::string& name) {
+    SceneDef& d = scenes_[name];
+    d.name = name;
+    return d;
+  }
+  const SceneDef* findScene(const std::string& name) const {
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : &it->second;
+  }
+  template <class T>
+  void addType() {
+    factories_[T::TypeName] = [] { return std::unique_ptr<Entity>(new T()); };
+  }
+  std::unique_ptr<Entity> make(const std::string& type) const {
+    auto it = factories_.find(type);
+    return it == factories_.end() ? nullptr : it->second();
+  }
+  void setAutoplayer(const std::string& scene, Autoplayer a) { autoplayers_[scene] = std::move(a); }
+  const Autoplayer* autoplayer(const std::string& scene) const {
+    auto it = autoplayers_.find(scene);
+    return it == autoplayers_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<std::string, SceneDef> scenes_;
+  std::map<std::string, std::function<std::unique_ptr<Entity>()>> factories_;
+  std::map<std::string, Autoplayer> autoplayers_;
+};
+
+// The runtime: owns the current scene and runs the frame loop.
+class Game {
+ public:
+  Game(const SpriteLibrary& sprites, const SoundLibrary& sounds, std::uint64_t seed = 1);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Registry& registry() { return registry_; }
+  const SpriteLibrary& sprites() const { return sprites_; }
+  SoundModel& sound() { return sound_; }
+  Random& random() { return random_; }
+  DrawList& drawList() { return draw_; }
+  const DrawList& drawList() const { return draw_; }
+
+  void setTextMetrics(const TextMetrics* m) { metrics_ = m ? m : &approx_; }
+  const TextMetrics& textMetrics() const { return *metrics_; }
+
+  // Shared objects that entities reach through their game (GlobalState, the
+  // platform's services ...). Owned by the caller; one per type.
+  template <class T>
+  void provide(T& obj) {
+    services_[std::type_index(typeid(T))] = &obj;
+  }
+  template <class T>
+  T& service() const {
+    return *static_cast<T*>(services_.at(std::type_index(typeid(T))));
+  }
+  template <class T>
+  T* tryService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Enter the first scene at once (no frame runs).
+  void start(const std::string& scene);
+  // Asked for during a frame; takes effect after that frame's draw.
+  void gotoScene(const std::string& scene);
+  void restartScene();
+  bool sceneChangePending() const { return !pendingScene_.empty(); }
+
+  Scene& scene() { return *scene_; }
+  const Scene& scene() const { return *scene_; }
+  const std::string& sceneName() const { return scene_->name(); }
+
+  // Run one frame with this frame's raw input.
+  void step(const FrameInput& input = {});
+  // Frames run so far; the frame being run counts from 1.
+  long frame() const { return frame_; }
+
+  // Frames presented in the last real second (60 until measured; always 60 headless).
+  double measuredFps() const { return measuredFps_; }
+  void setMeasuredFps(double fps) { measuredFps_ = fps > 0 ? fps : kTargetFps; }
+  double targetFps() const { return kTargetFps; }
+
+  // Built-in player and scheduled input.
+  void enableAutoplay(const std::string& option) {
+    autoplay_ = true;
+    autoplayOption_ = option;
+  }
+  bool autoplay() const { return autoplay_; }
+  // Queue a pointer event for a later frame's input step (frame numbers as frame()).
+  void schedule(long atFrame, PointerEvent ev);
+  void scheduleKey(long atFrame, const std::string& key);
+  // Press now (in the coming frame) and release `holdFrames` later, in logical screen coordinates.
+  void tapScreen(double sx, double sy, int finger = 90, int holdFrames = 2);
+  // The same at a scene point seen through the shown camera.
+  void tapScene(double x, double y, int finger = 90, int holdFrames = 2);
+
+  std::uint64_t nextId() { return ++lastId_; }
+  std::uint64_t nextOrder() { return ++lastOrder_; }
+
+  // Fingers down right now (screen coordinates), for hold events.
+  struct Finger {
+    double downX = 0, downY = 0;
+    double x = 0, y = 0;
+    long downFrame = 0;
+  };
+  const std::map<int, Finger>& fingers() const { return fingers_; }
+
+ private:
+  void enterScene(const std::string& name);
+  void dispatchInput(const FrameInput& input);
+  void dispatchPointer(const PointerEvent& ev);
+  Touch toTouch(int finger, double sx, double sy) const;
+
+  const SpriteLibrary& sprites_;
+  SoundModel sound_;
+  Random random_;
+  Registry registry_;
+  DrawList draw_;
+  ApproxTextMetrics approx_;
+  const TextMetrics* metrics_;
+  std::unordered_map<std::type_index, void*> services_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingScene_;
+  long frame_ = 0;
+  double measuredFps_ = kTargetFps;
+  std::uint64_t lastId_ = 0;
+  std::uint64_t lastOrder_ = 0;
+  bool autoplay_ = false;
+  std::string autoplayOption_;
+  std::multimap<long, PointerEvent> scheduled_;
+  std::multimap<long, std::string> scheduledKeys_;
+  std::map<int, Finger> fingers_;
+};
+
+template <class T>
+T* Handle<T>::get() const {
+  if (!game_ || id_ == 0) return nullptr;
+  Entity* e = game_->scene().find(id_);
+  if (!e || !e->alive()) return nullptr;
+  return e->template as<T>();
+}
+
+}  // namespace eng

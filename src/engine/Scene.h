@@ -1,0 +1,185 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Entity.h"
+
+namespace eng {
+
+struct Camera {
+  double x = 0, y = 0;
+  double width = kScreenWidth, height = kScreenHeight;
+  bool defined = false;
+};
+inline constexpr int kMaxCameras = 3;
+
+// Where the shown camera lands on the 1280 x 720 logical screen (letterboxed).
+struct Viewport {
+  double x = 0, y = 0, width = kScreenWidth, height = kScreenHeight;
+  double scale = 1;
+};
+
+struct Layer {
+  std::string name;
+  double depth = 0;
+  bool visible = true;
+  // A static picture behind the layer's entities: a sprite drawn at (bgX, bgY),
+  // optionally repeated across the scene, and/or a plain colour fill.
+  std::string background;
+  double bgX = 0, bgY = 0;
+  bool tileX = false;
+  bool hasColor = false;
+  Color color = kBlack;
+};
+
+class Scene {
+ public:
+  Scene(Game& game, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  Game& game() const { return game_; }
+
+  // --- Layout ------------------------------------------------------------
+  Layer& addLayer(const std::string& name, double depth);
+  Layer* layer(const std::string& name);
+  void setLayerVisible(const std::string& name, bool visible);
+  bool layerVisible(const std::string& name) const;
+  const std::vector<Layer>& layers() const { return layers_; }
+
+  void setCamera(int index, double x, double y, double w = kScreenWidth, double h = kScreenHeight);
+  Camera& camera(int index) { return cameras_.at(static_cast<size_t>(index)); }
+  const Camera& camera(int index) const { return cameras_.at(static_cast<size_t>(index)); }
+  // Show exactly this camera.
+  void showCamera(int index) { shown_ = index; }
+  int shownCameraIndex() const { return shown_; }
+  const Camera& shownCamera() const { return cameras_.at(static_cast<size_t>(shown_)); }
+  Viewport viewport() const;
+  // Logical screen <-> scene coordinates through the shown camera.
+  void screenToScene(double sx, double sy, double& x, double& y) const;
+  void sceneToScreen(double x, double y, double& sx, double& sy) const;
+
+  Color backgroundColor = kBlack;
+
+  // --- Spawning ----------------------------------------------------------
+  // Create T at (x, y) on a layer (its depth) and run its create callback at
+  // once. While the scene is being built, creates wait until every placed
+  // entity exists. `init` runs before create, for per-instance settings.
+  template <class T>
+  T& spawn(double x, double y, const std::string& layerName) {
+    return spawn<T>(x, y, layerName, [](T&) {});
+  }
+  template <class T, class Init>
+  T& spawn(double x, double y, const std::string& layerName, Init init) {
+    auto e = std::make_unique<T>();
+    T& ref = *e;
+    prepare(ref, x, y);
+    ref.layer_ = layerName;
+    if (const Layer* l = layer(layerName)) ref.depth_ = l->depth;
+    init(ref);
+    adopt(std::move(e));
+    return ref;
+  }
+  template <class T>
+  T& spawnAtDepth(double x, double y, double depth) {
+    return spawnAtDepth<T>(x, y, depth, [](T&) {});
+  }
+  template <class T, class Init>
+  T& spawnAtDepth(double x, double y, double depth, Init init) {
+    auto e = std::make_unique<T>();
+    T& ref = *e;
+    prepare(ref, x, y);
+    ref.depth_ = depth;
+    init(ref);
+    adopt(std::move(e));
+    return ref;
+  }
+  // Spawn a type registered by name; nullptr if the name is unknown.
+  Entity* spawnByName(const std::string& type, double x, double y, const std::string& layerName);
+  Entity* spawnByNameAtDepth(const std::string& type, double x, double y, double depth);
+
+  // --- Queries (live entities only, in creation order) ---------------------
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    auto it = byType_.find(&T::staticType());
+    if (it == byType_.end()) return out;
+    for (Entity* e : it->second)
+      if (e->alive()) out.push_back(static_cast<T*>(e));
+    return out;
+  }
+  template <class T>
+  T* first() const {
+    auto it = byType_.find(&T::staticType());
+    if (it == byType_.end()) return nullptr;
+    for (Entity* e : it->second)
+      if (e->alive()) return static_cast<T*>(e);
+    return nullptr;
+  }
+  template <class T>
+  bool exists() const {
+    return first<T>() != nullptr;
+  }
+  template <class T>
+  int count() const {
+    return static_cast<int>(all<T>().size());
+  }
+  template <class T, class F>
+  void forEach(F f) const {
+    for (T* e : all<T>())
+      if (e->alive()) f(*e);
+  }
+  // First live T whose collision box holds the point.
+  template <class T>
+  T* at(double px, double py) const {
+    for (T* e : all<T>())
+      if (e->containsPoint(px, py)) return e;
+    return nullptr;
+  }
+  std::vector<Entity*> allEntities() const;
+  Entity* find(std::uint64_t id) const;
+  std::vector<Entity*> byTypeName(const std::string& name) const;
+
+  // --- Frame steps (called by Game) -----------------------------------------
+  void runTimers();
+  void runUpdates();
+  void runMotion();
+  void runOverlaps();
+  void runDraws(DrawList& out);
+  void advanceAnimation();
+  void collectRemoved();
+
+  // Entities in creation order (snapshot, may include entities removed this frame).
+  std::vector<Entity*> snapshot() const;
+
+ private:
+  friend class Game;
+  void prepare(Entity& e, double x, double y);
+  void adopt(std::unique_ptr<Entity> e);
+  void runCreate(Entity& e);
+  void finishBuilding();
+  void takePersistent(std::unique_ptr<Entity> e);
+  std::vector<std::unique_ptr<Entity>> releasePersistent();
+  void drawLayerBackground(const Layer& l, DrawList& out) const;
+
+  Game& game_;
+  std::string name_;
+  std::vector<Layer> layers_;
+  std::array<Camera, kMaxCameras> cameras_{};
+  int shown_ = 0;
+  bool building_ = false;
+  std::vector<Entity*> pendingCreates_;
+  std::vector<std::unique_ptr<Entity>> entities_;  // creation order
+  std::unordered_map<std::uint64_t, Entity*> byId_;
+  std::unordered_map<const TypeInfo*, std::vector<Entity*>> byType_;
+  bool anyRemoved_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/Game.h"
+
+void registerFrontend(eng::Registry& registry);

@@ -1,0 +1,3 @@
+#include "versus/Register.h"
+
+void registerVersus(eng::Registry& /*registry*/) {}
