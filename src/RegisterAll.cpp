@@ -11,7 +11,6 @@ void registerGame(eng::Registry& registry) {
   registerBlitzRun(registry);
   registerBlitzBonus(registry);
   registerBlitzScenery(registry);
-  registerBlitzScenery(registry);
   registerVersus(registry);
   registerClassic(registry);
   registerFrontend(registry);
