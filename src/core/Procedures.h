@@ -1,0 +1,41 @@
+#pragma once
+// The game's global procedures. Each takes the Game it acts in, which
+// provides GlobalState, the platform and the sound model.
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+
+// Save files
+void ScoreSave(eng::Game& game);
+void SettingsSave(eng::Game& game);
+// Readers: the first `count` values of each file into their fields, in file order.
+void ReadScoreFile(eng::Game& game, int count);
+void ReadSettingsFile(eng::Game& game, int count);
+// The whole numbers at the front of a save file's text; a value that cannot be
+// read as a whole number in [0, maxValue] reads 0, missing values read 0.
+std::vector<double> ReadSaveNumbers(const std::string& text, int count, double maxValue = 1e9);
+
+// Texts
+void LocScript(eng::Game& game);
+
+// Sound
+void MusicLoop(eng::Game& game);
+void MenuClick(eng::Game& game);
+void MenuClick_V2(eng::Game& game);
+void JumpSounds(eng::Game& game);
+void DeathSounds(eng::Game& game);
+void JetPackPickup(eng::Game& game);
+
+// High-score tables
+void BlitzHighScoreSort(eng::Game& game);
+void ClassicHighScoreSort(eng::Game& game);
+
+// Game services
+bool ServicesGateOpen(eng::Game& game);
+void Ach_Customized(eng::Game& game);
+void Ach_100(eng::Game& game);
+void Ach_400(eng::Game& game);
+void Ach_10Deaths(eng::Game& game);
+void Ach_GetALife(eng::Game& game);
+bool RunsOnAndroid(eng::Game& game);
