@@ -165,6 +165,9 @@ class Entity {
   std::string layer_;
   const SpriteDef* sprite_ = nullptr;
   const SpriteDef* mask_ = nullptr;
+  // Names given before the entity joined a game (in a constructor), resolved on spawn.
+  std::string spriteName_;
+  std::string maskName_;
   std::array<int, kTimerCount> timers_{-1, -1, -1};
   std::vector<const TypeInfo*> interests_;
 };

@@ -161,6 +161,7 @@ class Game {
   double measuredFps_ = kTargetFps;
   std::uint64_t lastId_ = 0;
   std::uint64_t lastOrder_ = 0;
+  bool inStep_ = false;
   bool autoplay_ = false;
   std::string autoplayOption_;
   std::multimap<long, PointerEvent> scheduled_;

@@ -161,6 +161,7 @@ class Scene {
 
  private:
   friend class Game;
+  friend class Entity;
   void prepare(Entity& e, double x, double y);
   void adopt(std::unique_ptr<Entity> e);
   void runCreate(Entity& e);

@@ -1,0 +1,143 @@
+#include "engine/Entity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Game.h"
+
+namespace eng {
+
+Scene& Entity::scene() const { return game_->scene(); }
+
+void Entity::setSprite(std::string_view name) {
+  spriteName_ = name;
+  if (!game_) return;
+  const SpriteDef* s = game_->sprites().find(name);
+  if (s != sprite_) imageIndex = 0;
+  sprite_ = s;
+}
+
+void Entity::setMask(std::string_view name) {
+  maskName_ = name;
+  if (game_) mask_ = game_->sprites().find(name);
+}
+
+int Entity::frame() const {
+  if (!sprite_ || sprite_->frames <= 1) return 0;
+  const int n = sprite_->frames;
+  int f = static_cast<int>(std::floor(imageIndex)) % n;
+  return f < 0 ? f + n : f;
+}
+
+void Entity::setTimer(int i, double seconds, TimerRate rate) {
+  const double fps = rate == TimerRate::Measured ? game_->measuredFps() : game_->targetFps();
+  setTimerFrames(i, static_cast<int>(std::lround(seconds * fps)));
+}
+
+void Entity::setTimerFrames(int i, int frames) {
+  // A timer set to nothing still fires, in the next timer step.
+  timers_.at(static_cast<size_t>(i)) = std::max(frames, 1);
+}
+
+std::optional<Box> Entity::box() const {
+  const SpriteDef* m = mask();
+  if (!m) return std::nullopt;
+  double l = x + (m->bbox.left - m->originX) * scaleX;
+  double r = x + (m->bbox.right - m->originX) * scaleX;
+  double t = y + (m->bbox.top - m->originY) * scaleY;
+  double b = y + (m->bbox.bottom - m->originY) * scaleY;
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  return Box{l, t, r, b};
+}
+
+bool Entity::containsPoint(double px, double py) const {
+  auto b = box();
+  return b && b->contains(px, py);
+}
+
+bool Entity::overlaps(const Entity& other) const {
+  auto a = box();
+  auto b = other.box();
+  return a && b && a->overlaps(*b);
+}
+
+void Entity::destroy() {
+  if (removed_) return;
+  removed_ = true;
+  if (game_) game_->scene().anyRemoved_ = true;
+  onDestroy();
+}
+
+DrawList& Entity::drawList() const { return game_->drawList(); }
+
+void Entity::drawSelf() const {
+  if (!sprite_) return;
+  drawSprite(sprite_->name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+}
+
+void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,
+                        double ang, Color tintColor, double opacity) const {
+  const SpriteDef* s = game_->sprites().find(name);
+  if (!s) return;
+  DrawCmd c;
+  c.kind = DrawCmd::Kind::Sprite;
+  c.sprite = s;
+  c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
+  c.x = px;
+  c.y = py;
+  c.scaleX = sx;
+  c.scaleY = sy;
+  c.angle = ang;
+  c.tint = tintColor;
+  c.alpha = opacity;
+  drawList().add(std::move(c));
+}
+
+void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,
+                      double scale, double ang, double wrap, double sep, HAlign ha, VAlign va,
+                      double opacity) const {
+  DrawCmd c;
+  c.kind = DrawCmd::Kind::Text;
+  c.x = px;
+  c.y = py;
+  c.text = text;
+  c.font = font;
+  c.color = color;
+  c.scaleX = scale;
+  c.scaleY = scale;
+  c.angle = ang;
+  c.wrapWidth = wrap;
+  c.lineSep = sep;
+  c.halign = ha;
+  c.valign = va;
+  c.alpha = opacity;
+  drawList().add(std::move(c));
+}
+
+void Entity::drawShadowedText(double px, double py, const std::string& text, const std::string& font,
+                              Color color, double scale, double ang, double offset, double wrap,
+                              double sep, HAlign ha, VAlign va) const {
+  drawText(px + offset, py + offset, text, font, kBlack, scale, ang, wrap, sep, ha, va);
+  drawText(px, py, text, font, color, scale, ang, wrap, sep, ha, va);
+}
+
+void Entity::drawRect(double x1, double y1, double x2, double y2, Color color, double opacity,
+                      bool outline) const {
+  DrawCmd c;
+  c.kind = DrawCmd::Kind::Rect;
+  c.x = x1;
+  c.y = y1;
+  c.x2 = x2;
+  c.y2 = y2;
+  c.color = color;
+  c.alpha = opacity;
+  c.outline = outline;
+  drawList().add(std::move(c));
+}
+
+double Entity::textWidth(const std::string& font, const std::string& text) const {
+  return game_->textMetrics().width(font, text);
+}
+
+}  // namespace eng

@@ -1,0 +1,159 @@
+#include "engine/Game.h"
+
+#include <cmath>
+
+namespace eng {
+
+Game::Game(const SpriteLibrary& sprites, const SoundLibrary& sounds, std::uint64_t seed)
+    : sprites_(sprites), sound_(&sounds), random_(seed), metrics_(&approx_) {
+  scene_ = std::make_unique<Scene>(*this, "");
+}
+
+Game::~Game() = default;
+
+void Game::start(const std::string& scene) {
+  pendingScene_.clear();
+  enterScene(scene);
+}
+
+void Game::gotoScene(const std::string& scene) { pendingScene_ = scene; }
+
+void Game::restartScene() { pendingScene_ = scene_->name(); }
+
+void Game::enterScene(const std::string& name) {
+  std::vector<std::unique_ptr<Entity>> keep;
+  if (scene_) keep = scene_->releasePersistent();
+  // The old scene's entities go first, so nothing of it is seen by the new one.
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, name);
+  Scene& s = *scene_;
+  const SceneDef* def = registry_.findScene(name);
+  s.building_ = true;
+  if (def)
+    for (const auto& layout : def->layouts) layout(s);
+  for (auto it = keep.rbegin(); it != keep.rend(); ++it) s.takePersistent(std::move(*it));
+  s.finishBuilding();
+  if (def)
+    for (const auto& stepFn : def->creationSteps) stepFn(s);
+}
+
+void Game::schedule(long atFrame, PointerEvent ev) { scheduled_.emplace(atFrame, ev); }
+
+void Game::scheduleKey(long atFrame, const std::string& key) { scheduledKeys_.emplace(atFrame, key); }
+
+void Game::tapScreen(double sx, double sy, int finger, int holdFrames) {
+  // Inside a frame (a built-in player) the press belongs to this frame's input step.
+  const long at = inStep_ ? frame_ : frame_ + 1;
+  schedule(at, {PointerEvent::Kind::Down, finger, sx, sy});
+  schedule(at + std::max(holdFrames, 0), {PointerEvent::Kind::Up, finger, sx, sy});
+}
+
+void Game::tapScene(double x, double y, int finger, int holdFrames) {
+  double sx = 0, sy = 0;
+  scene_->sceneToScreen(x, y, sx, sy);
+  tapScreen(sx, sy, finger, holdFrames);
+}
+
+Touch Game::toTouch(int finger, double sx, double sy) const {
+  Touch t;
+  t.finger = finger;
+  t.screenX = sx;
+  t.screenY = sy;
+  scene_->screenToScene(sx, sy, t.x, t.y);
+  return t;
+}
+
+void Game::dispatchPointer(const PointerEvent& ev) {
+  Scene& s = *scene_;
+  if (ev.kind == PointerEvent::Kind::Move) {
+    auto it = fingers_.find(ev.finger);
+    if (it != fingers_.end()) {
+      it->second.x = ev.x;
+      it->second.y = ev.y;
+    }
+    return;
+  }
+  const Touch t = toTouch(ev.finger, ev.x, ev.y);
+  const auto everyone = s.snapshot();
+  if (ev.kind == PointerEvent::Kind::Down) {
+    fingers_[ev.finger] = Finger{ev.x, ev.y, ev.x, ev.y, frame_};
+    for (Entity* e : everyone)
+      if (e->alive() && e->containsPoint(t.x, t.y)) e->onPress(t);
+    for (Entity* e : everyone)
+      if (e->alive()) e->onGlobalPress(t);
+    return;
+  }
+  // Up
+  auto it = fingers_.find(ev.finger);
+  bool isTap = false;
+  if (it != fingers_.end()) {
+    const double dx = ev.x - it->second.downX;
+    const double dy = ev.y - it->second.downY;
+    const long frames = frame_ - it->second.downFrame;
+    isTap = frames <= std::lround(kTapMaxSeconds * kTargetFps) &&
+            std::sqrt(dx * dx + dy * dy) <= kTapMaxDistance;
+    fingers_.erase(it);
+  }
+  for (Entity* e : everyone)
+    if (e->alive() && e->containsPoint(t.x, t.y)) e->onRelease(t);
+  for (Entity* e : everyone)
+    if (e->alive()) e->onGlobalRelease(t);
+  if (isTap)
+    for (Entity* e : everyone)
+      if (e->alive() && e->containsPoint(t.x, t.y)) e->onTap(t);
+}
+
+void Game::dispatchInput(const FrameInput& input) {
+  for (const auto& ev : input.pointers) dispatchPointer(ev);
+  // A finger resting on the screen (also the one that went down this frame).
+  for (const auto& [finger, f] : fingers_) {
+    const Touch t = toTouch(finger, f.x, f.y);
+    const auto everyone = scene_->snapshot();
+    for (Entity* e : everyone)
+      if (e->alive() && e->containsPoint(t.x, t.y)) e->onHold(t);
+    for (Entity* e : everyone)
+      if (e->alive()) e->onGlobalHold(t);
+  }
+  for (const auto& key : input.keys)
+    for (Entity* e : scene_->snapshot())
+      if (e->alive()) e->onKey(key);
+}
+
+void Game::step(const FrameInput& input) {
+  ++frame_;
+  inStep_ = true;
+  if (autoplay_)
+    if (const Autoplayer* a = registry_.autoplayer(scene_->name())) (*a)(*this, autoplayOption_);
+
+  FrameInput in = input;
+  for (auto range = scheduled_.equal_range(frame_); range.first != range.second; ++range.first)
+    in.pointers.push_back(range.first->second);
+  scheduled_.erase(frame_);
+  for (auto range = scheduledKeys_.equal_range(frame_); range.first != range.second; ++range.first)
+    in.keys.push_back(range.first->second);
+  scheduledKeys_.erase(frame_);
+  // Anything scheduled for a frame already gone (never happens in normal use) is dropped.
+  scheduled_.erase(scheduled_.begin(), scheduled_.lower_bound(frame_));
+  scheduledKeys_.erase(scheduledKeys_.begin(), scheduledKeys_.lower_bound(frame_));
+
+  Scene& s = *scene_;
+  s.runTimers();
+  dispatchInput(in);
+  s.runUpdates();
+  s.runMotion();
+  s.runOverlaps();
+  draw_.clear();
+  s.runDraws(draw_);
+  s.advanceAnimation();
+  sound_.advance();
+  s.collectRemoved();
+  inStep_ = false;
+
+  if (!pendingScene_.empty()) {
+    std::string next;
+    next.swap(pendingScene_);
+    enterScene(next);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,401 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Game.h"
+
+namespace eng {
+
+Scene::Scene(Game& game, std::string name) : game_(game), name_(std::move(name)) {
+  cameras_[0].defined = true;
+}
+
+Scene::~Scene() = default;
+
+// --- Layout ---------------------------------------------------------------
+
+Layer& Scene::addLayer(const std::string& name, double depth) {
+  if (Layer* l = layer(name)) {
+    l->depth = depth;
+    return *l;
+  }
+  layers_.push_back(Layer{});
+  layers_.back().name = name;
+  layers_.back().depth = depth;
+  return layers_.back();
+}
+
+Layer* Scene::layer(const std::string& name) {
+  for (auto& l : layers_)
+    if (l.name == name) return &l;
+  return nullptr;
+}
+
+void Scene::setLayerVisible(const std::string& name, bool visible) {
+  if (Layer* l = layer(name)) l->visible = visible;
+}
+
+bool Scene::layerVisible(const std::string& name) const {
+  for (const auto& l : layers_)
+    if (l.name == name) return l.visible;
+  return true;
+}
+
+void Scene::setCamera(int index, double x, double y, double w, double h) {
+  Camera& c = cameras_.at(static_cast<size_t>(index));
+  c.x = x;
+  c.y = y;
+  c.width = w;
+  c.height = h;
+  c.defined = true;
+}
+
+Viewport Scene::viewport() const {
+  const Camera& c = shownCamera();
+  Viewport v;
+  v.scale = std::min(kScreenWidth / c.width, kScreenHeight / c.height);
+  v.width = c.width * v.scale;
+  v.height = c.height * v.scale;
+  v.x = (kScreenWidth - v.width) / 2;
+  v.y = (kScreenHeight - v.height) / 2;
+  return v;
+}
+
+void Scene::screenToScene(double sx, double sy, double& x, double& y) const {
+  const Camera& c = shownCamera();
+  const Viewport v = viewport();
+  x = c.x + (sx - v.x) / v.scale;
+  y = c.y + (sy - v.y) / v.scale;
+}
+
+void Scene::sceneToScreen(double x, double y, double& sx, double& sy) const {
+  const Camera& c = shownCamera();
+  const Viewport v = viewport();
+  sx = v.x + (x - c.x) * v.scale;
+  sy = v.y + (y - c.y) * v.scale;
+}
+
+// --- Spawning -------------------------------------------------------------
+
+void Scene::prepare(Entity& e, double x, double y) {
+  e.game_ = &game_;
+  e.id_ = game_.nextId();
+  e.order_ = game_.nextOrder();
+  e.x = e.xstart = x;
+  e.y = e.ystart = y;
+  if (!e.spriteName_.empty()) e.sprite_ = game_.sprites().find(e.spriteName_);
+  if (!e.maskName_.empty()) e.mask_ = game_.sprites().find(e.maskName_);
+}
+
+void Scene::adopt(std::unique_ptr<Entity> owned) {
+  Entity* e = owned.get();
+  entities_.push_back(std::move(owned));
+  byId_[e->id_] = e;
+  for (const TypeInfo* t = &e->type(); t; t = t->parent) byType_[t].push_back(e);
+  if (building_)
+    pendingCreates_.push_back(e);
+  else
+    runCreate(*e);
+}
+
+void Scene::runCreate(Entity& e) {
+  if (e.created_ || e.removed_) return;
+  e.created_ = true;
+  e.onCreate();
+}
+
+void Scene::finishBuilding() {
+  building_ = false;
+  // Placed entities are all there before the first create runs.
+  std::vector<Entity*> creates;
+  creates.swap(pendingCreates_);
+  for (Entity* e : creates) runCreate(*e);
+}
+
+Entity* Scene::spawnByName(const std::string& type, double x, double y, const std::string& layerName) {
+  auto e = game_.registry().make(type);
+  if (!e) return nullptr;
+  Entity* ref = e.get();
+  prepare(*ref, x, y);
+  if (const Layer* l = layer(layerName)) {
+    ref->layer_ = layerName;
+    ref->depth_ = l->depth;
+  }
+  adopt(std::move(e));
+  return ref;
+}
+
+Entity* Scene::spawnByNameAtDepth(const std::string& type, double x, double y, double depth) {
+  auto e = game_.registry().make(type);
+  if (!e) return nullptr;
+  Entity* ref = e.get();
+  prepare(*ref, x, y);
+  ref->depth_ = depth;
+  adopt(std::move(e));
+  return ref;
+}
+
+void Scene::takePersistent(std::unique_ptr<Entity> owned) {
+  Entity* e = owned.get();
+  // It keeps its place as the oldest entity, ahead of the new scene's own.
+  entities_.insert(entities_.begin(), std::move(owned));
+  byId_[e->id_] = e;
+  for (const TypeInfo* t = &e->type(); t; t = t->parent) {
+    auto& v = byType_[t];
+    v.insert(v.begin(), e);
+  }
+  if (!e->layer_.empty() && layer(e->layer_)) e->depth_ = layer(e->layer_)->depth;
+}
+
+std::vector<std::unique_ptr<Entity>> Scene::releasePersistent() {
+  std::vector<std::unique_ptr<Entity>> out;
+  for (auto& e : entities_)
+    if (e && e->persistent && !e->removed_) out.push_back(std::move(e));
+  return out;
+}
+
+// --- Queries --------------------------------------------------------------
+
+std::vector<Entity*> Scene::allEntities() const {
+  std::vector<Entity*> out;
+  for (const auto& e : entities_)
+    if (e && !e->removed_) out.push_back(e.get());
+  return out;
+}
+
+std::vector<Entity*> Scene::snapshot() const {
+  std::vector<Entity*> out;
+  out.reserve(entities_.size());
+  for (const auto& e : entities_)
+    if (e) out.push_back(e.get());
+  return out;
+}
+
+Entity* Scene::find(std::uint64_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() || it->second->removed_ ? nullptr : it->second;
+}
+
+std::vector<Entity*> Scene::byTypeName(const std::string& name) const {
+  std::vector<Entity*> out;
+  for (const auto& e : entities_) {
+    if (!e || e->removed_) continue;
+    for (const TypeInfo* t = &e->type(); t; t = t->parent)
+      if (name == t->name) {
+        out.push_back(e.get());
+        break;
+      }
+  }
+  return out;
+}
+
+// --- Frame steps ----------------------------------------------------------
+
+void Scene::runTimers() {
+  for (Entity* e : snapshot()) {
+    for (int i = 0; i < kTimerCount; ++i) {
+      if (e->removed_) break;
+      int& t = e->timers_[static_cast<size_t>(i)];
+      if (t > 0 && --t == 0) {
+        t = -1;
+        e->onTimer(i);
+      }
+    }
+  }
+}
+
+void Scene::runUpdates() {
+  for (Entity* e : snapshot())
+    if (!e->removed_) e->onUpdate();
+}
+
+void Scene::runMotion() {
+  for (Entity* e : snapshot()) {
+    if (e->removed_) continue;
+    e->x += e->hspeed;
+    e->y += e->vspeed;
+  }
+}
+
+namespace {
+constexpr double kCell = 128;
+constexpr long kMaxCellsPerItem = 64;
+
+std::int64_t cellKey(long cx, long cy) {
+  return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
+}
+}  // namespace
+
+void Scene::runOverlaps() {
+  // A uniform grid keeps the pass near linear; boxes spanning many cells are
+  // checked against every listener instead.
+  struct Item {
+    Entity* e;
+    Box b;
+  };
+  std::vector<Item> items;
+  std::vector<Entity*> listeners;
+  items.reserve(entities_.size());
+  for (const auto& up : entities_) {
+    Entity* e = up.get();
+    if (!e || e->removed_) continue;
+    if (auto b = e->box()) items.push_back({e, *b});
+    if (!e->interests_.empty()) listeners.push_back(e);
+  }
+  if (listeners.empty()) return;
+
+  std::unordered_map<std::int64_t, std::vector<int>> grid;
+  grid.reserve(items.size() * 2);
+  std::vector<int> big;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Box& b = items[static_cast<size_t>(i)].b;
+    const long x0 = static_cast<long>(std::floor(b.left / kCell));
+    const long x1 = static_cast<long>(std::floor(b.right / kCell));
+    const long y0 = static_cast<long>(std::floor(b.top / kCell));
+    const long y1 = static_cast<long>(std::floor(b.bottom / kCell));
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerItem) {
+      big.push_back(i);
+      continue;
+    }
+    for (long cx = x0; cx <= x1; ++cx)
+      for (long cy = y0; cy <= y1; ++cy) grid[cellKey(cx, cy)].push_back(i);
+  }
+
+  std::vector<int> stamp(items.size(), -1);
+  std::vector<int> candidates;
+  int pass = 0;
+  for (Entity* self : listeners) {
+    if (self->removed_) continue;
+    auto sb = self->box();
+    if (!sb) continue;
+    ++pass;
+    candidates.clear();
+    auto consider = [&](int idx) {
+      if (stamp[static_cast<size_t>(idx)] == pass) return;
+      stamp[static_cast<size_t>(idx)] = pass;
+      candidates.push_back(idx);
+    };
+    const long x0 = static_cast<long>(std::floor(sb->left / kCell));
+    const long x1 = static_cast<long>(std::floor(sb->right / kCell));
+    const long y0 = static_cast<long>(std::floor(sb->top / kCell));
+    const long y1 = static_cast<long>(std::floor(sb->bottom / kCell));
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerItem) {
+      for (int i = 0; i < static_cast<int>(items.size()); ++i) consider(i);
+    } else {
+      for (long cx = x0; cx <= x1; ++cx)
+        for (long cy = y0; cy <= y1; ++cy) {
+          auto it = grid.find(cellKey(cx, cy));
+          if (it != grid.end())
+            for (int idx : it->second) consider(idx);
+        }
+      for (int idx : big) consider(idx);
+    }
+    // Creation order, so the result never depends on the grid.
+    std::sort(candidates.begin(), candidates.end());
+    for (int idx : candidates) {
+      Entity* other = items[static_cast<size_t>(idx)].e;
+      if (other == self || other->removed_ || self->removed_) continue;
+      bool wanted = false;
+      for (const TypeInfo* t : self->interests_)
+        if (other->type().isA(*t)) {
+          wanted = true;
+          break;
+        }
+      if (wanted && self->overlaps(*other)) self->onOverlap(*other);
+    }
+  }
+}
+
+void Scene::drawLayerBackground(const Layer& l, DrawList& out) const {
+  if (l.hasColor) {
+    DrawCmd c;
+    c.kind = DrawCmd::Kind::Rect;
+    const Camera& cam = shownCamera();
+    c.x = cam.x;
+    c.y = cam.y;
+    c.x2 = cam.x + cam.width;
+    c.y2 = cam.y + cam.height;
+    c.color = l.color;
+    out.add(std::move(c));
+  }
+  if (l.background.empty()) return;
+  const SpriteDef* s = game_.sprites().find(l.background);
+  if (!s) return;
+  auto place = [&](double px) {
+    DrawCmd c;
+    c.kind = DrawCmd::Kind::Sprite;
+    c.sprite = s;
+    c.x = px;
+    c.y = l.bgY;
+    out.add(std::move(c));
+  };
+  if (!l.tileX || s->width <= 0) {
+    place(l.bgX);
+    return;
+  }
+  const Camera& cam = shownCamera();
+  double start = l.bgX + std::floor((cam.x - l.bgX) / s->width) * s->width;
+  for (double px = start; px < cam.x + cam.width; px += s->width) place(px);
+}
+
+void Scene::runDraws(DrawList& out) {
+  struct Item {
+    double depth;
+    int kind;  // 0 layer background, 1 entity: a layer's picture lies behind its entities
+    std::uint64_t order;
+    Entity* e;
+    const Layer* l;
+  };
+  std::vector<Item> items;
+  items.reserve(entities_.size() + layers_.size());
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    const Layer& l = layers_[i];
+    if (l.visible && (l.hasColor || !l.background.empty())) items.push_back({l.depth, 0, i, nullptr, &l});
+  }
+  for (const auto& up : entities_) {
+    Entity* e = up.get();
+    if (!e || e->removed_ || !e->visible) continue;
+    if (!e->layer_.empty() && !layerVisible(e->layer_)) continue;
+    items.push_back({e->depth_, 1, e->order_, e, nullptr});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;  // lower depth is drawn in front
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.order < b.order;
+  });
+  for (const Item& it : items) {
+    if (it.e) {
+      if (!it.e->removed_) it.e->onDraw();
+    } else {
+      drawLayerBackground(*it.l, out);
+    }
+  }
+}
+
+void Scene::advanceAnimation() {
+  for (const auto& up : entities_) {
+    Entity* e = up.get();
+    if (!e || e->removed_ || !e->sprite_) continue;
+    const SpriteDef* s = e->sprite_;
+    if (s->frames <= 1 || s->animSpeed == 0) continue;
+    e->imageIndex += e->imageSpeed * s->animSpeed;
+    if (e->imageIndex >= s->frames) e->imageIndex = std::fmod(e->imageIndex, s->frames);
+    if (e->imageIndex < 0) e->imageIndex += s->frames;
+  }
+}
+
+void Scene::collectRemoved() {
+  if (!anyRemoved_) return;
+  anyRemoved_ = false;
+  for (auto& [type, list] : byType_)
+    list.erase(std::remove_if(list.begin(), list.end(), [](Entity* e) { return e->removed_; }), list.end());
+  for (auto it = byId_.begin(); it != byId_.end();)
+    it = it->second->removed_ ? byId_.erase(it) : std::next(it);
+  entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
+                                 [](const std::unique_ptr<Entity>& e) { return !e || e->removed_; }),
+                  entities_.end());
+}
+
+}  // namespace eng
