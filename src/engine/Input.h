@@ -15,6 +15,10 @@ struct PointerEvent {
 struct FrameInput {
   std::vector<PointerEvent> pointers;
   std::vector<std::string> keys;  // keys pressed this frame: "Q", "SPACE", "ESCAPE", "F11" ...
+  void swap(FrameInput& o) {
+    pointers.swap(o.pointers);
+    keys.swap(o.keys);
+  }
 };
 
 // What an input callback receives: the touch in scene coordinates (through

@@ -1,0 +1,348 @@
+// Scenario tests of the runtime: a probe entity records what reaches it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+
+namespace {
+
+using eng::Entity;
+using eng::Game;
+using eng::Kind;
+
+struct Fixture {
+  eng::SpriteLibrary sprites;
+  eng::SoundLibrary sounds;
+  std::unique_ptr<Game> game;
+  std::vector<std::string> log;
+
+  Fixture() {
+    eng::SpriteDef box{"box", 10, 10, 0, 0, 1, {0, 0, 10, 10}, 0};
+    sprites.add(box);
+    eng::SpriteDef centred{"centred", 20, 20, 10, 10, 4, {2, 2, 18, 18}, 0.5};
+    sprites.add(centred);
+    sounds.add("blip", 30);
+    sounds.add("song", 600);
+    game = std::make_unique<Game>(sprites, sounds, 7);
+    game->provide(log);
+  }
+};
+
+class Probe : public Kind<Probe, Entity> {
+ public:
+  static constexpr const char* TypeName = "Probe";
+  Probe() {
+    setSprite("box");
+    listenOverlap<Probe>();
+  }
+  std::vector<std::string>& log() const { return game().service<std::vector<std::string>>(); }
+  void note(const std::string& what) const { log().push_back(name + ":" + what); }
+  std::string name = "p";
+  void onCreate() override { note("create"); }
+  void onUpdate() override { note("update"); }
+  void onDraw() override { note("draw"); }
+  void onTimer(int i) override { note("timer" + std::to_string(i)); }
+  void onOverlap(Entity&) override { note("overlap"); }
+  void onPress(const eng::Touch&) override { note("press"); }
+  void onRelease(const eng::Touch&) override { note("release"); }
+  void onHold(const eng::Touch&) override { note("hold"); }
+  void onGlobalRelease(const eng::Touch&) override { note("grelease"); }
+  void onTap(const eng::Touch&) override { note("tap"); }
+  void onKey(const std::string& k) override { note("key" + k); }
+};
+
+class SubProbe : public Kind<SubProbe, Probe> {
+ public:
+  static constexpr const char* TypeName = "SubProbe";
+};
+
+class Keeper : public Kind<Keeper, Entity> {
+ public:
+  static constexpr const char* TypeName = "Keeper";
+  Keeper() { persistent = true; }
+};
+
+TEST(Engine, OneFrameRunsCallbacksInOrder) {
+  Fixture f;
+  f.game->registry().scene("room").layouts.push_back([](eng::Scene& s) {
+    s.spawnAtDepth<Probe>(0, 0, 0, [](Probe& p) {
+      p.name = "a";
+      p.setTimerFrames(0, 1);
+      p.hspeed = 3;
+    });
+    s.spawnAtDepth<Probe>(5, 5, 0, [](Probe& p) { p.name = "b"; });
+  });
+  f.game->registry().scene("room").creationSteps.push_back(
+      [&](eng::Scene&) { f.log.push_back("step"); });
+  f.game->start("room");
+  // Every placed entity exists before the first create; creation steps come last.
+  EXPECT_EQ(f.log, (std::vector<std::string>{"a:create", "b:create", "step"}));
+  f.log.clear();
+
+  eng::FrameInput in;
+  in.keys.push_back("Q");
+  f.game->step(in);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"a:timer0", "a:keyQ", "b:keyQ", "a:update", "b:update",
+                                             "a:overlap", "b:overlap", "a:draw", "b:draw"}));
+  EXPECT_EQ(f.game->scene().first<Probe>()->x, 3);  // velocity motion after updates
+}
+
+TEST(Engine, SceneChangeAfterDrawKeepsPersistentEntities) {
+  Fixture f;
+  f.game->registry().scene("one").layouts.push_back([](eng::Scene& s) {
+    s.spawnAtDepth<Keeper>(1, 2, 5);
+    s.spawnAtDepth<Probe>(0, 0, 0);
+  });
+  f.game->registry().scene("two").layouts.push_back([](eng::Scene& s) { s.spawnAtDepth<SubProbe>(0, 0, 0); });
+  f.game->start("one");
+  eng::Handle<Keeper> keeper = f.game->scene().first<Keeper>();
+  eng::Handle<Probe> probe = f.game->scene().first<Probe>();
+  f.game->gotoScene("two");
+  f.log.clear();
+  f.game->step();
+  // The frame finished in the old scene, draw included.
+  EXPECT_NE(std::find(f.log.begin(), f.log.end(), "p:draw"), f.log.end());
+  EXPECT_EQ(f.game->sceneName(), "two");
+  ASSERT_TRUE(keeper);
+  EXPECT_EQ(keeper->x, 1);
+  EXPECT_FALSE(probe);  // the old scene's entity is gone; its handle resolves to nothing
+  f.game->restartScene();
+  f.game->step();
+  EXPECT_TRUE(keeper);
+  EXPECT_EQ(f.game->scene().count<SubProbe>(), 1);
+}
+
+TEST(Engine, TypeGroupsIncludeKindsAndRemovalIsImmediate) {
+  Fixture f;
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& p = s.spawnAtDepth<Probe>(0, 0, 0);
+  auto& q = s.spawnAtDepth<SubProbe>(0, 0, 0);
+  EXPECT_EQ(s.count<Probe>(), 2);
+  EXPECT_EQ(s.count<SubProbe>(), 1);
+  EXPECT_TRUE(q.is<Probe>());
+  EXPECT_FALSE(p.is<SubProbe>());
+  p.destroy();
+  EXPECT_EQ(s.count<Probe>(), 1);
+  EXPECT_EQ(s.first<Probe>(), &q);
+  f.game->step();
+  EXPECT_EQ(s.byTypeName("Probe").size(), 1u);
+}
+
+TEST(Engine, TimersCountAtTargetOrMeasuredRate) {
+  Fixture f;
+  f.game->start("empty");
+  auto& p = f.game->scene().spawnAtDepth<Probe>(0, 0, 0);
+  f.game->setMeasuredFps(30);
+  p.setTimer(0, 1.0, eng::TimerRate::Measured);
+  p.setTimer(1, 0.2, eng::TimerRate::Target);
+  EXPECT_EQ(p.timerFrames(0), 30);
+  EXPECT_EQ(p.timerFrames(1), 12);
+  f.log.clear();
+  for (int i = 0; i < 11; ++i) f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:timer1"), 0);
+  f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:timer1"), 1);
+  for (int i = 0; i < 18; ++i) f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:timer0"), 1);
+  EXPECT_EQ(p.timerFrames(0), -1);
+}
+
+TEST(Engine, OverlapAndPointTestsUseBoxOriginAndScale) {
+  Fixture f;
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& a = s.spawnAtDepth<Probe>(100, 100, 0);
+  a.setSprite("centred");
+  a.scaleX = -2;  // mirrored and doubled: box 100 + (2..18 - 10) * -2 = 84..116
+  auto box = a.box();
+  ASSERT_TRUE(box);
+  EXPECT_DOUBLE_EQ(box->left, 84);
+  EXPECT_DOUBLE_EQ(box->right, 116);
+  EXPECT_DOUBLE_EQ(box->top, 92);
+  EXPECT_DOUBLE_EQ(box->bottom, 108);
+  EXPECT_TRUE(a.containsPoint(84, 92));
+  EXPECT_FALSE(a.containsPoint(116, 100));  // right edge is outside
+  EXPECT_EQ(s.at<Probe>(90, 100), &a);
+  auto& b = s.spawnAtDepth<Probe>(116, 100, 0);  // touches at the edge only
+  EXPECT_FALSE(a.overlaps(b));
+  b.x = 115;
+  EXPECT_TRUE(a.overlaps(b));
+}
+
+TEST(Engine, OverlapPassFindsFarApartPairsOnly) {
+  Fixture f;
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  for (int i = 0; i < 50; ++i)
+    s.spawnAtDepth<Probe>(i * 1000.0, 0, 0, [i](Probe& p) { p.name = std::to_string(i); });
+  s.spawnAtDepth<Probe>(49005, 5, 0, [](Probe& p) { p.name = "near"; });
+  f.log.clear();
+  f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "49:overlap"), 1);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "near:overlap"), 1);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "0:overlap"), 0);
+}
+
+TEST(Engine, PressTapAndHoldWithTwoFingers) {
+  Fixture f;
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  s.spawnAtDepth<Probe>(0, 0, 0, [](Probe& p) { p.name = "left"; });
+  s.spawnAtDepth<Probe>(100, 0, 0, [](Probe& p) { p.name = "right"; });
+  auto count = [&](const std::string& what) { return std::count(f.log.begin(), f.log.end(), what); };
+
+  eng::FrameInput down;
+  down.pointers = {{eng::PointerEvent::Kind::Down, 1, 5, 5}, {eng::PointerEvent::Kind::Down, 2, 105, 5}};
+  f.log.clear();
+  f.game->step(down);
+  EXPECT_EQ(count("left:press"), 1);
+  EXPECT_EQ(count("right:press"), 1);
+  EXPECT_EQ(count("left:hold"), 1);
+
+  // A quick lift is a tap; a lift after more than a quarter second is only a release.
+  eng::FrameInput up1;
+  up1.pointers = {{eng::PointerEvent::Kind::Up, 1, 6, 6}};
+  f.game->step(up1);
+  EXPECT_EQ(count("left:tap"), 1);
+  EXPECT_EQ(count("left:grelease"), 1);
+  EXPECT_EQ(count("right:grelease"), 1);  // a lift reaches every entity
+  for (int i = 0; i < 20; ++i) f.game->step();
+  EXPECT_GE(count("right:hold"), 20);
+  eng::FrameInput up2;
+  up2.pointers = {{eng::PointerEvent::Kind::Up, 2, 105, 5}};
+  f.game->step(up2);
+  EXPECT_EQ(count("right:release"), 1);
+  EXPECT_EQ(count("right:tap"), 0);
+
+  // A touch that wanders more than 20 units is no tap either.
+  eng::FrameInput d, u;
+  d.pointers = {{eng::PointerEvent::Kind::Down, 3, 1, 1}};
+  u.pointers = {{eng::PointerEvent::Kind::Up, 3, 9, 9}};
+  f.game->step(d);
+  f.game->step(u);
+  EXPECT_EQ(count("left:tap"), 2);
+  eng::FrameInput d2, u2;
+  d2.pointers = {{eng::PointerEvent::Kind::Down, 3, 1, 1}};
+  u2.pointers = {{eng::PointerEvent::Kind::Up, 3, 30, 1}};
+  f.game->step(d2);
+  f.game->step(u2);
+  EXPECT_EQ(count("left:tap"), 2);
+}
+
+TEST(Engine, TouchesGoThroughTheShownCamera) {
+  Fixture f;
+  f.game->registry().scene("cams").layouts.push_back([](eng::Scene& s) {
+    s.setCamera(1, 0, 720);
+    s.setCamera(2, 0, 0, 800, 480);
+    s.spawnAtDepth<Probe>(10, 730, 0);
+  });
+  f.game->start("cams");
+  auto& s = f.game->scene();
+  s.showCamera(1);
+  double x = 0, y = 0;
+  s.screenToScene(15, 15, x, y);
+  EXPECT_DOUBLE_EQ(y, 735);
+  f.log.clear();
+  eng::FrameInput in;
+  in.pointers = {{eng::PointerEvent::Kind::Down, 0, 15, 15}};
+  f.game->step(in);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:press"), 1);
+  // An 800 x 480 camera fills the height and is centred.
+  s.showCamera(2);
+  auto v = s.viewport();
+  EXPECT_DOUBLE_EQ(v.scale, 1.5);
+  EXPECT_DOUBLE_EQ(v.x, 40);
+  EXPECT_DOUBLE_EQ(v.width, 1200);
+}
+
+TEST(Engine, DrawOrderFollowsDepthAndHiddenLayersDrawNothing) {
+  Fixture f;
+  f.game->registry().scene("layers").layouts.push_back([](eng::Scene& s) {
+    s.addLayer("back", 100);
+    s.addLayer("front", -10);
+    s.spawn<Probe>(0, 0, "front", [](Probe& p) { p.name = "front"; });
+    s.spawn<Probe>(0, 0, "back", [](Probe& p) { p.name = "back"; });
+    s.spawnAtDepth<Probe>(0, 0, 0, [](Probe& p) { p.name = "mid"; });
+  });
+  f.game->start("layers");
+  f.log.clear();
+  f.game->step();
+  std::vector<std::string> draws;
+  for (auto& l : f.log)
+    if (l.find(":draw") != std::string::npos) draws.push_back(l);
+  EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid:draw", "front:draw"}));
+  f.game->scene().setLayerVisible("back", false);
+  f.log.clear();
+  f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "back:draw"), 0);
+}
+
+TEST(Engine, SoundModelDecidesPlayingFromLength) {
+  Fixture f;
+  auto& snd = f.game->sound();
+  snd.play("blip");
+  snd.loop("song");
+  EXPECT_TRUE(snd.isPlaying("blip"));
+  for (int i = 0; i < 29; ++i) snd.advance();
+  EXPECT_TRUE(snd.isPlaying("blip"));
+  snd.advance();
+  EXPECT_FALSE(snd.isPlaying("blip"));
+  for (int i = 0; i < 2000; ++i) snd.advance();
+  EXPECT_TRUE(snd.isPlaying("song"));  // loops never end on their own
+  snd.stop("song");
+  EXPECT_FALSE(snd.isPlaying("song"));
+  snd.play("blip");
+  snd.stopAll();
+  EXPECT_FALSE(snd.isPlaying("blip"));
+  EXPECT_EQ(snd.drainCommands().size(), 5u);
+}
+
+TEST(Engine, RandomRollsAreSeededAndInRange) {
+  eng::Random a(42), b(42);
+  std::vector<int> seen(7, 0);
+  for (int i = 0; i < 6000; ++i) {
+    const int v = a.wholeFrom1To(6);
+    EXPECT_EQ(v, b.wholeFrom1To(6));
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 6);
+    ++seen[static_cast<size_t>(v)];
+    const double r = a.realBelow(2.5);
+    b.realBelow(2.5);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 2.5);
+  }
+  for (int v = 1; v <= 6; ++v) EXPECT_GT(seen[static_cast<size_t>(v)], 800);
+}
+
+TEST(Engine, BuiltInPlayerTapsThroughScheduledInput) {
+  Fixture f;
+  f.game->registry().scene("auto").layouts.push_back([](eng::Scene& s) { s.spawnAtDepth<Probe>(0, 0, 0); });
+  f.game->registry().setAutoplayer("auto", [](Game& g, const std::string& opt) {
+    if (g.frame() == 2 && opt == "go") g.tapScene(5, 5);
+  });
+  f.game->start("auto");
+  f.game->enableAutoplay("go");
+  f.log.clear();
+  for (int i = 0; i < 5; ++i) f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:press"), 1);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:tap"), 1);
+}
+
+TEST(Engine, AnimationAdvancesAfterDraw) {
+  Fixture f;
+  f.game->start("empty");
+  auto& p = f.game->scene().spawnAtDepth<Probe>(0, 0, 0);
+  p.setSprite("centred");  // 4 frames at half a frame per game frame
+  EXPECT_EQ(p.frame(), 0);
+  f.game->step();
+  f.game->step();
+  EXPECT_EQ(p.frame(), 1);
+  p.imageSpeed = 2;
+  for (int i = 0; i < 3; ++i) f.game->step();
+  EXPECT_EQ(p.frame(), 0);  // 1 + 3 wraps around the four frames
+}
+
+}  // namespace

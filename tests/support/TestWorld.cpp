@@ -1,0 +1,116 @@
+#include "support/TestWorld.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/Register.h"
+
+namespace testing_support {
+
+std::optional<std::string> MemoryStorage::read(const std::string& name) const {
+  auto it = files.find(name);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryStorage::write(const std::string& name, const std::string& contents) {
+  files[name] = contents;
+  ++writes;
+  return true;
+}
+
+std::optional<std::string> DataFolder::read(const std::string& name) const {
+  auto o = overrides.find(name);
+  if (o != overrides.end()) return o->second;
+  if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return std::nullopt;
+  std::ifstream in(std::string(VELMORA_DATA_DIR) + "/" + name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TestWorld::TestWorld(WorldOptions options) : catalogue(assets::makeCatalogue()) {
+  system.kind = options.os;
+  network.online = options.online;
+  platform = std::make_unique<plat::Platform>(plat::Platform{system, network, storage, data, services});
+  game = std::make_unique<eng::Game>(catalogue.spriteLibrary(), catalogue.soundLibrary(), options.seed);
+  game->provide(gs);
+  game->provide(*platform);
+  if (options.registrar)
+    options.registrar(game->registry());
+  else
+    registerCore(game->registry());
+}
+
+TestWorld::~TestWorld() {
+  // Entities may touch the world's members while they go.
+  game.reset();
+}
+
+void TestWorld::enter(const std::string& scene) { game->start(scene); }
+
+void TestWorld::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    eng::FrameInput in;
+    in.swap(pending_);
+    const long next = game->frame() + 1;
+    for (auto it = later_.begin(); it != later_.end();) {
+      if (it->first <= next) {
+        in.pointers.push_back(it->second);
+        it = later_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    services.tick();
+    game->step(in);
+  }
+}
+
+bool TestWorld::stepUntil(const std::function<bool()>& cond, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    step();
+    if (cond()) return true;
+  }
+  return false;
+}
+
+void TestWorld::press(double sx, double sy, int finger) {
+  pending_.pointers.push_back({eng::PointerEvent::Kind::Down, finger, sx, sy});
+}
+
+void TestWorld::release(double sx, double sy, int finger) {
+  pending_.pointers.push_back({eng::PointerEvent::Kind::Up, finger, sx, sy});
+}
+
+void TestWorld::move(double sx, double sy, int finger) {
+  pending_.pointers.push_back({eng::PointerEvent::Kind::Move, finger, sx, sy});
+}
+
+void TestWorld::tap(double sx, double sy, int finger) {
+  press(sx, sy, finger);
+  later_.push_back({game->frame() + 3, {eng::PointerEvent::Kind::Up, finger, sx, sy}});
+}
+
+void TestWorld::pressScene(double x, double y, int finger) {
+  double sx = 0, sy = 0;
+  game->scene().sceneToScreen(x, y, sx, sy);
+  press(sx, sy, finger);
+}
+
+void TestWorld::releaseScene(double x, double y, int finger) {
+  double sx = 0, sy = 0;
+  game->scene().sceneToScreen(x, y, sx, sy);
+  release(sx, sy, finger);
+}
+
+void TestWorld::tapScene(double x, double y, int finger) {
+  double sx = 0, sy = 0;
+  game->scene().sceneToScreen(x, y, sx, sy);
+  tap(sx, sy, finger);
+}
+
+void TestWorld::key(const std::string& name) { pending_.keys.push_back(name); }
+
+}  // namespace testing_support
