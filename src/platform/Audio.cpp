@@ -1,0 +1,100 @@
+#include "platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+Mixer::~Mixer() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, l] : chunks_)
+    if (l->chunk) Mix_FreeChunk(l->chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::open() {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  const int allow = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
+                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+  if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, allow) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate_, &format, &channels) == 0 || rate_ <= 0 || channels <= 0) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  format_ = format;
+  channels_ = channels;
+  Mix_AllocateChannels(kChannels);
+  open_ = true;
+  return true;
+}
+
+Mix_Chunk* Mixer::chunk(const std::string& name) {
+  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second->chunk;
+  auto loaded = std::make_unique<Loaded>();
+  std::vector<float> mono = catalogue_.synthesize(name, rate_);
+  if (!mono.empty()) {
+    for (float& s : mono) s = std::clamp(s, -1.0f, 1.0f);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, rate_, format_, static_cast<Uint8>(channels_), rate_) >= 0) {
+      const size_t srcBytes = mono.size() * sizeof(float);
+      cvt.len = static_cast<int>(srcBytes);
+      loaded->bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+      std::memcpy(loaded->bytes.data(), mono.data(), srcBytes);
+      cvt.buf = loaded->bytes.data();
+      if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+        const Uint32 len = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+        loaded->bytes.resize(len);
+        // The chunk borrows our buffer; it lives as long as the chunk.
+        loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), len);
+      }
+    }
+  }
+  Mix_Chunk* c = loaded->chunk;
+  chunks_.emplace(name, std::move(loaded));
+  return c;
+}
+
+void Mixer::play(const std::string& name, bool looped) {
+  if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, looped ? -1 : 0);
+}
+
+void Mixer::stop(const std::string& name) {
+  auto it = chunks_.find(name);
+  if (it == chunks_.end() || !it->second->chunk) return;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second->chunk) Mix_HaltChannel(ch);
+}
+
+void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
+  if (!open_) return;
+  for (const auto& c : commands) {
+    switch (c.kind) {
+      case eng::SoundCommand::Kind::Play: play(c.name, false); break;
+      case eng::SoundCommand::Kind::Loop: play(c.name, true); break;
+      case eng::SoundCommand::Kind::Stop: stop(c.name); break;
+      case eng::SoundCommand::Kind::StopAll: Mix_HaltChannel(-1); break;
+    }
+  }
+}
+
+void Mixer::pause() {
+  if (open_) Mix_Pause(-1);
+}
+
+void Mixer::resume() {
+  if (open_) Mix_Resume(-1);
+}
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+#pragma once
+// Makes the sound model's commands audible through SDL_mixer. Every sound is
+// synthesised from the catalogue into a chunk of the device's format the
+// first time it plays. Without a device everything here is a quiet no-op.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/Catalogue.h"
+#include "engine/Sound.h"
+
+struct Mix_Chunk;
+
+namespace plat {
+
+class Mixer {
+ public:
+  static constexpr int kChannels = 32;
+
+  explicit Mixer(const assets::Catalogue& catalogue) : catalogue_(catalogue) {}
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Opens the default device; false (and silence) if there is none.
+  bool open();
+  bool audible() const { return open_; }
+
+  void apply(const std::vector<eng::SoundCommand>& commands);
+  void pause();
+  void resume();
+
+ private:
+  Mix_Chunk* chunk(const std::string& name);
+  void play(const std::string& name, bool looped);
+  void stop(const std::string& name);
+
+  const assets::Catalogue& catalogue_;
+  bool open_ = false;
+  int rate_ = 0;
+  unsigned short format_ = 0;
+  int channels_ = 0;
+  struct Loaded {
+    std::vector<unsigned char> bytes;
+    Mix_Chunk* chunk = nullptr;
+  };
+  std::map<std::string, std::unique_ptr<Loaded>> chunks_;
+};
+
+}  // namespace plat

@@ -1,0 +1,261 @@
+#include "platform/Options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace plat {
+
+std::optional<long> parseWhole(const std::string& text) {
+  long value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+  return value;
+}
+
+std::optional<double> parseReal(const std::string& text) {
+  double value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string formatNumber(double value) {
+  if (value == 0) return "0";  // no "-0"
+  char buf[64];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, ptr);
+}
+
+namespace {
+
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+  return value;
+}
+
+// "FILE@FRAME" or "FILE"; the frame only when everything after the last '@' is digits.
+bool splitScreenshot(const std::string& value, Options& o, std::string& error) {
+  auto at = value.rfind('@');
+  if (at != std::string::npos && at + 1 < value.size() &&
+      std::all_of(value.begin() + static_cast<long>(at) + 1, value.end(),
+                  [](unsigned char c) { return std::isdigit(c) != 0; })) {
+    auto frame = parseWhole(value.substr(at + 1));
+    if (!frame || *frame < 1) {
+      error = "--screenshot: the frame after '@' must be a whole number of at least 1";
+      return false;
+    }
+    o.screenshotFile = value.substr(0, at);
+    o.screenshotFrame = *frame;
+  } else {
+    o.screenshotFile = value;
+  }
+  if (o.screenshotFile.empty()) {
+    error = "--screenshot needs a file name";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  Options& o = out.options;
+  auto fail = [&out](std::string msg) {
+    out.error = std::move(msg);
+    return out;
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;
+    if (arg.rfind("--", 0) == 0) {
+      auto eq = arg.find('=');
+      if (eq != std::string::npos) {
+        inlineValue = arg.substr(eq + 1);
+        arg = arg.substr(0, eq);
+      }
+    }
+    // The value of an option: "--opt=value" or the next argument.
+    auto value = [&](std::string& into) -> bool {
+      if (inlineValue) {
+        into = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    auto noValue = [&]() { return !inlineValue.has_value(); };
+
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      if (!noValue()) return fail("--headless takes no value");
+      o.headless = true;
+    } else if (arg == "--offline") {
+      if (!noValue()) return fail("--offline takes no value");
+      o.offline = true;
+    } else if (arg == "--frames") {
+      if (!value(v)) return fail("--frames needs a number of frames");
+      auto n = parseWhole(v);
+      if (!n || *n < 0) return fail("--frames: '" + v + "' is not a whole number of frames (0 or more)");
+      o.frames = *n;
+    } else if (arg == "--seed") {
+      if (!value(v)) return fail("--seed needs a number");
+      auto n = parseSeed(v);
+      if (!n) return fail("--seed: '" + v + "' is not a whole number from 0 to 18446744073709551615");
+      o.seed = *n;
+    } else if (arg == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      o.dataDir = v;
+    } else if (arg == "--os") {
+      if (!value(v)) return fail("--os needs 'android' or 'desktop'");
+      if (v == "android") {
+        o.os = OsKind::Android;
+      } else if (v == "desktop") {
+        o.os = OsKind::Windows;
+      } else {
+        return fail("--os: '" + v + "' is neither 'android' nor 'desktop'");
+      }
+    } else if (arg == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+      o.scene = v;
+    } else if (arg == "--script") {
+      if (!value(v) || v.empty()) return fail("--script needs a file");
+      o.scriptFile = v;
+    } else if (arg == "--autoplay") {
+      // Only the "=" form carries an option, so "--autoplay --frames 9" stays two options.
+      o.autoplay = true;
+      o.autoplayOption = inlineValue.value_or("");
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return fail("--screenshot needs a file");
+      std::string err;
+      if (!splitScreenshot(v, o, err)) return fail(err);
+    } else if (arg == "--dump-state") {
+      if (!value(v) || v.empty()) return fail("--dump-state needs a file or '-'");
+      o.dumpState = v;
+    } else if (arg == "--dump-entities") {
+      if (!value(v) || v.empty()) return fail("--dump-entities needs a file or '-'");
+      o.dumpEntities = v;
+    } else {
+      return fail("unknown option '" + args[i] + "'");
+    }
+  }
+  return out;
+}
+
+std::string usageText() {
+  return "usage: velmora [options]\n"
+         "  --headless                 no window, no audio; frames run as fast as they can\n"
+         "  --frames N                 stop after N frames\n"
+         "  --seed N                   seed of the random generator\n"
+         "  --data-dir DIR             storage folder for saves and the services store\n"
+         "  --os android|desktop       what the system query answers\n"
+         "  --offline                  the network query answers 'not connected'\n"
+         "  --scene NAME               run the start-up, then go to scene NAME\n"
+         "  --script FILE              scripted input\n"
+         "  --autoplay[=OPTION]        the built-in player\n"
+         "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
+         "  --dump-state FILE|-        at exit, the scene, frame and game-state numbers\n"
+         "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n";
+}
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text) {
+  // A released tap lands this many frames after its press.
+  constexpr long kTapReleaseFrames = 2;
+
+  ParsedScript out;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::vector<std::string> w = words(line);
+    if (w.empty()) continue;
+
+    auto fail = [&](const std::string& msg) {
+      out.error = "line " + std::to_string(lineNo) + ": " + msg;
+      out.errorLine = lineNo;
+      out.events.clear();
+      return out;
+    };
+
+    if (w[0] != "at") return fail("expected 'at FRAME ...'");
+    if (w.size() < 3) return fail("expected 'at FRAME press|release|tap|key ...'");
+    auto frame = parseWhole(w[1]);
+    if (!frame || *frame < 1) return fail("'" + w[1] + "' is not a frame number (1 or more)");
+    const std::string& verb = w[2];
+
+    if (verb == "key") {
+      if (w.size() != 4) return fail("expected 'at FRAME key NAME'");
+      ScriptEvent e;
+      e.frame = *frame;
+      e.isKey = true;
+      e.key = upper(w[3]);
+      out.events.push_back(e);
+      continue;
+    }
+    if (verb != "press" && verb != "release" && verb != "tap")
+      return fail("unknown action '" + verb + "' (press, release, tap or key)");
+    if (w.size() != 5 && w.size() != 6) return fail("expected 'at FRAME " + verb + " X Y [FINGER]'");
+    auto x = parseReal(w[3]);
+    auto y = parseReal(w[4]);
+    if (!x || !y) return fail("'" + w[3] + " " + w[4] + "' is not a screen position");
+    long finger = 0;
+    if (w.size() == 6) {
+      auto f = parseWhole(w[5]);
+      if (!f || *f < 0 || *f > 1000) return fail("'" + w[5] + "' is not a finger number (0 to 1000)");
+      finger = *f;
+    }
+
+    ScriptEvent e;
+    e.frame = *frame;
+    e.pointer.finger = static_cast<int>(finger);
+    e.pointer.x = *x;
+    e.pointer.y = *y;
+    e.pointer.kind = verb == "release" ? eng::PointerEvent::Kind::Up : eng::PointerEvent::Kind::Down;
+    out.events.push_back(e);
+    if (verb == "tap") {
+      e.frame = *frame + kTapReleaseFrames;
+      e.pointer.kind = eng::PointerEvent::Kind::Up;
+      out.events.push_back(e);
+    }
+  }
+  return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,66 @@
+#pragma once
+// The command line and the input script: parsed up front, so that a bad
+// value stops the program with a message before anything opens.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "platform/Interfaces.h"
+
+namespace plat {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;  // < 0: run until closed
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;  // empty: the SDL preference folder
+  OsKind os = OsKind::Windows;
+  bool offline = false;
+  std::string scene;
+  std::string scriptFile;
+  bool autoplay = false;
+  std::string autoplayOption;
+  std::string screenshotFile;
+  long screenshotFrame = -1;  // < 0: the last frame
+  std::string dumpState;      // "-" is standard output
+  std::string dumpEntities;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name.
+ParsedOptions parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+// One scripted input, delivered in the input step of `frame` (counted from 1).
+struct ScriptEvent {
+  long frame = 0;
+  bool isKey = false;
+  eng::PointerEvent pointer;
+  std::string key;
+};
+
+struct ParsedScript {
+  std::vector<ScriptEvent> events;  // in file order; a tap gives a press and a release
+  std::string error;
+  int errorLine = 0;  // 1-based line of the first bad line
+  bool ok() const { return error.empty(); }
+};
+
+ParsedScript parseScript(const std::string& text);
+
+// Strict number readers shared by the parsers: the whole text must be the number.
+std::optional<long> parseWhole(const std::string& text);
+std::optional<double> parseReal(const std::string& text);
+// A number as the dumps and stores write it: whole numbers without decimals,
+// others in the shortest form that reads back exactly.
+std::string formatNumber(double value);
+
+}  // namespace plat
