@@ -1,3 +1,58 @@
+#include "blitz/BackToMainMenu.h"
+#include "blitz/BlitzLivesController.h"
+#include "blitz/GoatBuckSign_PauseMenu.h"
+#include "blitz/Impact.h"
+#include "blitz/MiddleBarTransition.h"
+#include "blitz/PlusOne.h"
 #include "blitz/Register.h"
+#include "blitz/RevClip.h"
+#include "blitz/RevModePlayAgain.h"
+#include "blitz/RevModePlayIntro.h"
+#include "blitz/RevPauseMenu.h"
+#include "blitz/TransitionFade.h"
+#include "blitz/TransitionFade4s.h"
+#include "blitz/TransitionGoat.h"
+#include "blitz/TransitionKestrunRevClip.h"
+#include "blitz/ViewLeaderboard.h"
 
-void registerBlitzBonus(eng::Registry& /*registry*/) {}
+namespace {
+
+// Camera corners of the Blitz scene's three stage layouts.
+constexpr double kStageTwoTop = 720;
+constexpr double kStageThreeTop = 1440;
+// Ground line of row 1, where the one-lane runner stands.
+constexpr double kRowOneGround = 608;
+// The bar and the goat wait beyond the right edge of camera 0.
+constexpr double kBarStartX = 1320;
+constexpr double kGoatStartX = 1400;
+
+void placeBonusAndSummary(eng::Scene& scene) {
+  scene.spawn<BlitzLivesController>(0, kStageThreeTop, "Transitions");
+
+  scene.spawn<MiddleBarTransition>(kBarStartX, 0, "Transitions");
+  scene.spawn<TransitionGoat>(kGoatStartX, kRowOneGround, "Transitions");
+  scene.spawn<TransitionFade>(0, kStageTwoTop, "Transitions");
+  scene.spawn<TransitionFade4s>(0, kStageThreeTop, "Transitions");
+}
+
+}  // namespace
+
+void registerBlitzBonus(eng::Registry& registry) {
+  registry.addType<Impact>();
+  registry.addType<PlusOne>();
+  registry.addType<MiddleBarTransition>();
+  registry.addType<TransitionGoat>();
+  registry.addType<TransitionFade>();
+  registry.addType<TransitionFade4s>();
+  registry.addType<TransitionKestrunRevClip>();
+  registry.addType<RevClip>();
+  registry.addType<RevPauseMenu>();
+  registry.addType<GoatBuckSign_PauseMenu>();
+  registry.addType<RevModePlayAgain>();
+  registry.addType<RevModePlayIntro>();
+  registry.addType<BackToMainMenu>();
+  registry.addType<ViewLeaderboard>();
+  registry.addType<BlitzLivesController>();
+
+  registry.scene("rm_RevolutionMode_v2").layouts.push_back(placeBonusAndSummary);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/GameEntity.h"
+
+// Try again (Blitz: a new run straight into the four-goat stage) or rematch
+// (Versus). It goes with the panel.
+class RevModePlayAgain : public eng::Kind<RevModePlayAgain, GameEntity> {
+ public:
+  static constexpr const char* TypeName = "RevModePlayAgain";
+
+  RevModePlayAgain();
+  void onUpdate() override;
+  void onPress(const eng::Touch& touch) override;
+  void onDraw() override;
+};

@@ -1,0 +1,133 @@
+#include "blitz/RevPauseMenu.h"
+
+#include <cmath>
+
+#include "blitz/BackToMainMenu.h"
+#include "blitz/GoatBuckSign_PauseMenu.h"
+#include "blitz/Labels.h"
+#include "blitz/RevModePlayAgain.h"
+#include "blitz/RevModePlayIntro.h"
+#include "blitz/ViewLeaderboard.h"
+#include "core/Procedures.h"
+
+namespace {
+
+struct AwardStep {
+  double upTo;  // scores up to and including this
+  double multiplier;
+};
+constexpr AwardStep kAwardSteps[] = {
+    {9, 1}, {30, 1.1}, {75, 1.25}, {125, 1.5}, {250, 1.75}, {400, 2}, {500, 2.5},
+};
+constexpr double kTopMultiplier = 3;
+
+// The summary board's texts, relative to the camera corner.
+constexpr double kLabelX = 110;
+constexpr double kScoreLabelY = 130;
+constexpr double kScoreY = 180;
+constexpr double kHighScoreY = 420;
+constexpr double kLabelWrap = 400;
+constexpr double kLabelLineSep = 34;
+constexpr double kLabelShadow = 5;
+constexpr double kScoreShadow = 10;
+constexpr double kGapAfterLabel = 20;
+
+}  // namespace
+
+double goatBucksMultiplier(double score) {
+  for (const AwardStep& step : kAwardSteps)
+    if (score <= step.upTo) return step.multiplier;
+  return kTopMultiplier;
+}
+
+double goatBucksAward(double score) {
+  return std::floor(score * goatBucksMultiplier(score));
+}
+
+RevPauseMenu::RevPauseMenu() { setSprite("RevPauseMenu"); }
+
+RevPauseMenu::Mode RevPauseMenu::mode() const {
+  const std::string& scene = game().sceneName();
+  if (scene == "rm_RevolutionMode_v2") return Mode::Blitz;
+  if (scene == "rm_HeadButt") return Mode::Versus;
+  return Mode::Elsewhere;
+}
+
+void RevPauseMenu::onCreate() {
+  switch (mode()) {
+    case Mode::Blitz: createForBlitz(); break;
+    case Mode::Versus: createForVersus(); break;
+    case Mode::Elsewhere: break;
+  }
+}
+
+void RevPauseMenu::useCamera(int index) {
+  const eng::Camera& cam = scene().camera(index);
+  DrawX = cam.x;
+  DrawY = cam.y;
+}
+
+template <class T>
+T& RevPauseMenu::spawnInFront(double dx, double dy) {
+  return scene().spawnAtDepth<T>(DrawX + dx, DrawY + dy, depth() - 1);
+}
+
+void RevPauseMenu::createForBlitz() {
+  GlobalState& g = gs();
+  useCamera(g.Stage >= 3 ? 2 : g.Stage == 2 ? 1 : 0);
+  if (g.Stage == 3 && g.Lives <= 0) payOut();
+
+  spawnInFront<RevModePlayAgain>(324, 490);
+  spawnInFront<RevModePlayIntro>(1170, 280);
+  spawnInFront<BackToMainMenu>(1170, 90);
+  spawnInFront<ViewLeaderboard>(720, 530);
+  auto& sign = spawnInFront<GoatBuckSign_PauseMenu>(800, 230);
+  sign.AddAmount = Award;
+
+  eng::Game& gm = game();
+  BlitzHighScoreSort(gm);
+  Ach_100(gm);
+  Ach_400(gm);
+  Ach_10Deaths(gm);
+  SettingsSave(gm);
+}
+
+void RevPauseMenu::payOut() {
+  GlobalState& g = gs();
+  Multiplier = goatBucksMultiplier(g.Score);
+  Award = goatBucksAward(g.Score);
+  g.GoatBucks += Award;
+  ScoreSave(game());
+}
+
+void RevPauseMenu::createForVersus() {
+  useCamera(0);
+  spawnInFront<BackToMainMenu>(1200, 90);
+  spawnInFront<RevModePlayAgain>(450, 280);
+}
+
+void RevPauseMenu::onUpdate() {
+  if (gs().Pause == 0) destroy();
+}
+
+void RevPauseMenu::onDraw() {
+  drawSelf();
+  if (mode() == Mode::Blitz) drawSummary();
+}
+
+void RevPauseMenu::drawSummary() {
+  const GlobalState& g = gs();
+  drawSprite("spr_BlitzSignGameSummary", 0, DrawX, DrawY);
+
+  const double left = DrawX + kLabelX;
+  drawShadowedText(left, DrawY + kScoreLabelY, g.ScoreText, "fnt_SignUI_A", eng::kWhite, 1, 0,
+                   kLabelShadow, kLabelWrap, kLabelLineSep);
+  drawShadowedText(left, DrawY + kScoreY, blitz::numberText(g.Score), "font_Oswald_Germ_Score",
+                   eng::kWhite, 1, 0, kScoreShadow);
+
+  drawShadowedText(left, DrawY + kHighScoreY, g.HighScoreText, "fnt_SignUI_A", eng::kWhite, 1, 0,
+                   kLabelShadow, kLabelWrap, kLabelLineSep);
+  const double bestX = left + textWidth("fnt_SignUI_A", g.HighScoreText) + kGapAfterLabel;
+  drawShadowedText(bestX, DrawY + kHighScoreY, blitz::numberText(g.HighScoreBlitz1),
+                   "font_Oswald_Germ", eng::kWhite, 1, 0, kLabelShadow);
+}

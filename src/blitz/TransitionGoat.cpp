@@ -1,0 +1,35 @@
+#include "blitz/TransitionGoat.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double kWalkSpeed = 10;
+constexpr double kMirrored = -1;
+}  // namespace
+
+void TransitionGoat::onUpdate() {
+  const GlobalState& g = gs();
+  if (g.StartTransition == 1) x = std::max(x - kWalkSpeed, StopX);
+  if (g.Stage == 2) destroy();
+}
+
+void TransitionGoat::onDraw() {
+  // The shown image follows the skin; its own sprite carries the animation.
+  switch (static_cast<int>(gs().GoatSkin)) {
+    case 0:
+      setSprite("spr_Goat1_Walk128x128");
+      drawSprite("spr_Goat1_Walk128x128", frame(), x, y, kMirrored, 1);
+      break;
+    case 1:
+      setSprite("spr_Whiskey_Dog_Doodle_Walk128x128");
+      drawSprite("spr_Whiskey_Dog_Doodle_Walk128x128", frame(), x, y, kMirrored, 1);
+      break;
+    case 2:
+      setSprite("spr_PixelBike_JumpB_128x128");
+      drawSprite("spr_PixelBike_JumpB_128x128", frame(), x, y, kMirrored, 1, 0, eng::kRed);
+      drawSprite("spr_PixelBike_JumpA_128x128", frame(), x, y, kMirrored, 1);
+      break;
+    default:
+      break;
+  }
+}

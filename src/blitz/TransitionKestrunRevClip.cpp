@@ -1,0 +1,5 @@
+#include "blitz/TransitionKestrunRevClip.h"
+
+#include "blitz/RevClip.h"
+
+void TransitionKestrunRevClip::onFadedOut() { scene().spawn<RevClip>(0, 0, "Clip"); }

@@ -1,0 +1,11 @@
+#pragma once
+#include "core/GameEntity.h"
+
+// Opens the platform's leaderboards, or asks the player to sign in first.
+class ViewLeaderboard : public eng::Kind<ViewLeaderboard, GameEntity> {
+ public:
+  static constexpr const char* TypeName = "ViewLeaderboard";
+
+  ViewLeaderboard();
+  void onPress(const eng::Touch& touch) override;
+};
