@@ -129,6 +129,9 @@ struct GlobalState {
   std::string SignOutWithGoogle;
   std::string ComingSoon;
 
+  // The font that text drawing falls back to; start-up and the main menu set it.
+  std::string CurrentFont;
+
   // Every numeric field by name, in declaration order (for --dump-state and tests).
   void forEachNumber(const std::function<void(const char* name, double& value)>& fn);
   // The 44 text fields in language-file order (lines 2 to 45).

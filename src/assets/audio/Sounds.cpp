@@ -1,7 +1,10 @@
-#include "assets/Catalogue.h"
+#include "assets/audio/AudioParts.h"
 
 namespace assets {
 
-void addSounds(Catalogue&) {}
+void addSounds(Catalogue& c) {
+  addEffectSounds(c);
+  addMusicTracks(c);
+}
 
 }  // namespace assets

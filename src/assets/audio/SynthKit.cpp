@@ -1,0 +1,395 @@
+#include "assets/audio/SynthKit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+namespace assets::synth {
+
+size_t sampleCount(double seconds, int sampleRate) {
+  if (seconds <= 0 || sampleRate <= 0) return 0;
+  return static_cast<size_t>(std::llround(seconds * sampleRate));
+}
+
+float oscillator(Wave wave, double phase, double duty, Noise& noise) {
+  switch (wave) {
+    case Wave::Sine:
+      return static_cast<float>(std::sin(kTwoPi * phase));
+    case Wave::Square:
+      return phase < duty ? 1.0f : -1.0f;
+    case Wave::Triangle:
+      return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+    case Wave::Saw:
+      return static_cast<float>(2 * phase - 1);
+    case Wave::Noise:
+      return noise.next();
+  }
+  return 0;
+}
+
+OnePole::OnePole(double cutoffHz, int sampleRate)
+    : a_(static_cast<float>(1 - std::exp(-kTwoPi * cutoffHz / std::max(1, sampleRate)))) {}
+
+float BandPass::process(float x, double centreHz) {
+  double fc = std::min(centreHz, rate_ * 0.16);
+  double f = 2 * std::sin(kPi * fc / rate_);
+  low_ += f * band_;
+  double high = x - low_ - damp_ * band_;
+  band_ += f * high;
+  return static_cast<float>(band_);
+}
+
+namespace {
+
+double envelopeAt(double t, double attack, double decay) {
+  if (t < attack) return attack > 0 ? t / attack : 1;
+  if (decay <= 0) return 1;
+  return std::exp(-(t - attack) / decay);
+}
+
+}  // namespace
+
+void addTone(Samples& out, int rate, const Tone& t) {
+  const long first = std::lround(t.start * rate);
+  const long len = std::lround(t.length * rate);
+  if (len <= 0) return;
+  const double sweep = std::pow(t.toHz / t.fromHz, 1.0 / static_cast<double>(len));
+  double freq = t.fromHz;
+  double phase = 0;
+  Noise noise(static_cast<std::uint32_t>(first * 2654435761u + 7));
+  OnePole filter(t.lowPassHz > 0 ? t.lowPassHz : 1, rate);
+  for (long i = 0; i < len; ++i) {
+    long at = first + i;
+    if (at < 0) continue;
+    if (at >= static_cast<long>(out.size())) break;
+    double time = static_cast<double>(i) / rate;
+    double f = freq;
+    if (t.vibratoSemitones != 0)
+      f *= std::exp2(t.vibratoSemitones / 12 * std::sin(kTwoPi * t.vibratoHz * time));
+    float v = oscillator(t.wave, phase, t.duty, noise);
+    if (t.lowPassHz > 0) v = filter.lowPass(v);
+    double amp = t.amp * envelopeAt(time, t.attack, t.decay);
+    if (t.tremolo > 0) amp *= 1 - t.tremolo * 0.5 * (1 - std::cos(kTwoPi * t.tremoloHz * time));
+    out[static_cast<size_t>(at)] += static_cast<float>(amp * v);
+    phase += f / rate;
+    phase -= std::floor(phase);
+    freq *= sweep;
+  }
+}
+
+void addNoise(Samples& out, int rate, const NoiseBurst& n) {
+  const long first = std::lround(n.start * rate);
+  const long len = std::lround(n.length * rate);
+  if (len <= 0) return;
+  Noise noise(n.seed);
+  OnePole hp(n.highPassHz > 0 ? n.highPassHz : 1, rate);
+  OnePole lp(n.lowPassHz > 0 ? n.lowPassHz : 1, rate);
+  BandPass bp(rate, n.q);
+  const double sweep = n.fromHz > 0 ? std::pow(n.toHz / n.fromHz, 1.0 / static_cast<double>(len)) : 1;
+  double centre = n.fromHz;
+  for (long i = 0; i < len; ++i) {
+    long at = first + i;
+    if (at >= static_cast<long>(out.size())) break;
+    float v = noise.next();
+    if (n.highPassHz > 0) v = hp.highPass(v);
+    if (n.lowPassHz > 0) v = lp.lowPass(v);
+    if (n.fromHz > 0) v = bp.process(v, centre) * 1.5f;
+    centre *= sweep;
+    if (at < 0) continue;
+    double time = static_cast<double>(i) / rate;
+    out[static_cast<size_t>(at)] += static_cast<float>(n.amp * envelopeAt(time, n.attack, n.decay) * v);
+  }
+}
+
+void normalize(Samples& out, double peak) {
+  float loudest = 0;
+  for (float v : out) loudest = std::max(loudest, std::fabs(v));
+  if (loudest <= 0) return;
+  const float k = static_cast<float>(peak / loudest);
+  for (float& v : out) v *= k;
+}
+
+void finishEffect(Samples& out, int rate, double peak) {
+  const size_t fadeIn = std::min(out.size(), static_cast<size_t>(rate * 0.002));
+  const size_t fadeOut = std::min(out.size(), static_cast<size_t>(rate * 0.012));
+  for (size_t i = 0; i < fadeIn; ++i) out[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+  for (size_t i = 0; i < fadeOut; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
+  normalize(out, peak);
+}
+
+// --- Notes ----------------------------------------------------------------
+
+int noteNumber(const std::string& name) {
+  if (name.empty()) return -1;
+  if (std::isdigit(static_cast<unsigned char>(name[0]))) return std::atoi(name.c_str());
+  static const int semis[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  if (letter < 'A' || letter > 'G') return -1;
+  int pc = semis[letter - 'A'];
+  size_t i = 1;
+  if (i < name.size() && name[i] == '#') ++pc, ++i;
+  else if (i < name.size() && name[i] == 'b') --pc, ++i;
+  if (i >= name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+  int octave = std::atoi(name.c_str() + i);
+  return 12 * (octave + 1) + pc;
+}
+
+double noteHz(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
+
+Tone tone(Wave wave, double start, double length, double fromHz, double toHz, double amp, double decay) {
+  Tone t;
+  t.wave = wave;
+  t.start = start;
+  t.length = length;
+  t.fromHz = fromHz;
+  t.toHz = toHz;
+  t.amp = amp;
+  t.decay = decay;
+  return t;
+}
+
+NoiseBurst burst(double start, double length, double amp, double decay, std::uint32_t seed) {
+  NoiseBurst n;
+  n.start = start;
+  n.length = length;
+  n.amp = amp;
+  n.decay = decay;
+  n.seed = seed;
+  return n;
+}
+
+namespace {
+
+std::vector<std::string> tokens(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string t; in >> t;) out.push_back(t);
+  return out;
+}
+
+struct Chord {
+  int root = 0;  // pitch class
+  bool minor = false;
+};
+
+// "C", "Am", "F#m", "Bb": the root's pitch class and whether it is minor.
+Chord parseChord(const std::string& name) {
+  Chord c;
+  bool accidental = name.size() > 1 && (name[1] == '#' || name[1] == 'b');
+  std::string root = name.substr(0, accidental ? 2 : 1);
+  c.root = std::max(0, noteNumber(root + "0")) % 12;
+  c.minor = name.size() > 1 && name.back() == 'm';
+  return c;
+}
+
+struct Event {
+  double beat;
+  double lengthBeats;
+  int midi;
+};
+
+std::vector<Event> laneEvents(const std::string& steps, double stepBeats) {
+  std::vector<Event> events;
+  double beat = 0;
+  for (const std::string& t : tokens(steps)) {
+    if (t == "-") {
+      if (!events.empty() && events.back().beat + events.back().lengthBeats >= beat - 1e-9)
+        events.back().lengthBeats += stepBeats;
+    } else if (t != ".") {
+      int m = noteNumber(t);
+      if (m >= 0) events.push_back({beat, stepBeats, m});
+    }
+    beat += stepBeats;
+  }
+  return events;
+}
+
+double laneBeats(const std::string& steps, double stepBeats) {
+  return static_cast<double>(tokens(steps).size()) * stepBeats;
+}
+
+// Adds `src` at `at`, continuing at the start of `out` past its end.
+void addWrapped(Samples& out, long at, const Samples& src, float gain) {
+  const long n = static_cast<long>(out.size());
+  if (n == 0) return;
+  long pos = ((at % n) + n) % n;
+  for (float v : src) {
+    out[static_cast<size_t>(pos)] += gain * v;
+    if (++pos == n) pos = 0;
+  }
+}
+
+Samples renderNote(const Instrument& ins, double hz, double fromHz, double seconds, int rate,
+                   std::uint32_t seed) {
+  const size_t held = sampleCount(seconds, rate);
+  const size_t tail = sampleCount(ins.release, rate);
+  Samples s(held + tail, 0.0f);
+  Noise noise(seed);
+  OnePole filter(ins.lowPassHz > 0 ? ins.lowPassHz : 1, rate);
+  double phase = 0;
+  double level = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    double t = static_cast<double>(i) / rate;
+    double f = hz;
+    if (ins.glide > 0 && t < ins.glide) f = fromHz * std::pow(hz / fromHz, t / ins.glide);
+    if (ins.vibratoSemitones > 0 && t > ins.vibratoDelay) {
+      double depth = ins.vibratoSemitones * std::min(1.0, (t - ins.vibratoDelay) / 0.1);
+      f *= std::exp2(depth / 12 * std::sin(kTwoPi * ins.vibratoHz * (t - ins.vibratoDelay)));
+    }
+    if (i < held) {
+      if (t < ins.attack) level = t / ins.attack;
+      else level = ins.sustain + (1 - ins.sustain) * std::exp(-(t - ins.attack) / ins.decay);
+    } else {
+      level -= level / static_cast<double>(s.size() - i);  // straight down to zero at the end
+    }
+    double amp = level;
+    if (ins.tremolo > 0) amp *= 1 - ins.tremolo * 0.5 * (1 - std::cos(kTwoPi * ins.tremoloHz * t));
+    float v = oscillator(ins.wave, phase, ins.duty, noise);
+    if (ins.lowPassHz > 0) v = filter.lowPass(v);
+    s[i] = static_cast<float>(amp * v);
+    phase += f / rate;
+    phase -= std::floor(phase);
+  }
+  return s;
+}
+
+Samples drumHit(char kind, int rate) {
+  Samples s;
+  switch (kind) {
+    case 'K': {  // a round kick with a little click on top
+      s.assign(sampleCount(0.28, rate), 0.0f);
+      Tone body = tone(Wave::Sine, 0, 0.28, 160, 42, 1.0, 0.11);
+      body.attack = 0.001;
+      addTone(s, rate, body);
+      NoiseBurst click = burst(0, 0.01, 0.3, 0.004, 11);
+      click.lowPassHz = 3000;
+      addNoise(s, rate, click);
+      break;
+    }
+    case 'S': {
+      s.assign(sampleCount(0.2, rate), 0.0f);
+      addTone(s, rate, tone(Wave::Triangle, 0, 0.08, 230, 170, 0.45, 0.04));
+      NoiseBurst snap = burst(0, 0.2, 0.7, 0.055, 23);
+      snap.highPassHz = 1200;
+      addNoise(s, rate, snap);
+      break;
+    }
+    case 'C': {  // three quick slaps and a short room
+      s.assign(sampleCount(0.2, rate), 0.0f);
+      for (int k = 0; k < 3; ++k) {
+        NoiseBurst slap = burst(k * 0.011, 0.012, 0.6, 0.004, 31u + static_cast<std::uint32_t>(k));
+        slap.fromHz = slap.toHz = 1500;
+        slap.q = 1.2;
+        addNoise(s, rate, slap);
+      }
+      NoiseBurst room = burst(0.033, 0.16, 0.6, 0.05, 37);
+      room.fromHz = 1400;
+      room.toHz = 1100;
+      room.q = 1.2;
+      addNoise(s, rate, room);
+      break;
+    }
+    case 'H':
+    case 'O': {
+      double len = kind == 'H' ? 0.05 : 0.22;
+      s.assign(sampleCount(len, rate), 0.0f);
+      NoiseBurst hat = burst(0, len, kind == 'H' ? 0.5 : 0.45, kind == 'H' ? 0.012 : 0.07, 41);
+      hat.highPassHz = kind == 'H' ? 7000 : 6000;
+      addNoise(s, rate, hat);
+      break;
+    }
+    case 'T': {
+      s.assign(sampleCount(0.25, rate), 0.0f);
+      addTone(s, rate, tone(Wave::Sine, 0, 0.25, 140, 85, 0.8, 0.09));
+      break;
+    }
+    default:
+      break;
+  }
+  if (!s.empty()) {  // no click at the hit's own end
+    size_t fade = std::min(s.size(), static_cast<size_t>(rate * 0.01));
+    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string bassLine(const std::vector<std::string>& chords, const std::string& rhythm) {
+  std::string out;
+  for (const std::string& name : chords) {
+    Chord c = parseChord(name);
+    int root = 40 + ((c.root - 4) % 12 + 12) % 12;  // E2 .. D#3
+    for (const std::string& t : tokens(rhythm)) {
+      int m = t == "R" ? root : t == "H" ? root + 12 : t == "F" ? root + 7 : -1;
+      out += m >= 0 ? std::to_string(m) : t;
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+std::string arpLine(const std::vector<std::string>& chords, const std::string& pattern, int octave) {
+  std::string out;
+  for (const std::string& name : chords) {
+    Chord c = parseChord(name);
+    int root = 12 * (octave + 1) + c.root;
+    const int tones[4] = {root, root + (c.minor ? 3 : 4), root + 7, root + 12};
+    for (const std::string& t : tokens(pattern)) {
+      if (t.size() == 1 && t[0] >= '0' && t[0] <= '3') out += std::to_string(tones[t[0] - '0']);
+      else out += t;
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+Samples renderSong(const Song& song, int rate, double peak) {
+  Samples out(sampleCount(song.seconds(), rate), 0.0f);
+  if (out.empty()) return out;
+  const double secondsPerBeat = 60.0 / song.bpm;
+  const double totalBeats = song.bars * 4.0;
+  auto sampleAt = [&](double beat) { return std::lround(beat * secondsPerBeat * rate); };
+
+  for (const Lane& lane : song.lanes) {
+    std::vector<Event> cycle = laneEvents(lane.steps, lane.stepBeats);
+    double cycleBeats = laneBeats(lane.steps, lane.stepBeats);
+    if (cycle.empty() || cycleBeats <= 0) continue;
+    std::vector<Event> events;
+    for (double base = 0; base < totalBeats - 1e-9; base += cycleBeats)
+      for (const Event& e : cycle)
+        if (base + e.beat < totalBeats - 1e-9) events.push_back({base + e.beat, e.lengthBeats, e.midi});
+    for (size_t i = 0; i < events.size(); ++i) {
+      const Event& e = events[i];
+      // The note before the first is the last one: the glide crosses the loop point too.
+      const Event& before = events[(i + events.size() - 1) % events.size()];
+      Samples note = renderNote(lane.instrument, noteHz(e.midi), noteHz(before.midi),
+                                e.lengthBeats * secondsPerBeat, rate, static_cast<std::uint32_t>(i + 1));
+      addWrapped(out, sampleAt(e.beat), note, static_cast<float>(lane.gain));
+    }
+  }
+
+  for (const DrumLane& lane : song.drums) {
+    std::string steps;
+    for (char c : lane.steps)
+      if (!std::isspace(static_cast<unsigned char>(c))) steps += c;
+    if (steps.empty()) continue;
+    Samples kit[128];
+    for (double base = 0; base < totalBeats - 1e-9; base += static_cast<double>(steps.size()) * lane.stepBeats) {
+      for (size_t i = 0; i < steps.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(steps[i]);
+        if (c == '.' || c >= 128) continue;
+        double beat = base + static_cast<double>(i) * lane.stepBeats;
+        if (beat >= totalBeats - 1e-9) break;
+        if (kit[c].empty()) kit[c] = drumHit(static_cast<char>(c), rate);
+        addWrapped(out, sampleAt(beat), kit[c], static_cast<float>(lane.gain));
+      }
+    }
+  }
+  normalize(out, peak);
+  return out;
+}
+
+}  // namespace assets::synth

@@ -1,0 +1,3 @@
+#include "core/GoogleManager.h"
+
+void GoogleManager::onCreate() { platform().services.startSignIn(); }

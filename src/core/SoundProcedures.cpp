@@ -1,0 +1,68 @@
+// The small sound procedures: effects obey SoundMute, music obeys MusicMute
+// and GoatSong through MusicLoop alone.
+#include <array>
+#include <string>
+
+#include "core/Access.h"
+#include "core/Procedures.h"
+
+namespace {
+
+constexpr const char* kBlitzScene = "rm_RevolutionMode_v2";
+constexpr std::array<const char*, 3> kMusicTracks = {"snd_Music", "snd_Music_Baahlectronica",
+                                                     "snd_AlienWalk"};
+
+struct SkinSounds {
+  const char* jump;
+  const char* death;
+};
+constexpr std::array<SkinSounds, 3> kSkinSounds = {{
+    {"snd_JumpWav", "snd_DeathWav"},
+    {"snd_WhiskeyDogLand", "snd_WhiskyDogDie"},
+    {"snd_BikeJump", "snd_BikeCrash"},
+}};
+
+// Index of a small choice field, or -1 when it holds none of 0 .. n-1.
+int choice(double value, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (value == static_cast<double>(i)) return static_cast<int>(i);
+  return -1;
+}
+
+void effect(eng::Game& game, const std::string& name) {
+  if (core::stateOf(game).SoundMute == 0) game.sound().play(name);
+}
+
+}  // namespace
+
+void MusicLoop(eng::Game& game) {
+  GlobalState& gs = core::stateOf(game);
+  eng::SoundModel& sound = game.sound();
+  if (gs.MusicMute == 1) {
+    sound.stopAll();
+    return;
+  }
+  // Blitz always starts its track from the top.
+  if (game.sceneName() == kBlitzScene) sound.stopAll();
+  int track = choice(gs.GoatSong, kMusicTracks.size());
+  if (track < 0) return;
+  const char* name = kMusicTracks[static_cast<size_t>(track)];
+  if (!sound.isPlaying(name)) {
+    sound.stopAll();
+    sound.loop(name);
+  }
+}
+
+void MenuClick(eng::Game& game) { effect(game, "snd_MenuClick"); }
+void MenuClick_V2(eng::Game& game) { effect(game, "snd_ClickWav"); }
+void JetPackPickup(eng::Game& game) { effect(game, "snd_JetpackPickup"); }
+
+void JumpSounds(eng::Game& game) {
+  int skin = choice(core::stateOf(game).GoatSkin, kSkinSounds.size());
+  if (skin >= 0) effect(game, kSkinSounds[static_cast<size_t>(skin)].jump);
+}
+
+void DeathSounds(eng::Game& game) {
+  int skin = choice(core::stateOf(game).GoatSkin, kSkinSounds.size());
+  if (skin >= 0) effect(game, kSkinSounds[static_cast<size_t>(skin)].death);
+}
