@@ -1,0 +1,207 @@
+#pragma once
+// The catalogues of the customize screen: sign boards with up to three
+// entries, their second pages, and the page bars with their arrows.
+#include <string>
+
+#include "frontend/CustomizeTabs.h"
+#include "frontend/FrontEntity.h"
+
+namespace frontend {
+
+inline constexpr double kCatalogueRestY = 660;
+inline constexpr double kCatalogueDropStep = 25;
+
+// A catalogue page: drops in, and goes as soon as its tab is closed.
+class CatalogueBoard : public FrontEntity {
+ public:
+  CatalogueBoard() { setSprite("img_ThreeSignBoard"); }
+  void onUpdate() override;
+
+ protected:
+  virtual bool tabIsOpen() const = 0;
+};
+
+class ThreeSignMenuSkinCustomize : public eng::Kind<ThreeSignMenuSkinCustomize, CatalogueBoard> {
+ public:
+  static constexpr const char* TypeName = "ThreeSignMenuSkinCustomize";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+};
+
+class ThreeSignMenuSkinCustomize_B : public eng::Kind<ThreeSignMenuSkinCustomize_B, CatalogueBoard> {
+ public:
+  static constexpr const char* TypeName = "ThreeSignMenuSkinCustomize_B";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+};
+
+class ThreeSignMenuEnvCustomize : public eng::Kind<ThreeSignMenuEnvCustomize, CatalogueBoard> {
+ public:
+  static constexpr const char* TypeName = "ThreeSignMenuEnvCustomize";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+};
+
+class ThreeSignMenuEnvCustomize_B : public eng::Kind<ThreeSignMenuEnvCustomize_B, CatalogueBoard> {
+ public:
+  static constexpr const char* TypeName = "ThreeSignMenuEnvCustomize_B";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+};
+
+class ThreeSignMenuAudioCustomize : public eng::Kind<ThreeSignMenuAudioCustomize, CatalogueBoard> {
+ public:
+  static constexpr const char* TypeName = "ThreeSignMenuAudioCustomize";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<AudioButton>(scene()); }
+};
+
+// Something that stands in a slot of the current board of its catalogue.
+class CatalogueEntry : public FrontEntity {
+ public:
+  static constexpr double kSlotDx = 10;
+  static constexpr double kTopSlot = -630, kMiddleSlot = -418, kBottomSlot = -205;
+
+  void onUpdate() override;
+
+ protected:
+  virtual const eng::Entity* board() const = 0;
+  virtual double slotDy() const = 0;
+};
+
+// The second pages hold nothing yet but a coming-soon sign.
+class ComingSoonSign : public CatalogueEntry {
+ public:
+  ComingSoonSign() { setSprite("img_WideSign"); }
+  void onDraw() override;
+
+ protected:
+  double slotDy() const override { return kTopSlot; }
+};
+
+class ComingSoon : public eng::Kind<ComingSoon, ComingSoonSign> {
+ public:
+  static constexpr const char* TypeName = "ComingSoon";
+
+ protected:
+  const eng::Entity* board() const override { return scene().first<ThreeSignMenuSkinCustomize_B>(); }
+};
+
+class ComingSoonB : public eng::Kind<ComingSoonB, ComingSoonSign> {
+ public:
+  static constexpr const char* TypeName = "ComingSoonB";
+
+ protected:
+  const eng::Entity* board() const override { return scene().first<ThreeSignMenuEnvCustomize_B>(); }
+};
+
+// The page bar beside a two-page catalogue, with its up and down arrow.
+class PageBar : public FrontEntity {
+ public:
+  PageBar() { setSprite("img_PageBar"); }
+  void onUpdate() override;
+
+ protected:
+  virtual bool tabIsOpen() const = 0;
+};
+
+class RunnersCustomizeScroll : public eng::Kind<RunnersCustomizeScroll, PageBar> {
+ public:
+  static constexpr const char* TypeName = "RunnersCustomizeScroll";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+};
+
+class LevelsCustomizeScroll : public eng::Kind<LevelsCustomizeScroll, PageBar> {
+ public:
+  static constexpr const char* TypeName = "LevelsCustomizeScroll";
+  void onCreate() override;
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+};
+
+// A page arrow turns its catalogue's page. Not guarded by the click lock.
+class PageArrow : public FrontEntity {
+ public:
+  static constexpr double kBarDx = 140;
+  static constexpr double kUpDy = -385, kDownDy = -180;
+
+  void onUpdate() override;
+  void onPress(const eng::Touch& touch) override;
+  void onDraw() override;
+
+ protected:
+  virtual bool tabIsOpen() const = 0;
+  virtual const eng::Entity* bar() const = 0;
+  virtual bool isUp() const = 0;
+  virtual bool secondPageShown() const = 0;
+  // Turns the page if this arrow has somewhere to go; false if not.
+  virtual bool turnPage() = 0;
+};
+
+class RunnerUp : public eng::Kind<RunnerUp, PageArrow> {
+ public:
+  static constexpr const char* TypeName = "RunnerUp";
+  RunnerUp() { setSprite("spr_UpArrow"); }
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  const eng::Entity* bar() const override { return scene().first<RunnersCustomizeScroll>(); }
+  bool isUp() const override { return true; }
+  bool secondPageShown() const override { return scene().exists<ThreeSignMenuSkinCustomize_B>(); }
+  bool turnPage() override;
+};
+
+class RunnerDown : public eng::Kind<RunnerDown, PageArrow> {
+ public:
+  static constexpr const char* TypeName = "RunnerDown";
+  RunnerDown() { setSprite("spr_DownArrow"); }
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  const eng::Entity* bar() const override { return scene().first<RunnersCustomizeScroll>(); }
+  bool isUp() const override { return false; }
+  bool secondPageShown() const override { return scene().exists<ThreeSignMenuSkinCustomize_B>(); }
+  bool turnPage() override;
+};
+
+class EnvUp : public eng::Kind<EnvUp, PageArrow> {
+ public:
+  static constexpr const char* TypeName = "EnvUp";
+  EnvUp() { setSprite("spr_UpArrow"); }
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  const eng::Entity* bar() const override { return scene().first<LevelsCustomizeScroll>(); }
+  bool isUp() const override { return true; }
+  bool secondPageShown() const override { return scene().exists<ThreeSignMenuEnvCustomize_B>(); }
+  bool turnPage() override;
+};
+
+class EnvDown : public eng::Kind<EnvDown, PageArrow> {
+ public:
+  static constexpr const char* TypeName = "EnvDown";
+  EnvDown() { setSprite("spr_DownArrow"); }
+
+ protected:
+  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  const eng::Entity* bar() const override { return scene().first<LevelsCustomizeScroll>(); }
+  bool isUp() const override { return false; }
+  bool secondPageShown() const override { return scene().exists<ThreeSignMenuEnvCustomize_B>(); }
+  bool turnPage() override;
+};
+
+}  // namespace frontend

@@ -1,0 +1,69 @@
+#include "frontend/ConfirmPopup.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "frontend/ItemCards.h"
+
+namespace frontend {
+
+namespace {
+constexpr double kConfirmDx = 150, kDenyDx = 550, kLoneDenyDx = 350;
+constexpr double kButtonSpawnDy = 85, kButtonDy = -85;
+constexpr double kMessageDx = 65, kMessageDy = -350, kMessageWrap = 600, kMessageSep = 50;
+
+// The popup's buttons ride on it and go with it.
+bool followPopup(eng::Entity& button) {
+  const ConfirmPopup* popup = button.scene().first<ConfirmPopup>();
+  if (!popup) {
+    button.destroy();
+    return false;
+  }
+  button.y = popup->y + kButtonDy;
+  return true;
+}
+}  // namespace
+
+void ConfirmPopup::onCreate() { setTimer(0, kButtonDelaySeconds); }
+
+void ConfirmPopup::onTimer(int index) {
+  if (index != 0) return;
+  if (!isOffer()) {
+    scene().spawnAtDepth<PopUpDeny>(x + kLoneDenyDx, y + kButtonSpawnDy, kFrontDepth);
+    return;
+  }
+  scene().spawnAtDepth<PopUpConfirm>(x + kConfirmDx, y + kButtonSpawnDy, kFrontDepth);
+  scene().spawnAtDepth<PopUpDeny>(x + kDenyDx, y + kButtonSpawnDy, kFrontDepth);
+}
+
+void ConfirmPopup::onUpdate() {
+  if (gs().OpenPopUp == 0) {
+    destroy();
+    return;
+  }
+  if (y < kRestY) y = std::min(y + kSlideStep, kRestY);
+}
+
+void ConfirmPopup::onDraw() {
+  drawVeil();
+  drawSelf();
+  const std::string text = isOffer() ? MessageBody + " " + MessageItem : MessageBody;
+  drawShadowedText(x + kMessageDx, y + kMessageDy, text, kLabelFont, eng::kWhite, 1, 0, kLabelShadow, kMessageWrap,
+                   kMessageSep);
+}
+
+void PopUpConfirm::onUpdate() { followPopup(*this); }
+
+// The card may be gone (a page arrow still works under the popup): then the
+// popup only closes, and nothing is paid or unlocked.
+void PopUpConfirm::onPress(const eng::Touch&) {
+  if (const ConfirmPopup* popup = scene().first<ConfirmPopup>())
+    if (PricedCard* card = popup->Master.get()) card->ConfirmPurchase = 1;
+  gs().OpenPopUp = 0;
+}
+
+void PopUpDeny::onUpdate() { followPopup(*this); }
+
+void PopUpDeny::onPress(const eng::Touch&) { gs().OpenPopUp = 0; }
+
+}  // namespace frontend

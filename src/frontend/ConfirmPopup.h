@@ -1,0 +1,53 @@
+#pragma once
+// The purchase popup: offers an item for its price, or says the Goat Bucks
+// are short. Modal: while it is open no guarded control reacts.
+#include <string>
+
+#include "frontend/FrontEntity.h"
+
+namespace frontend {
+
+class PricedCard;
+
+class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
+ public:
+  static constexpr const char* TypeName = "ConfirmPopup";
+  // "0" stands for no text: the notice has no item on offer.
+  static constexpr const char* kNone = "0";
+  static constexpr double kRestY = 576;
+  static constexpr double kSlideStep = 20;
+  static constexpr double kButtonDelaySeconds = 0.05;
+
+  ConfirmPopup() { setSprite("img_ConfirmPopup"); }
+
+  eng::Handle<PricedCard> Master;
+  std::string MessageBody = kNone;
+  std::string MessageItem = kNone;
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void onUpdate() override;
+  void onDraw() override;
+
+  bool isOffer() const { return MessageItem != kNone; }
+};
+
+// Buy: tells the card that opened the popup to complete the purchase.
+class PopUpConfirm : public eng::Kind<PopUpConfirm, FrontEntity> {
+ public:
+  static constexpr const char* TypeName = "PopUpConfirm";
+  PopUpConfirm() { setSprite("img_PopUpConfirm"); }
+  void onUpdate() override;
+  void onPress(const eng::Touch& touch) override;
+};
+
+// Close without buying.
+class PopUpDeny : public eng::Kind<PopUpDeny, FrontEntity> {
+ public:
+  static constexpr const char* TypeName = "PopUpDeny";
+  PopUpDeny() { setSprite("img_PopUpDeny"); }
+  void onUpdate() override;
+  void onPress(const eng::Touch& touch) override;
+};
+
+}  // namespace frontend

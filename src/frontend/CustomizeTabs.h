@@ -1,0 +1,68 @@
+#pragma once
+// The three tabs of the customize screen: runners, environments and music.
+// Each opens its catalogue; at most one is open at a time.
+#include <string>
+
+#include "frontend/MenuButtons.h"
+
+namespace frontend {
+
+class CustomizeTab : public SignButton {
+ public:
+  // Where catalogues and page bars are spawned, above the screen.
+  static constexpr double kBoardX = 420;
+  static constexpr double kPageBarX = 1050;
+  static constexpr double kStartY = -10;
+  static constexpr double kMinTabScale = 0.75;
+
+  CustomizeTab() { setSprite("img_MenuSign"); }
+
+  double CreateMenu = 0;
+
+ protected:
+  // Closed while another tab is open, yellow while its own catalogue is.
+  eng::Color labelColor() const override { return CreateMenu == 1 ? eng::kYellow : eng::kWhite; }
+  double minLabelScale() const override { return kMinTabScale; }
+  // Every other tab's catalogue closes.
+  void closeOthers();
+};
+
+class RunnersButton : public eng::Kind<RunnersButton, CustomizeTab> {
+ public:
+  static constexpr const char* TypeName = "RunnersButton";
+  void onPress(const eng::Touch& touch) override;
+
+ protected:
+  const std::string& label() const override { return gs().CustomizeRunnersButtonLabel; }
+};
+
+class EnvButton : public eng::Kind<EnvButton, CustomizeTab> {
+ public:
+  static constexpr const char* TypeName = "EnvButton";
+  void onPress(const eng::Touch& touch) override;
+
+ protected:
+  const std::string& label() const override { return gs().CustomizeEnvButtonLabel; }
+};
+
+class AudioButton : public eng::Kind<AudioButton, CustomizeTab> {
+ public:
+  static constexpr const char* TypeName = "AudioButton";
+  // The music label stands in one place whatever the language.
+  static constexpr double kLabelDx = 96;
+
+  void onPress(const eng::Touch& touch) override;
+  void onDraw() override;
+
+ protected:
+  const std::string& label() const override { return gs().CustomizeAudioButtonLabel; }
+};
+
+// Open state of a tab, read by its catalogue.
+template <class Tab>
+bool tabOpen(const eng::Scene& scene) {
+  const Tab* tab = scene.first<Tab>();
+  return tab && tab->CreateMenu == 1;
+}
+
+}  // namespace frontend

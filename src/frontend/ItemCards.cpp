@@ -1,0 +1,83 @@
+#include "frontend/ItemCards.h"
+
+#include "engine/Scene.h"
+#include "frontend/ConfirmPopup.h"
+
+namespace frontend {
+
+namespace {
+constexpr double kTitleDx = 20, kTitleDy = 16, kTitleWrap = 400, kTitleSep = 50;
+constexpr double kIconMargin = 12;
+constexpr double kLockDx = 80, kLockDy = 128;
+constexpr double kPriceDx = 128, kPriceDy = 100, kPriceScale = 2, kPriceShadow = 3;
+constexpr const char* kPriceFont = "font_ComixSans";
+constexpr const char* kPopUpLayer = "PopUp";
+}  // namespace
+
+// Both tests run on one press; the first takes the lock, so never both act.
+void ItemCard::onPress(const eng::Touch&) {
+  const bool isOwned = owned();
+  if (!isOwned && gs().UICanClick == 0) offer();
+  if (isOwned && takeClick()) select();
+}
+
+void ItemCard::select() {
+  selection() = value();
+  SettingsSave(game());
+  const char* song = track();
+  if (song && gs().MusicMute == 0 && !sound().isPlaying(song)) {
+    sound().stopAll();
+    sound().loop(song);
+  }
+}
+
+void ItemCard::onDraw() {
+  drawSelf();
+  drawShadowedText(x + kTitleDx, y + kTitleDy, title(), kLabelFont, eng::kWhite, titleScale(), 0, kLabelShadow,
+                   kTitleWrap, kTitleSep);
+  if (const eng::SpriteDef* s = sprite())
+    drawAtRightEnd(icon(), selection() == value() ? 1 : 0, x - s->originX + s->width - kIconMargin,
+                   y - s->originY + s->height / 2.0);
+  drawPrice();
+}
+
+void PricedCard::offer() {
+  gs().OpenPopUp = 1;
+  gs().UICanClick = 1;
+  const bool affordable = gs().GoatBucks >= price();
+  PricedCard* self = this;
+  scene().spawn<ConfirmPopup>(kPopUpX, kPopUpStartY, kPopUpLayer, [&](ConfirmPopup& popup) {
+    popup.MessageBody = affordable ? gs().PopupUnlock : gs().PopupNotEnough;
+    if (affordable) popup.MessageItem = title();
+    popup.Master = self;
+  });
+}
+
+void PricedCard::onUpdate() {
+  CatalogueEntry::onUpdate();
+  if (!alive()) return;
+  IsLocked = ownedFlag() == 1 ? 1 : 0;
+  if (ConfirmPurchase == 1 && ownedFlag() == 0) completePurchase();
+}
+
+// Nothing can change the balance while the popup is open, so it is not
+// tested again. Score file first, then the settings.
+void PricedCard::completePurchase() {
+  gs().GoatBucks -= price();
+  ownedFlag() = 1;
+  Ach_Customized(game());
+  IsLocked = 1;
+  ScoreSave(game());
+  SettingsSave(game());
+}
+
+void PricedCard::drawPrice() const {
+  if (IsLocked != 0) return;
+  drawCentred("spr_Lock", 0, x + kLockDx, y + kLockDy);
+  const std::string text = "$" + wholeNumberText(price());
+  drawText(x + kPriceDx + kPriceShadow, y + kPriceDy + kPriceShadow, text, kPriceFont, eng::kBrightGreen,
+           kPriceScale);
+  drawText(x + kPriceDx, y + kPriceDy, text, kPriceFont, eng::kGreen, kPriceScale);
+}
+
+}  // namespace frontend
