@@ -1,0 +1,184 @@
+#include "blitz/RevolutionControler_v2.h"
+
+#include "blitz/BlitzScene.h"
+#include "blitz/Labels.h"
+#include "blitz/RevGoat_01_2J_V2.h"
+#include "blitz/RevGoat_01_4J1_V2.h"
+#include "blitz/RevGoat_01_V2.h"
+#include "blitz/TransitionFade4s.h"
+#include "core/Procedures.h"
+
+namespace {
+
+// Sets the focus of every runner of a group.
+template <class Group>
+void focusGroup(eng::Scene& scene, double focus) {
+  for (Group* runner : scene.all<Group>()) runner->IsFocused = focus;
+}
+
+// Puts a group in play: back to its start positions, fading in.
+template <class Group>
+void enterGroup(eng::Scene& scene) {
+  for (Group* runner : scene.all<Group>()) {
+    runner->IsFocused = RevRunner::kEntering;
+    runner->InitialSet = 0;
+  }
+}
+
+constexpr double kIdle = RevRunner::kIdle;
+constexpr double kInPlay = RevRunner::kInPlay;
+// In stage 3 the score is drawn in front of everything in the scene.
+constexpr double kScoreDepth = -1;
+
+}  // namespace
+
+void RevolutionControler_v2::onUpdate() {
+  GlobalState& g = gs();
+  if (g.Lives == 0) g.Pause = 1;
+  keepLivesFloor();
+  if (g.Stage == 1 && g.Counter == 0) setUpStage1();
+  if (g.Stage == 2 && AdvanceTo2 == 0) setUpStage2();
+  if (g.Stage == 3 && AdvanceTo4 == 0) setUpStage3();
+  checkStage1Won();
+  checkStage2Won();
+  openPanelOnceOver();
+}
+
+void RevolutionControler_v2::keepLivesFloor() {
+  // The intro cannot be lost.
+  if (gs().Stage < 3 && gs().Lives < 2) gs().Lives = 3;
+}
+
+void RevolutionControler_v2::useCamera(int index) {
+  scene().showCamera(index);
+  const eng::Camera& cam = scene().camera(index);
+  DrawX = cam.x;
+  DrawY = cam.y;
+}
+
+// Runs every frame while no point has been scored since the stage began.
+void RevolutionControler_v2::setUpStage1() {
+  AdvanceTo2 = 0;
+  AdvanceTo4 = 0;
+  focusGroup<RevGoat_01_V2>(scene(), kInPlay);
+  focusGroup<RevGoat_01_2J_V2>(scene(), kIdle);
+  focusGroup<RevGoat_01_4J1_V2>(scene(), kIdle);
+  gs().Counter = gs().Score;
+  useCamera(blitz::kStage1Camera);
+}
+
+void RevolutionControler_v2::setUpStage2() {
+  focusGroup<RevGoat_01_V2>(scene(), kIdle);
+  enterGroup<RevGoat_01_2J_V2>(scene());
+  focusGroup<RevGoat_01_4J1_V2>(scene(), kIdle);
+  gs().Pause = 0;
+  gs().Counter = gs().Score;
+  useCamera(blitz::kStage2Camera);
+  AdvanceTo2 = 1;
+  AdvanceTo4 = 0;
+}
+
+void RevolutionControler_v2::setUpStage3() {
+  AdvanceTo4 = 1;
+  AdvanceTo2 = 0;
+  focusGroup<RevGoat_01_V2>(scene(), kIdle);
+  focusGroup<RevGoat_01_2J_V2>(scene(), kIdle);
+  enterGroup<RevGoat_01_4J1_V2>(scene());
+  gs().Counter = gs().Score;
+  gs().RevolutionHazardSpace = 14;
+  gs().Pause = 0;
+  useCamera(blitz::kStage3Camera);
+}
+
+void RevolutionControler_v2::checkStage1Won() {
+  if (gs().Stage != 1) return;
+  Difference = gs().Score - gs().Counter;
+  // The run stays in stage 1 until the middle bar of the transition switches it.
+  if (Difference == Stage2) gs().StartTransition = 1;
+}
+
+void RevolutionControler_v2::checkStage2Won() {
+  GlobalState& g = gs();
+  if (g.Stage != 2 || BonusScore < kFruitToWinStage2) return;
+  for (TransitionFade4s* fade : scene().all<TransitionFade4s>()) fade->Start = 1;
+  g.Stage = 3;
+  g.Score = 0;
+  g.Lives = 3;
+  // From now on runs start in stage 3; this must outlive the session.
+  g.PlayIntro = 1;
+  SettingsSave(game());
+}
+
+void RevolutionControler_v2::openPanelOnceOver() {
+  if (gs().Pause != 1 || CreatePauseMenu != 0) return;
+  CreatePauseMenu = 1;
+  scene().spawnByNameAtDepth("RevPauseMenu", DrawX, DrawY, 0);
+}
+
+void RevolutionControler_v2::onTimer(int index) {
+  if (index == 0) MoveText = 1;
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+void RevolutionControler_v2::onDraw() {
+  const double stage = gs().Stage;
+  if (stage == 1)
+    drawStage1Texts();
+  else if (stage == 2)
+    drawStage2Texts();
+  else if (stage == 3 && gs().Pause == 0)
+    drawScore();
+}
+
+void RevolutionControler_v2::drawLabel(double px, double py, const std::string& text, double angle,
+                                       double wrap, double sep) {
+  drawShadowedText(px, py, text, kFont, eng::kYellow, 1, angle, 3, wrap, sep);
+}
+
+// A stage-1 text stands for a moment, then slides.
+void RevolutionControler_v2::slideStage1Text() {
+  if (MoveTextTimer == 0) {
+    setTimer(0, kTextHoldSeconds, eng::TimerRate::Measured);
+    MoveTextTimer = 1;
+  }
+  if (MoveText == 1)
+    TextMoveX += kTextSlideStep;
+  else
+    TextMoveX = 0;
+}
+
+void RevolutionControler_v2::drawStage1Texts() {
+  const GlobalState& g = gs();
+  if (g.Score <= 2 && g.Lives == 3) {
+    slideStage1Text();
+    const double w = textWidth(kFont, g.OneGoatString);
+    drawLabel(DrawX + w + 400 - TextMoveX, DrawY + 50, g.OneGoatString, 0);
+  }
+  if (g.Lives < 3 && g.Score < 3) {
+    const double w = textWidth(kFont, g.LostLifeKeepTrying);
+    drawLabel(DrawX + w - 400 - TextMoveX, DrawY + 100, g.LostLifeKeepTrying, 3);
+  }
+  if (g.Score == 3) {
+    MoveTextTimer = 0;
+    TextMoveX = 0;
+  }
+  if (g.Score >= 3) {
+    slideStage1Text();
+    const double w = textWidth(kFont, g.OneGoatEasy);
+    drawLabel(DrawX - w - 250 + TextMoveX, DrawY + 60, g.OneGoatEasy, -3);
+  }
+}
+
+void RevolutionControler_v2::drawStage2Texts() {
+  const GlobalState& g = gs();
+  if (BonusScore <= 4)
+    drawLabel(DrawX + 320, 780, g.BonusPickupOne, 1, 800, 34);
+  else
+    drawLabel(DrawX + 400, 780, g.BonusPickupTwo, 1);
+}
+
+void RevolutionControler_v2::drawScore() {
+  setDepth(kScoreDepth);
+  drawLabel(DrawX + 1000, DrawY + 20, blitz::numberText(gs().Score), 1);
+}

@@ -1,0 +1,28 @@
+#include "blitz/RevolutionLand01.h"
+
+void RevolutionLand01::onCreate() {
+  Temp = rng().wholeFrom1To(2);
+  // The sprite carries the full-size shimmer animation.
+  setSprite(imageFor(gs().EnvironmentSet, Temp, reduced()));
+}
+
+std::string RevolutionLand01::imageFor(double environment, double look, bool reduced) {
+  std::string name;
+  const bool first = look == 1;
+  if (environment == 0)
+    name = first ? "spr_Rev_Land01_B" : "spr_Rev_Land01_A";
+  else if (environment == 1)
+    name = first ? "spr_Sketchy_Land01_B" : "spr_Sketchy_Land01_A";
+  else if (environment == 2)
+    name = first ? "spr_PixelCity_RoadB" : "spr_PixelCity_RoadA";
+  else
+    return {};
+  return reduced ? name + "_4s" : name;
+}
+
+void RevolutionLand01::onDraw() {
+  const std::string image = imageFor(gs().EnvironmentSet, Temp, reduced());
+  if (image.empty()) return;
+  if (!sprite() || sprite()->name != image) setSprite(image);
+  drawSprite(image, reduced() ? 0 : frame(), x, y);
+}

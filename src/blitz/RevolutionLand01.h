@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "blitz/RevTrackPiece.h"
+
+// One piece of land in a ground row.
+class RevolutionLand01 : public eng::Kind<RevolutionLand01, RevTrackPiece> {
+ public:
+  static constexpr const char* TypeName = "RevolutionLand01";
+
+  double Temp = 0;  // its look: 1 or 2
+
+  void onCreate() override;
+  void onDraw() override;
+
+  // The image for an environment, a look and a row; empty for an unknown environment.
+  static std::string imageFor(double environment, double look, bool reduced);
+};
