@@ -14,14 +14,16 @@ namespace {
 using namespace synth;
 using Build = std::function<void(Samples&, int)>;
 
-SoundAsset effect(const char* name, double seconds, Build build, double peak = 0.8) {
+// `drive` > 0 thickens a thin sound; `peak` evens out the loud ones.
+SoundAsset effect(const char* name, double seconds, Build build, double peak = 0.8, double drive = 0) {
   SoundAsset a;
   a.name = name;
   a.seconds = seconds;
   a.music = false;
-  a.synth = [seconds, build = std::move(build), peak](int rate) {
+  a.synth = [seconds, build = std::move(build), peak, drive](int rate) {
     Samples s(sampleCount(seconds, rate), 0.0f);
     build(s, rate);
+    if (drive > 0) saturate(s, drive);
     finishEffect(s, rate, peak);
     return s;
   };
@@ -237,19 +239,19 @@ void addEffectSounds(Catalogue& c) {
   c.addSound(effect("snd_MenuClick", 0.09, menuClick));
   c.addSound(effect("snd_ClickWav", 0.07, clickWav));
   c.addSound(effect("snd_JumpWav", 0.34, jumpWav));
-  c.addSound(effect("snd_DeathWav", 0.9, deathWav));
+  c.addSound(effect("snd_DeathWav", 0.9, deathWav, 0.8, 1.5));
   c.addSound(effect("snd_LandingWav", 0.3, landingWav));
   c.addSound(effect("snd_BonusWav", 0.45, bonusWav));
   c.addSound(effect("snd_FruitPickup", 0.32, fruitPickup));
   c.addSound(effect("snd_CornShoot", 0.45, cornShoot));
-  c.addSound(effect("snd_CornHit", 0.35, cornHit));
+  c.addSound(effect("snd_CornHit", 0.35, cornHit, 0.8, 1.5));
   c.addSound(effect("snd_ExtraLife", 0.78, extraLife));
   c.addSound(effect("snd_JetpackPickup", 0.7, jetpackPickup));
   c.addSound(effect("snd_BeeHit", 0.5, beeHit));
-  c.addSound(effect("snd_WhiskeyDogLand", 0.28, dogWoof));
+  c.addSound(effect("snd_WhiskeyDogLand", 0.28, dogWoof, 0.8, 2.5));
   c.addSound(effect("snd_WhiskyDogDie", 0.9, dogWhimper));
-  c.addSound(effect("snd_BikeJump", 0.35, bikeHorn));
-  c.addSound(effect("snd_BikeCrash", 0.9, bikeCrash));
+  c.addSound(effect("snd_BikeJump", 0.35, bikeHorn, 0.45));
+  c.addSound(effect("snd_BikeCrash", 0.9, bikeCrash, 0.8, 2));
 }
 
 }  // namespace assets

@@ -91,8 +91,8 @@ Song goatGroove() {
   arp.gain = 0.09;
   s.lanes = {melody, bass, arp};
   s.drums = {
-      {"K... H... S... H.K. K... H.K. S... H...", 0.25, 0.55},
-      {"..H. ..H. ..H. ..H. ..H. ..H. ..H. .HHH", 0.25, 0.18},
+      {"K... S... K.K. S... K... S... K.K. S.SS", 0.25, 0.55},
+      {"H.H. H.H. H.H. H.H. H.H. H.H. H.H. HHHH", 0.25, 0.16},
   };
   return s;
 }

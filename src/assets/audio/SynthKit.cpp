@@ -110,6 +110,12 @@ void normalize(Samples& out, double peak) {
   for (float& v : out) v *= k;
 }
 
+void saturate(Samples& out, double drive) {
+  normalize(out, 1);
+  const double k = 1 / std::tanh(drive);
+  for (float& v : out) v = static_cast<float>(k * std::tanh(drive * v));
+}
+
 void finishEffect(Samples& out, int rate, double peak) {
   const size_t fadeIn = std::min(out.size(), static_cast<size_t>(rate * 0.002));
   const size_t fadeOut = std::min(out.size(), static_cast<size_t>(rate * 0.012));

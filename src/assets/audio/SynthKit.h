@@ -101,6 +101,8 @@ NoiseBurst burst(double start, double length, double amp, double decay, std::uin
 // so the loudest sample is `peak`.
 void finishEffect(Samples& out, int sampleRate, double peak = 0.8);
 void normalize(Samples& out, double peak);
+// Gentle tanh overdrive: makes thin, peaky sounds fuller at the same peak.
+void saturate(Samples& out, double drive);
 
 // --- Sequencer ---------------------------------------------------------
 
