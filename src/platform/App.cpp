@@ -61,8 +61,9 @@ std::string prefFolder() {
 
 }  // namespace
 
-App::App(Options options)
+App::App(Options options, Registrar registrar)
     : options_(std::move(options)),
+      registrar_(registrar ? std::move(registrar) : Registrar(registerGame)),
       catalogue_(assets::makeCatalogue()),
       system_(options_.os),
       network_(options_.offline) {}
@@ -131,7 +132,7 @@ int App::start() {
                                       options_.seed.value_or(freshSeed()));
   game_->provide(state_);
   game_->provide(*platform_);
-  registerGame(game_->registry());
+  registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ class App {
   // A stall runs at most this many steps in one display frame, then the backlog is dropped.
   static constexpr int kMaxStepsPerFrame = 5;
 
-  explicit App(Options options);
+  using Registrar = std::function<void(eng::Registry&)>;
+  // `registrar` registers the scenes and types (the whole game unless a test says otherwise).
+  explicit App(Options options, Registrar registrar = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -64,6 +67,7 @@ class App {
   void measureRate();
 
   Options options_;
+  Registrar registrar_;
   assets::Catalogue catalogue_;
   GlobalState state_;
   std::unique_ptr<FileStorage> storage_;

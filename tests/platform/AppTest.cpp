@@ -1,0 +1,182 @@
+// The program headless, end to end: frames run, scripted input arrives in
+// its frame, the services' screen keeps taps from the game, the dumps and
+// the screenshot are written, and nothing is saved just by starting.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/GameEntity.h"
+#include "platform/App.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct InputLog {
+  std::vector<std::string> lines;
+};
+
+// Writes every input it sees into the log the test provides.
+class InputProbe : public eng::Kind<InputProbe, GameEntity> {
+ public:
+  static constexpr const char* TypeName = "InputProbe";
+  void onGlobalPress(const eng::Touch& t) override { log("press", t); }
+  void onGlobalRelease(const eng::Touch& t) override { log("release", t); }
+  void onKey(const std::string& key) override {
+    add("key " + key);
+    if (key == "L") platform().services.showLeaderboards();
+  }
+  void onDraw() override {}
+
+ private:
+  void log(const char* what, const eng::Touch& t) {
+    std::ostringstream s;
+    s << what << " " << t.finger << " " << t.screenX << "," << t.screenY;
+    add(s.str());
+  }
+  void add(const std::string& what) {
+    if (auto* l = game().tryService<InputLog>())
+      l->lines.push_back(std::to_string(game().frame()) + " " + what);
+  }
+};
+
+void probeScenes(eng::Registry& r) {
+  r.addType<InputProbe>();
+  r.scene("rm_BootUp").layouts.push_back([](eng::Scene& s) {
+    s.addLayer("Main", 0);
+    s.spawn<InputProbe>(0, 0, "Main");
+  });
+  r.scene("rm_BootUp").creationSteps.push_back([](eng::Scene& s) {
+    s.game().service<GlobalState>().Zandrelplayed = 7;  // shows that the start-up ran
+  });
+  r.scene("rm_Other").layouts.push_back([](eng::Scene& s) {
+    s.addLayer("Main", 0);
+    s.spawn<InputProbe>(0, 0, "Main");
+  });
+}
+
+class HeadlessApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("velmora-app-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  plat::Options options(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", (dir_ / "store").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto parsed = plat::parseCommandLine(args);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.options;
+  }
+  std::string file(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+    return (dir_ / name).string();
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dir_;
+};
+
+// Width and height from a PNG's header chunk.
+std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+  auto be = [&](size_t at) {
+    unsigned v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {be(16), be(20)};
+}
+
+}  // namespace
+
+TEST_F(HeadlessApp, RunsWritesScreenshotAndDumpsAndSavesNothing) {
+  auto o = options({"--frames", "5", "--screenshot", (dir_ / "shot.png").string(), "--dump-state",
+                    (dir_ / "state.txt").string(), "--dump-entities", (dir_ / "entities.txt").string()});
+  plat::App app(o);
+  ASSERT_EQ(app.run(), 0);
+  EXPECT_EQ(app.game().frame(), 5);
+
+  EXPECT_EQ(pngSize(read("shot.png")), (std::pair<unsigned, unsigned>{1280, 720}));
+  const std::string state = read("state.txt");
+  EXPECT_EQ(state.rfind("Scene=rm_BootUp\nFrame=5\n", 0), 0u) << state;
+  EXPECT_NE(state.find("\nCurrentSpeed=-5\n"), std::string::npos);
+  EXPECT_NE(state.find("\nSkinUnlock_PixelBikeCost=2000\n"), std::string::npos);
+  const std::string entities = read("entities.txt");
+  EXPECT_EQ(entities.rfind("Camera=", 0), 0u) << entities;
+  EXPECT_NE(entities.find("\nViewport="), std::string::npos);
+
+  // Starting the game writes no file into the storage folder.
+  std::vector<std::string> stored;
+  for (const auto& e : fs::directory_iterator(dir_ / "store")) stored.push_back(e.path().filename());
+  EXPECT_TRUE(stored.empty()) << stored.front();
+}
+
+TEST_F(HeadlessApp, ScriptedInputArrivesInItsFrameAndTheServicesScreenHoldsTaps) {
+  fs::create_directories(dir_ / "store");
+  std::ofstream(dir_ / "store" / plat::LocalServices::kStoreName) << "signed_in 1\n";
+  auto script = file("input.txt",
+                     "at 3 tap 100 200 1\n"
+                     "at 6 key l          # opens the leaderboards\n"
+                     "at 8 tap 640 360    # closes them; the game sees nothing\n"
+                     "at 12 press 50 60\n");
+  auto o = options({"--frames", "14", "--script", script, "--dump-state", (dir_ / "state.txt").string()});
+  plat::App app(o, probeScenes);
+  ASSERT_EQ(app.start(), 0);
+  InputLog log;
+  app.game().provide(log);
+  while (app.frame()) {
+  }
+  EXPECT_EQ(app.finish(), 0);
+  EXPECT_FALSE(app.services().overlayOpen());
+  const std::vector<std::string> want = {"3 press 1 100,200", "5 release 1 100,200", "6 key L",
+                                         "12 press 0 50,60"};
+  EXPECT_EQ(log.lines, want);
+  EXPECT_NE(read("state.txt").find("\nZandrelplayed=7\n"), std::string::npos);
+}
+
+TEST_F(HeadlessApp, SceneOptionEntersTheSceneAfterTheStartUp) {
+  auto o = options({"--frames", "2", "--scene", "rm_Other", "--dump-state", (dir_ / "state.txt").string()});
+  plat::App app(o, probeScenes);
+  ASSERT_EQ(app.run(), 0);
+  const std::string state = read("state.txt");
+  EXPECT_EQ(state.rfind("Scene=rm_Other\nFrame=2\n", 0), 0u) << state;
+  EXPECT_NE(state.find("\nZandrelplayed=7\n"), std::string::npos);
+}
+
+TEST_F(HeadlessApp, MistakesInTheRunStopWithExitCode2) {
+  const std::string badScript = file("bad.txt", "at 3 tap 1 2\nat 4 poke 1 2\n");
+  std::ofstream(dir_ / "not-a-folder") << "x";
+  const std::vector<std::vector<std::string>> cases = {
+      {"--script", badScript},
+      {"--script", (dir_ / "missing.txt").string()},
+      {"--scene", "rm_NoSuchScene"},
+      {"--data-dir", (dir_ / "not-a-folder").string()},
+  };
+  for (const auto& extra : cases) {
+    SCOPED_TRACE(extra[1]);
+    plat::App app(options(extra), probeScenes);
+    EXPECT_EQ(app.start(), 2);
+  }
+}
+
+TEST(CommandLineExit, BadOptionsExitWith2) {
+  std::vector<std::string> args = {"velmora", "--frames", "lots"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(plat::runMain(static_cast<int>(argv.size()), argv.data()), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("--frames"), std::string::npos);
+}

@@ -1,0 +1,121 @@
+// The command line and the input script: what they accept, and that bad
+// input is refused with a message instead of being guessed at.
+#include <gtest/gtest.h>
+
+#include "platform/Options.h"
+
+using plat::parseCommandLine;
+using plat::parseScript;
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto p = parseCommandLine({"--headless", "--frames", "120", "--seed", "42", "--data-dir", "/tmp/vd",
+                             "--os", "android", "--offline", "--scene", "rm_Scores", "--script", "s.txt",
+                             "--autoplay=top", "--screenshot", "shot@2x.png@30", "--dump-state", "-",
+                             "--dump-entities=ents.txt"});
+  ASSERT_TRUE(p.ok()) << p.error;
+  const auto& o = p.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.dataDir, "/tmp/vd");
+  EXPECT_EQ(o.os, plat::OsKind::Android);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.scene, "rm_Scores");
+  EXPECT_EQ(o.scriptFile, "s.txt");
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.autoplayOption, "top");
+  EXPECT_EQ(o.screenshotFile, "shot@2x.png");
+  EXPECT_EQ(o.screenshotFrame, 30);
+  EXPECT_EQ(o.dumpState, "-");
+  EXPECT_EQ(o.dumpEntities, "ents.txt");
+}
+
+TEST(CommandLine, DefaultsAndPlainForms) {
+  auto p = parseCommandLine({"--autoplay", "--frames", "0", "--screenshot", "a.png", "--os", "desktop"});
+  ASSERT_TRUE(p.ok()) << p.error;
+  EXPECT_FALSE(p.options.headless);
+  EXPECT_TRUE(p.options.autoplay);
+  EXPECT_EQ(p.options.autoplayOption, "");
+  EXPECT_EQ(p.options.frames, 0);
+  EXPECT_EQ(p.options.screenshotFile, "a.png");
+  EXPECT_EQ(p.options.screenshotFrame, -1);
+  EXPECT_EQ(p.options.os, plat::OsKind::Windows);
+  EXPECT_FALSE(p.options.seed.has_value());
+}
+
+TEST(CommandLine, RefusesBadValues) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"},           {"--frames", "-3"},      {"--frames", "12x"},   {"--frames", "1e3"},
+      {"--frames", ""},       {"--seed", "-1"},        {"--seed", "banana"},  {"--os", "ios"},
+      {"--os"},               {"--data-dir"},          {"--scene", ""},       {"--screenshot", "@5"},
+      {"--screenshot", "a.png@0"}, {"--dump-state"},   {"--headless=yes"},    {"--fullscreen"},
+      {"frames"},
+  };
+  for (const auto& args : bad) {
+    auto p = parseCommandLine(args);
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_FALSE(p.ok()) << joined;
+    EXPECT_FALSE(p.error.empty()) << joined;
+  }
+}
+
+TEST(Script, ReadsPressReleaseTapAndKeys) {
+  auto s = parseScript(
+      "# warm-up\n"
+      "at 10 press 100 200\n"
+      "  at 12 release 100.5 200 3   # second finger\n"
+      "\n"
+      "at 20 tap 640 360\n"
+      "at 30 key space\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 5u);
+  using K = eng::PointerEvent::Kind;
+  EXPECT_EQ(s.events[0].frame, 10);
+  EXPECT_EQ(s.events[0].pointer.kind, K::Down);
+  EXPECT_EQ(s.events[0].pointer.finger, 0);
+  EXPECT_DOUBLE_EQ(s.events[0].pointer.y, 200);
+  EXPECT_EQ(s.events[1].pointer.kind, K::Up);
+  EXPECT_EQ(s.events[1].pointer.finger, 3);
+  EXPECT_DOUBLE_EQ(s.events[1].pointer.x, 100.5);
+  // A tap is a press at its frame and a release two frames later.
+  EXPECT_EQ(s.events[2].frame, 20);
+  EXPECT_EQ(s.events[2].pointer.kind, K::Down);
+  EXPECT_EQ(s.events[3].frame, 22);
+  EXPECT_EQ(s.events[3].pointer.kind, K::Up);
+  EXPECT_TRUE(s.events[4].isKey);
+  EXPECT_EQ(s.events[4].key, "SPACE");
+}
+
+TEST(Script, ReportsTheFirstBadLine) {
+  const std::vector<std::pair<std::string, int>> bad = {
+      {"at 5 press 1 2\nat 6 jump 1 2\n", 2},
+      {"tap 1 2\n", 1},
+      {"# ok\nat 0 tap 1 2\n", 2},
+      {"at x tap 1 2\n", 1},
+      {"at 3 press 1\n", 1},
+      {"at 3 press 1 2 3 4\n", 1},
+      {"at 3 press one 2\n", 1},
+      {"at 3 press nan 2\n", 1},
+      {"at 3 press 1 2 -1\n", 1},
+      {"at 3 key\n", 1},
+      {"at 3 key A B\n", 1},
+      {"\n\nat 3\n", 3},
+  };
+  for (const auto& [text, line] : bad) {
+    auto s = parseScript(text);
+    EXPECT_FALSE(s.ok()) << text;
+    EXPECT_EQ(s.errorLine, line) << text;
+    EXPECT_NE(s.error.find("line " + std::to_string(line)), std::string::npos) << s.error;
+    EXPECT_TRUE(s.events.empty());
+  }
+}
+
+TEST(FormatNumber, WholeNumbersHaveNoDecimals) {
+  EXPECT_EQ(plat::formatNumber(0), "0");
+  EXPECT_EQ(plat::formatNumber(-0.0), "0");
+  EXPECT_EQ(plat::formatNumber(150), "150");
+  EXPECT_EQ(plat::formatNumber(-5), "-5");
+  EXPECT_EQ(plat::formatNumber(2.5), "2.5");
+  EXPECT_EQ(plat::formatNumber(123456789012), "123456789012");
+}

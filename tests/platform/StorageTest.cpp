@@ -1,0 +1,141 @@
+// Saves replace their file whole or not at all; names never leave the folder.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/FileStorage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = fs::temp_directory_path() / ("velmora-storage-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter_++));
+    fs::remove_all(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  std::string str() const { return path_.string(); }
+  fs::path operator/(const std::string& s) const { return path_ / s; }
+  std::vector<std::string> files() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+    return out;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+// Power fails after the new contents are on disk but before the rename.
+class CrashBeforeRename final : public plat::FileStorage {
+ public:
+  using FileStorage::FileStorage;
+
+ protected:
+  bool replace(const std::string&, const std::string&) override { return false; }
+};
+
+}  // namespace
+
+TEST(FileStorage, CreatesItsFolderAndReplacesFilesWhole) {
+  TempFolder tmp;
+  plat::FileStorage storage((tmp / "nested/app").string());
+  ASSERT_TRUE(storage.ok());
+  EXPECT_FALSE(storage.read("Score.ini").has_value());
+
+  EXPECT_TRUE(storage.write("Score.ini", "10 20 30"));
+  EXPECT_TRUE(storage.write("Score.ini", "7"));
+  EXPECT_EQ(storage.read("Score.ini"), "7");
+  // Nothing but the file itself is left behind.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(tmp / "nested/app")) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"Score.ini"});
+}
+
+TEST(FileStorage, InterruptedSaveLeavesTheOldFileWhole) {
+  TempFolder tmp;
+  {
+    plat::FileStorage storage(tmp.str());
+    ASSERT_TRUE(storage.write("Settings.ini", "1 0 0 1"));
+  }
+  CrashBeforeRename crashing(tmp.str());
+  EXPECT_FALSE(crashing.write("Settings.ini", "2 1 1 0 2 2"));
+  EXPECT_EQ(crashing.read("Settings.ini"), "1 0 0 1");
+  EXPECT_EQ(tmp.files(), std::vector<std::string>{"Settings.ini"});
+}
+
+TEST(FileStorage, FailedWriteLeavesTheOldFileWholeAndReportsIt) {
+  TempFolder tmp;
+  plat::FileStorage storage(tmp.str());
+  ASSERT_TRUE(storage.write("Score.ini", "150 0 12 9 3 0 0 0"));
+
+  // A full disk: files may not grow beyond 1 KiB while we save 64 KiB.
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool wrote = storage.write("Score.ini", std::string(64 * 1024, '9'));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(storage.read("Score.ini"), "150 0 12 9 3 0 0 0");
+  EXPECT_EQ(tmp.files(), std::vector<std::string>{"Score.ini"});
+}
+
+TEST(FileStorage, RefusesNamesThatLeaveTheFolder) {
+  TempFolder tmp;
+  plat::FileStorage storage((tmp / "app").string());
+  std::ofstream(tmp / "outside.ini") << "secret";
+  const std::vector<std::string> refused = {"",           ".",           "..",
+                                            "../outside.ini", "sub/Score.ini", "..\\outside.ini",
+                                            "/etc/passwd", "C:Score.ini", std::string("Score.ini\0x", 11)};
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(storage.write(name, "x"));
+    EXPECT_FALSE(storage.read(name).has_value());
+  }
+  std::ifstream in(tmp / "outside.ini");
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "secret");
+  EXPECT_EQ(tmp.files().size(), 2u);  // app/ and outside.ini, nothing new
+}
+
+TEST(FileStorage, UnusableFolderIsReported) {
+  TempFolder tmp;
+  fs::create_directories(tmp.str());
+  std::ofstream(tmp / "plainfile") << "x";
+  plat::FileStorage storage((tmp / "plainfile").string());
+  EXPECT_FALSE(storage.ok());
+  EXPECT_FALSE(storage.write("Score.ini", "1"));
+}
+
+TEST(BundledData, ReadsTheFirstFolderThatHasTheFile) {
+  TempFolder tmp;
+  fs::create_directories(tmp / "a");
+  fs::create_directories(tmp / "b");
+  std::ofstream(tmp / "b" / "ENG.ini") << "from b";
+  std::ofstream(tmp / "a" / "FR.ini") << "from a";
+  std::ofstream(tmp / "b" / "FR.ini") << "from b";
+  plat::BundledData data({(tmp / "a").string(), (tmp / "b").string()});
+  EXPECT_EQ(data.read("ENG.ini"), "from b");
+  EXPECT_EQ(data.read("FR.ini"), "from a");
+  EXPECT_FALSE(data.read("DEU.ini").has_value());
+  EXPECT_FALSE(data.read("../b/ENG.ini").has_value());
+}
+
+TEST(BundledData, StandardFoldersFindTheShippedFiles) {
+  auto data = plat::BundledData::standard();
+  EXPECT_TRUE(data.read("ENG.ini").has_value());
+  EXPECT_TRUE(data.read("services.ini").has_value());
+}
