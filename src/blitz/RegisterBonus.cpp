@@ -1,14 +1,21 @@
 #include "blitz/BackToMainMenu.h"
+#include "blitz/BigBonus.h"
+#include "blitz/BonusControler.h"
+#include "blitz/BonusPoints.h"
+#include "blitz/JetPack.h"
+#include "blitz/JetPackPickUp.h"
 #include "blitz/BlitzLivesController.h"
 #include "blitz/GoatBuckSign_PauseMenu.h"
 #include "blitz/Impact.h"
 #include "blitz/MiddleBarTransition.h"
+#include "blitz/OneUpPickUp.h"
 #include "blitz/PlusOne.h"
 #include "blitz/Register.h"
 #include "blitz/RevClip.h"
 #include "blitz/RevModePlayAgain.h"
 #include "blitz/RevModePlayIntro.h"
 #include "blitz/RevPauseMenu.h"
+#include "blitz/Sparkles.h"
 #include "blitz/TransitionFade.h"
 #include "blitz/TransitionFade4s.h"
 #include "blitz/TransitionGoat.h"
@@ -22,15 +29,17 @@ constexpr double kStageTwoTop = 720;
 constexpr double kStageThreeTop = 1440;
 // Ground line of row 1, where the one-lane runner stands.
 constexpr double kRowOneGround = 608;
-// The bar and the goat wait beyond the right edge of camera 0.
-constexpr double kBarStartX = 1320;
-constexpr double kGoatStartX = 1400;
+// The bar and the goat wait beyond the right edge of camera 0; the goat
+// reaches the middle a few frames before the bar arrives and switches.
+constexpr double kBarStartX = 1400;
+constexpr double kGoatStartX = 1360;
 
 void placeBonusAndSummary(eng::Scene& scene) {
+  scene.spawn<BonusControler>(0, 0, "GroundAndControlers");
   scene.spawn<BlitzLivesController>(0, kStageThreeTop, "Transitions");
 
   scene.spawn<MiddleBarTransition>(kBarStartX, 0, "Transitions");
-  scene.spawn<TransitionGoat>(kGoatStartX, kRowOneGround, "Transitions");
+  scene.spawn<TransitionGoat>(kGoatStartX, kRowOneGround, "Goat");
   scene.spawn<TransitionFade>(0, kStageTwoTop, "Transitions");
   scene.spawn<TransitionFade4s>(0, kStageThreeTop, "Transitions");
 }
@@ -38,6 +47,14 @@ void placeBonusAndSummary(eng::Scene& scene) {
 }  // namespace
 
 void registerBlitzBonus(eng::Registry& registry) {
+  registry.addType<BonusControler>();
+  registry.addType<BonusPoints>();
+  registry.addType<BigBonus>();
+  registry.addType<JetPackPickUp>();
+  registry.addType<JetPack>();
+  registry.addType<OneUpPickUp>();
+  registry.addType<SparkleTrail>();
+  registry.addType<SparkleBurst>();
   registry.addType<Impact>();
   registry.addType<PlusOne>();
   registry.addType<MiddleBarTransition>();

@@ -43,7 +43,7 @@ void roundButton(Canvas& c, double cx, double cy, double r, Rgb base) {
 // --- Pickups --------------------------------------------------------------
 
 void paintFruit(Canvas& c, int frame) {
-  const double cx = 40, cy = 44;
+  const double cx = 48, cy = 52;
   switch (frame) {
     case 0: {  // apple
       c.fillCircle(cx - 9, cy, 22, Fill::radial(cx - 18, cy - 10, 34, 0xFF6B5A, 0xB01E1E));
@@ -226,7 +226,8 @@ void paintLeaderboard(Canvas& c, int) {
 }  // namespace
 
 void addBlitzBonusEntitySprites(Catalogue& c) {
-  c.addSprite(sprite("BonusPoints", 80, 80).centred().frames(3).paint(paintFruit));
+  // A fruit is caught a little beyond its picture, so a runner at the top of its jump reaches it.
+  c.addSprite(sprite("BonusPoints", 96, 96).centred().frames(3).paint(paintFruit));
   c.addSprite(sprite("JetPackPickUp", 80, 80).centred().paint(paintJetPackPickUp));
   c.addSprite(sprite("JetPack", 72, 76).noBox().paint(paintJetPackAttachment));
   c.addSprite(sprite("1UpPickUp", 80, 80).centred().paint(paintOneUp));
