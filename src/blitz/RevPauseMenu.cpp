@@ -107,7 +107,7 @@ void RevPauseMenu::createForVersus() {
 }
 
 void RevPauseMenu::onUpdate() {
-  if (gs().Pause == 0) destroy();
+  if (mode() != Mode::Elsewhere && gs().Pause == 0) destroy();
 }
 
 void RevPauseMenu::onDraw() {

@@ -324,3 +324,19 @@ TEST(BlitzLivesController, OneHeartPerLifeAlongTheTopOfStageThree) {
     }
   }
 }
+
+TEST(RunSummary, AutoplayedIntroThenAnIdleStageThreeEndsWithTheAwardSaved) {
+  BlitzWorld w(/*playIntro=*/0, /*seed=*/7);
+  w.gs.GoatBucks = 20;
+  w.game->enableAutoplay("intro");  // plays stages 1 and 2, leaves stage 3 to itself
+  ASSERT_TRUE(w.stepUntil([&] { return w.gs.Stage == 3; }, 60 * 120)) << "the intro was not passed";
+  EXPECT_EQ(ReadSaveNumbers(w.storage.files["Settings.ini"], 4).at(3), 1) << "PlayIntro is stored";
+  ASSERT_TRUE(w.stepUntil([&] { return w.first<RevPauseMenu>() != nullptr; }, 60 * 120)) << "the run never ended";
+  const double award = goatBucksAward(w.gs.Score);
+  EXPECT_EQ(w.gs.GoatBucks, 20 + award);
+  const auto saved = savedScores(w);
+  EXPECT_EQ(saved[0], 20 + award);
+  EXPECT_GE(saved[2], w.gs.Score);
+  w.step(120);
+  EXPECT_EQ(w.all<RevPauseMenu>().size(), 1u);
+}
