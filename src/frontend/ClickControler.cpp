@@ -28,8 +28,10 @@ void ClickControler::startRelease() {
   setTimer(0, kStartReleaseSeconds);
 }
 
+// Until the splash has been answered a lift frees nothing: otherwise a tap
+// beside the title sign would drop the splash and wake the menu under it.
 void ClickControler::onGlobalRelease(const eng::Touch&) {
-  if (Enabled == 1 && gs().UICanClick == 1 && gs().OpenPopUp == 0) gs().UICanClick = 0;
+  if (Enabled == 1 && StartAwake == 1 && gs().UICanClick == 1 && gs().OpenPopUp == 0) gs().UICanClick = 0;
 }
 
 }  // namespace frontend

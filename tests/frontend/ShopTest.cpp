@@ -1,0 +1,130 @@
+// Buying and choosing skins, environments and music on the customize screen.
+#include "FrontWorld.h"
+#include "frontend/Catalogues.h"
+#include "frontend/ConfirmPopup.h"
+#include "frontend/CustomizeTabs.h"
+#include "frontend/ItemCards.h"
+
+using namespace frontend;
+using frontend_test::FrontWorld;
+
+namespace {
+
+void openRunners(FrontWorld& w) {
+  w.click<RunnersButton>();
+  w.settle();
+}
+
+}  // namespace
+
+struct PurchaseCase {
+  const char* name;
+  double bucks;
+  bool offer;
+};
+
+class Purchase : public ::testing::TestWithParam<PurchaseCase> {};
+
+TEST_P(Purchase, OfferOrNoticeByTheBalance) {
+  const PurchaseCase& c = GetParam();
+  FrontWorld w;
+  w.storage.files["Score.ini"] = std::to_string(static_cast<int>(c.bucks)) + " 0 0 0 0 0 0 0";
+  w.startIn("rm_Customize");
+  openRunners(w);
+  w.click<Runner_WDD>();
+  w.settle();
+  const ConfirmPopup* popup = w.need<ConfirmPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->MessageBody, c.offer ? w.gs.PopupUnlock : w.gs.PopupNotEnough);
+  EXPECT_EQ(popup->MessageItem, c.offer ? w.gs.SkinUnlock_WDD_Title : "0");
+  EXPECT_EQ(w.first<PopUpConfirm>() != nullptr, c.offer);
+  EXPECT_EQ(w.game->scene().count<PopUpDeny>(), 1);
+  EXPECT_TRUE(w.drawn().hasText(c.offer ? w.gs.PopupUnlock + " " + w.gs.SkinUnlock_WDD_Title : w.gs.PopupNotEnough));
+  if (!c.offer) {
+    w.click<PopUpDeny>();
+    EXPECT_EQ(w.gs.GoatBucks, c.bucks);
+    EXPECT_EQ(w.gs.SkinUnlock_WDD, 0);
+    return;
+  }
+
+  w.click<PopUpConfirm>();
+  EXPECT_EQ(w.gs.GoatBucks, 0);
+  EXPECT_EQ(w.gs.SkinUnlock_WDD, 1);
+  EXPECT_EQ(w.scores()[0], 0);
+  EXPECT_EQ(w.settings()[6], 1);
+  EXPECT_EQ(w.gs.GoatSkin, 0) << "buying does not select";
+  EXPECT_EQ(w.need<Runner_WDD>()->IsLocked, 1);
+  EXPECT_EQ(w.gs.UICanClick, 0);
+  w.click<Runner_WDD>();
+  EXPECT_EQ(w.gs.GoatSkin, 1);
+  EXPECT_EQ(w.settings()[5], 1);
+  EXPECT_FALSE(w.first<ConfirmPopup>()) << "an owned item opens no popup";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, Purchase,
+                         ::testing::Values(PurchaseCase{"ExactlyEnough", 150, true},
+                                           PurchaseCase{"OneShort", 149, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Purchase, ConfirmAfterThePageTurnedTakesNothing) {
+  FrontWorld w;
+  w.storage.files["Score.ini"] = "500 0 0 0 0 0 0 0";
+  w.startIn("rm_Customize");
+  openRunners(w);
+  w.click<Runner_WDD>();
+  w.settle();
+  // The page arrows still work under the popup; the card that opened it goes.
+  w.click<RunnerDown>();
+  w.step();
+  ASSERT_FALSE(w.first<Runner_WDD>());
+  w.click<PopUpConfirm>();
+  EXPECT_FALSE(w.first<ConfirmPopup>());
+  EXPECT_EQ(w.gs.GoatBucks, 500);
+  EXPECT_EQ(w.gs.SkinUnlock_WDD, 0);
+  EXPECT_EQ(w.gs.UICanClick, 0);
+}
+
+TEST(Purchase, OnlyTheFirstPostsTheCustomizedAchievement) {
+  FrontWorld w;
+  w.services.isSignedIn = true;
+  w.storage.files["Score.ini"] = "100 0 0 0 0 0 0 0";
+  w.startIn("rm_Customize");
+  w.click<AudioButton>();
+  w.settle();
+  for (int item = 0; item < 2; ++item) {
+    if (item == 0)
+      w.click<Audio_NotBaahd>();
+    else
+      w.click<Music_AlienWalkToWork>();
+    w.settle();
+    w.click<PopUpConfirm>();
+  }
+  EXPECT_EQ(w.gs.GoatBucks, 0);
+  EXPECT_EQ(w.gs.MusicUnlock_NotBaahd, 1);
+  EXPECT_EQ(w.gs.MusicUnlock_AlienWalkToWork, 1);
+  EXPECT_EQ(w.services.achievements.size(), 1u);
+  EXPECT_EQ(w.gs.Achievement_Customized, 1);
+  EXPECT_EQ(w.settings()[16], 1);
+}
+
+TEST(MusicChoice, TheTrackPlayingGoesOnAndAnotherStartsLooped) {
+  FrontWorld w;
+  // Track 1 owned; track 0 chosen and playing since start-up.
+  w.storage.files["Settings.ini"] = "0 0 0 0 0 0 0 0 0 0 0 1 0 0 1 1 0 0 0 0 0";
+  w.startIn("rm_Customize");
+  ASSERT_TRUE(w.sound().isPlaying("snd_Music"));
+  w.click<AudioButton>();
+  w.settle();
+  w.sound().clearHistory();
+  w.click<Audio_Default>();
+  EXPECT_TRUE(w.sound().history().empty()) << "choosing the playing track does not restart it";
+  EXPECT_EQ(w.gs.GoatSong, 0);
+
+  w.click<Audio_NotBaahd>();
+  EXPECT_EQ(w.gs.GoatSong, 1);
+  EXPECT_EQ(w.settings()[10], 1);
+  ASSERT_EQ(w.sound().history().size(), 2u);
+  EXPECT_EQ(w.sound().history()[0].kind, eng::SoundCommand::Kind::StopAll);
+  EXPECT_EQ(w.sound().history()[1].kind, eng::SoundCommand::Kind::Loop);
+  EXPECT_EQ(w.sound().history()[1].name, "snd_Music_Baahlectronica");
+}
