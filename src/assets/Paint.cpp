@@ -877,6 +877,7 @@ SpriteBuilder& SpriteBuilder::noBox() {
 }
 
 SpriteAsset SpriteBuilder::paintImage(Painter painter) const {
+  if (!painter) return {def_, {}};  // no painter: the catalogue paints it blank
   const int n = def_.frames;
   return {def_, [painter = std::move(painter), n](Image& img, int frame) {
             painter(img, ((frame % n) + n) % n);
@@ -884,6 +885,7 @@ SpriteAsset SpriteBuilder::paintImage(Painter painter) const {
 }
 
 SpriteAsset SpriteBuilder::paint(std::function<void(Canvas&, int)> painter) const {
+  if (!painter) return {def_, {}};
   return paintImage([painter = std::move(painter)](Image& img, int frame) {
     Canvas c(img);
     painter(c, frame);
