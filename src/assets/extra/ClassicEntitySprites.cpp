@@ -1,7 +1,373 @@
+// Images of Classic mode and the legacy title screen that have no sprite
+// name of their own: each is named after its entity type. A few more serve
+// only as collision shapes or as the scenes' backdrops.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "assets/Catalogue.h"
+#include "assets/Paint.h"
+#include "assets/sprites/Art.h"
 
 namespace assets {
 
-void addClassicEntitySprites(Catalogue&) {}
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Rgb kInk = art::kInk;
+
+// Both Classic rows share this ground; pieces follow each other every 85
+// units, so its pattern repeats every 85 pixels.
+constexpr int kLandW = 100, kLandH = 31;
+constexpr int kLandPeriod = 85;
+
+// --- Play area backdrop ----------------------------------------------------
+
+void paintSky(Canvas& c, double top, double bottom, double width) {
+  c.fillRect(0, top, width, bottom - top,
+             Fill::linear(0, top, 0, bottom, {{0, 0x6FB7E8}, {0.65, 0xA9DAF2}, {1, 0xF4E6B8}}));
+}
+
+void paintWindows(Canvas& c, int) {
+  paintSky(c, 0, 240, 800);
+  paintSky(c, 240, 480, 800);
+  // A low sun in each row, far behind everything.
+  c.fillCircle(300, 150, 26, Fill::radial(300, 150, 60, {{0, 0xFFF6C8, 0.9}, {0.45, 0xFFE79A, 0.5}, {1, 0xFFE79A, 0}}));
+  c.fillCircle(690, 385, 26, Fill::radial(690, 385, 60, {{0, 0xFFF6C8, 0.9}, {0.45, 0xFFE79A, 0.5}, {1, 0xFFE79A, 0}}));
+  // Deep earth under the bottom row's ground.
+  c.fillRect(0, 470, 800, 10, 0x5A3A22);
+}
+
+// Window bars: a frame round the area and a cross between the four windows.
+void paintWindowFrame(Canvas& c, int) {
+  const Rgb wood = 0x7A4B2A;
+  auto bar = [&](double x, double y, double w, double h) {
+    c.fillRect(x, y, w, h, Fill::linear(x, y, x + (w < h ? w : 0), y + (w < h ? 0 : h), shade(wood, 0.2), shade(wood, -0.25)));
+  };
+  bar(0, 0, 800, 5);
+  bar(0, 475, 800, 5);
+  bar(0, 0, 5, 480);
+  bar(795, 0, 5, 480);
+  bar(397, 0, 6, 480);
+  bar(0, 238, 800, 5);
+  for (double x : {5.0, 403.0}) {
+    c.fillRect(x, 5, 392, 2, Fill(0x000000, 0.18));
+    c.fillRect(x, 243, 392, 2, Fill(0x000000, 0.18));
+  }
+}
+
+// --- Ground, holes and scenery ---------------------------------------------
+
+void paintLand(Canvas& c, int) {
+  c.fillRect(0, 0, kLandW, kLandH, Fill::linear(0, 0, 0, kLandH, {{0, 0x9A6A3E}, {1, 0x6E4526}}));
+  // Pebbles and darker flecks, repeating every period so pieces join.
+  for (int px = 0; px < kLandW; ++px) {
+    const int k = px % kLandPeriod;
+    for (int py = 8; py < kLandH; ++py) {
+      const double h = hash01(k, py, 17);
+      if (h > 0.975) c.blendPixel(px, py, 0x4E2F18, 0.6);
+      else if (h < 0.02) c.blendPixel(px, py, 0xC49A6A, 0.5);
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double sx = 12 + i * 21 + 7 * hash01(i, 1, 5);
+    for (double off : {0.0, double(kLandPeriod)}) {
+      const double x = sx + off;
+      if (x > kLandW + 6) continue;
+      c.fillEllipse(x, 17 + 8 * hash01(i, 2, 5), 3.2, 2.2, 0xB08458);
+    }
+  }
+  // Grass on top with a wavy edge.
+  std::vector<Pt> grass{{0, 0}};
+  for (int px = 0; px <= kLandW; ++px) {
+    const double t = 2 * kPi * (px % kLandPeriod) / kLandPeriod;
+    grass.push_back({double(px), 6.5 + 1.5 * std::sin(t * 5) + 0.8 * std::sin(t * 11)});
+  }
+  grass.push_back({double(kLandW), 0});
+  c.fillPolygon(grass, Fill::linear(0, 0, 0, 9, 0x7CCF4A, 0x3F9A2E));
+  c.fillRect(0, 0, kLandW, 1.6, Fill(0xC8F58A, 0.8));
+}
+
+// A pit in the ground: its top edge lies on the ground line (row 9).
+void paintHole(Canvas& c, int) {
+  const double cx = 32, top = 9;
+  Path pit;
+  pit.moveTo(cx - 25, top).quadTo(cx - 22, top + 8, cx - 20, 40).lineTo(cx + 20, 40).quadTo(cx + 22, top + 8, cx + 25, top).close();
+  c.fillPath(pit, Fill::linear(0, top, 0, 40, 0x3A2414, 0x120904));
+  c.fillEllipse(cx, top + 1.5, 25, 5, 0x1A0E06);
+  // Crumbling rims on both sides.
+  c.fillEllipse(cx - 25, top + 1, 5, 3.5, 0x6E4526);
+  c.fillEllipse(cx + 25, top + 1, 5, 3.5, 0x6E4526);
+  c.fillEllipse(cx - 26, top - 1, 5, 2.4, 0x4F9E34);
+  c.fillEllipse(cx + 26, top - 1, 5, 2.4, 0x4F9E34);
+}
+
+void paintCloud(Canvas& c, int frame) {
+  const Fill body = Fill::linear(0, 4, 0, 30, 0xFFFFFF, 0xDDE9F2);
+  if (frame == 0) {
+    c.fillEllipse(32, 22, 26, 8, body);
+    c.fillCircle(22, 17, 9, body);
+    c.fillCircle(36, 13, 11, body);
+    c.fillCircle(47, 19, 7, body);
+  } else {
+    c.fillEllipse(32, 23, 28, 7, body);
+    c.fillCircle(16, 19, 7, body);
+    c.fillCircle(28, 14, 9, body);
+    c.fillCircle(41, 12, 8, body);
+    c.fillCircle(52, 18, 6, body);
+  }
+}
+
+void paintMountains(Canvas& c, int) {
+  // A far range and a near one, snow on the highest peaks.
+  std::vector<Pt> far{{0, 120}, {30, 70}, {70, 40}, {105, 75}, {150, 22}, {205, 68}, {245, 45}, {300, 120}};
+  c.fillPolygon(far, Fill::linear(0, 20, 0, 120, 0x8EA3C0, 0xA9B9CE));
+  std::vector<Pt> near{{10, 120}, {60, 62}, {95, 88}, {140, 50}, {190, 98}, {230, 72}, {290, 120}};
+  c.fillPolygon(near, Fill::linear(0, 50, 0, 120, 0x6F86A8, 0x93A7C2));
+  c.fillPolygon({{150, 22}, {163, 40}, {155, 36}, {147, 42}, {140, 35}}, 0xF6F8FB);
+  c.fillPolygon({{70, 40}, {81, 52}, {73, 50}, {66, 55}, {61, 50}}, 0xF6F8FB);
+}
+
+void paintPyramid1(Canvas& c, int) {
+  c.fillPolygon({{4, 90}, {80, 6}, {156, 90}}, 0xE2B86A);
+  c.fillPolygon({{80, 6}, {156, 90}, {92, 90}}, 0xB98D45);
+  for (int i = 1; i < 8; ++i) {
+    const double y = 6 + i * 10.5;
+    const double half = (y - 6) * 76 / 84;
+    c.line(80 - half, y, 80 + half, y, 1, Fill(0x8A6430, 0.35));
+  }
+}
+
+void paintPyramid2(Canvas& c, int) {
+  // Stepped, in four tiers.
+  for (int i = 0; i < 4; ++i) {
+    const double w = 116 - i * 26, h = 16;
+    const double x = 2 + i * 13, y = 64 - (i + 1) * h;
+    c.fillRect(x, y, w, h, Fill::linear(x, 0, x + w, 0, 0xE7C27C, 0xB48A48));
+    c.fillRect(x, y, w, 2, Fill(0xFFF0C8, 0.5));
+  }
+  c.fillRect(52, 48, 14, 16, 0x6B4A26);
+}
+
+// --- Fruit -------------------------------------------------------------------
+
+void paintFruit(Canvas& c, int frame) {
+  const double cx = 20, cy = 21;
+  if (frame == 0) {  // apple
+    c.fillCircle(cx, cy + 1, 15.5, kInk);
+    c.fillCircle(cx - 5, cy + 1, 13, Fill::radial(cx - 9, cy - 5, 22, 0xFF7A66, 0xB81E1E));
+    c.fillCircle(cx + 5, cy + 1, 13, Fill::radial(cx - 3, cy - 5, 22, 0xFF7A66, 0xB81E1E));
+    c.line(cx, cy - 11, cx + 2, cy - 18, 2.6, 0x5A3A1A);
+    c.fillEllipse(cx + 7, cy - 16, 6, 3, 0x3FA535, -25);
+    c.fillEllipse(cx - 6, cy - 5, 4, 2.4, Fill(0xFFFFFF, 0.55), -30);
+  } else if (frame == 1) {  // pear
+    Path p;
+    p.smoothClosed({{cx, cy - 17}, {cx + 6, cy - 9}, {cx + 14, cy + 6}, {cx + 8, cy + 16}, {cx - 8, cy + 16},
+                    {cx - 14, cy + 6}, {cx - 6, cy - 9}});
+    c.strokePath(p, 3, kInk);
+    c.fillPath(p, Fill::radial(cx - 5, cy, 24, 0xF0F27A, 0x93AE2E));
+    c.line(cx, cy - 16, cx + 1, cy - 21, 2.4, 0x5A3A1A);
+    c.fillEllipse(cx - 5, cy + 3, 3, 5, Fill(0xFFFFFF, 0.45), 15);
+  } else {  // a pair of cherries
+    c.line(cx - 7, cy + 6, cx + 2, cy - 16, 2.2, 0x4A6A1A);
+    c.line(cx + 8, cy + 8, cx + 2, cy - 16, 2.2, 0x4A6A1A);
+    c.fillEllipse(cx + 7, cy - 15, 6, 3, 0x3FA535, 20);
+    for (Pt p : {Pt{cx - 8, cy + 8}, Pt{cx + 8, cy + 10}}) {
+      c.fillCircle(p.x, p.y, 9.5, kInk);
+      c.fillCircle(p.x, p.y, 8, Fill::radial(p.x - 3, p.y - 3, 12, 0xFF5A6E, 0x9E0E2A));
+      c.fillCircle(p.x - 3, p.y - 3, 2.2, Fill(0xFFFFFF, 0.6));
+    }
+  }
+}
+
+// --- Feet: a goat upside down in its hole, only the legs showing -----------
+
+void paintFeet(Image& img, const art::GoatLook& look) {
+  // The 128 design, flipped upside down and scaled, hooves up; everything
+  // below the ground line (row 40) is inside the hole.
+  constexpr double kScale = 0.6;
+  constexpr int kGroundRow = 40;
+  constexpr double kHoofRow = 16;
+  constexpr double kHoofLine = 122.5;  // where the design's hooves touch its ground
+  Canvas c(img);
+  art::GoatPose pose = art::goatStandPose(0);
+  pose.groundShadow = false;
+  pose.frontNear.hip = -12;
+  pose.frontFar.hip = 10;
+  pose.backNear.hip = 12;
+  pose.backFar.hip = -8;
+  c.translate(32 - 58 * kScale, kHoofRow + kHoofLine * kScale);
+  c.scale(kScale, -kScale);
+  art::drawGoat(c, pose, look);
+  for (int y = kGroundRow + 2; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) img.pixels[static_cast<size_t>(y * img.width + x)] = 0;
+}
+
+// --- Game over -----------------------------------------------------------------
+
+void paintPauseMenu(Canvas& c, int) {
+  c.fillRect(0, 0, 800, 480, Fill(0x1A1410, 0.45));
+  const double x = 120, y = 58, w = 560, h = 366;
+  c.fillRoundRect(x + 6, y + 10, w, h, 26, Fill(0x000000, 0.35));
+  c.fillRoundRect(x - 4, y - 4, w + 8, h + 8, 30, kInk);
+  c.fillRoundRect(x, y, w, h, 26, Fill::linear(0, y, 0, y + h, 0xFFF6DD, 0xF1DDAF));
+  c.strokeRoundRect(x + 12, y + 12, w - 24, h - 24, 18, 2.5, Fill(0xC9A46A, 0.8));
+  // A goat peeking over the board's lower edge, and little stars about.
+  art::drawStar(c, x + 60, y + 300, 16, 7, 0xF4C53A);
+  art::drawStar(c, x + 505, y + 52, 13, 6, 0xF4C53A);
+  art::drawTwinkle(c, x + 470, y + 320, 10, 0xFFFFFF);
+}
+
+// The button sits right of and below the entity's corner, where its label is.
+constexpr double kButtonX = 90, kButtonY = 40, kButtonW = 200, kButtonH = 96;
+
+void paintBigButton(Canvas& c, Rgb base) {
+  const double x = kButtonX, y = kButtonY, w = kButtonW, h = kButtonH, r = 28;
+  c.fillRoundRect(x + 4, y + 8, w, h, r, Fill(0x000000, 0.35));
+  c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, r + 3, kInk);
+  c.fillRoundRect(x, y, w, h, r, Fill::linear(0, y, 0, y + h, shade(base, 0.3), shade(base, -0.3)));
+  c.fillRoundRect(x + 8, y + 6, w - 16, h * 0.4, r * 0.7, Fill(0xFFFFFF, 0.22));
+  // A play arrow at the left end.
+  const double ax = x + 14, ay = y + h / 2;
+  c.fillPolygon({{ax - 2, ay - 16}, {ax + 20, ay}, {ax - 2, ay + 16}}, kInk);
+  c.fillPolygon({{ax + 1, ay - 11}, {ax + 15, ay}, {ax + 1, ay + 11}}, 0xFFFFFF);
+}
+
+// --- Legacy title screen ---------------------------------------------------------
+
+void paintMenuSky(Canvas& c, int) {
+  c.fillRect(0, 0, 1280, 720, Fill::linear(0, 0, 0, 720, {{0, 0x4E9FDC}, {0.6, 0x9FD3F0}, {1, 0xF6E2AE}}));
+  c.fillCircle(1040, 520, 60, Fill::radial(1040, 520, 150, {{0, 0xFFF7D0, 0.95}, {0.4, 0xFFE391, 0.55}, {1, 0xFFE391, 0}}));
+  // Far dunes along the horizon.
+  std::vector<Pt> dunes{{0, 720}};
+  for (int x = 0; x <= 1280; x += 16) dunes.push_back({double(x), 640 + 18 * std::sin(x * 0.006) + 9 * std::sin(x * 0.017 + 1)});
+  dunes.push_back({1280, 720});
+  c.fillPolygon(dunes, Fill(0xE9C98A, 0.8));
+}
+
+// Block letters as strokes in a 0..1 box.
+using Stroke = std::vector<Pt>;
+std::vector<Stroke> letterStrokes(char ch) {
+  switch (ch) {
+    case 'V': return {{{0, 0}, {0.42, 1}, {0.84, 0}}};
+    case 'E': return {{{0.72, 0}, {0, 0}, {0, 1}, {0.72, 1}}, {{0, 0.5}, {0.55, 0.5}}};
+    case 'L': return {{{0, 0}, {0, 1}, {0.7, 1}}};
+    case 'M': return {{{0, 1}, {0, 0}, {0.43, 0.62}, {0.86, 0}, {0.86, 1}}};
+    case 'R': {
+      Stroke bowl{{0, 1}, {0, 0}};
+      for (int i = 0; i <= 12; ++i) {
+        const double a = -kPi / 2 + kPi * i / 12;
+        bowl.push_back({0.42 + 0.3 * std::cos(a), 0.26 + 0.26 * std::sin(a)});
+      }
+      bowl.push_back({0, 0.52});
+      return {bowl, {{0.36, 0.52}, {0.76, 1}}};
+    }
+    case 'A': return {{{0, 1}, {0.4, 0}, {0.8, 1}}, {{0.16, 0.64}, {0.64, 0.64}}};
+    default: return {};
+  }
+}
+
+void paintLogo(Canvas& c, int) {
+  art::drawPlank(c, 20, 40, 560, 130, 0xB9793F, 7);
+  const char* word = "VELMORA";
+  const double top = 62, height = 86, width = 58, gap = 16;
+  double x = 46;
+  for (const char* p = word; *p; ++p) {
+    std::vector<Stroke> strokes = letterStrokes(*p);
+    auto place = [&](const Stroke& s) {
+      Stroke out;
+      for (Pt q : s) out.push_back({x + q.x * width, top + q.y * height});
+      return out;
+    };
+    if (*p == 'O') {
+      c.strokeEllipse(x + width * 0.45, top + height / 2, width * 0.45, height / 2, 21, kInk);
+      c.strokeEllipse(x + width * 0.45, top + height / 2, width * 0.45, height / 2, 13,
+                      Fill::linear(0, top, 0, top + height, 0xFFF3B0, 0xF0A81E));
+    } else {
+      for (const Stroke& s : strokes) c.polyline(place(s), 21, kInk);
+      for (const Stroke& s : strokes) c.polyline(place(s), 13, Fill::linear(0, top, 0, top + height, 0xFFF3B0, 0xF0A81E));
+    }
+    x += (*p == 'M' ? width * 1.05 : width * 0.9) + gap;
+  }
+  // Goat horns over the first letter.
+  c.arc(40, 44, 22, 200, 300, 9, kInk);
+  c.arc(40, 44, 22, 200, 300, 5, 0xE7D7B8);
+  c.arc(84, 44, 22, 240, 340, 9, kInk);
+  c.arc(84, 44, 22, 240, 340, 5, 0xE7D7B8);
+}
+
+void paintTrophy(Canvas& c, int) {
+  const Fill gold = Fill::linear(0, 0, 110, 0, {{0, 0xC8901E}, {0.35, 0xFFE27A}, {1, 0xB07A12}});
+  // Handles, cup, stem and base; a plate on the cup for the score.
+  c.strokeCircle(10, 34, 14, 9, kInk);
+  c.strokeCircle(100, 34, 14, 9, kInk);
+  c.strokeCircle(10, 34, 14, 5, 0xE2B03A);
+  c.strokeCircle(100, 34, 14, 5, 0xE2B03A);
+  Path cup;
+  cup.moveTo(6, 4).lineTo(104, 4).quadTo(102, 70, 55, 82).quadTo(8, 70, 6, 4).close();
+  c.strokePath(cup, 5, kInk);
+  c.fillPath(cup, gold);
+  c.fillRect(47, 80, 16, 22, gold);
+  c.fillRoundRect(26, 100, 58, 12, 4, gold);
+  c.fillRoundRect(18, 110, 74, 16, 5, Fill::linear(0, 110, 0, 126, 0x7A4B2A, 0x4E2E18));
+  c.fillRoundRect(14, 12, 82, 40, 10, Fill(0xFFF8E0, 0.92));
+  c.strokeRoundRect(14, 12, 82, 40, 10, 2, Fill(0xB07A12));
+}
+
+void paintBackToMenu(Canvas& c, int) {
+  const double cx = 48, cy = 46, r = 40;
+  c.fillCircle(cx + 2, cy + 4, r, Fill(0x000000, 0.3));
+  c.fillCircle(cx, cy, r + 3, kInk);
+  c.fillCircle(cx, cy, r, Fill::radial(cx - 12, cy - 14, 60, 0xFFB35A, 0xD8621E));
+  c.polyline({{cx + 16, cy}, {cx - 16, cy}}, 9, 0xFFFFFF);
+  c.polyline({{cx - 2, cy - 15}, {cx - 18, cy}, {cx - 2, cy + 15}}, 9, 0xFFFFFF);
+}
+
+}  // namespace
+
+void addClassicEntitySprites(Catalogue& c) {
+  // Backdrops of the play area: the four windows and the bars between them.
+  c.addSprite(sprite("ClassicWindows", 800, 480).noBox().paint(paintWindows));
+  c.addSprite(sprite("ClassicWindowFrame", 800, 480).noBox().paint(paintWindowFrame));
+
+  c.addSprite(sprite("Land", kLandW, kLandH).paint(paintLand));
+  // A goat on the ground over the pit touches it; one a step up does not.
+  c.addSprite(sprite("Hole", 64, 40).origin(32, 9).box(12, 5, 52, 40).paint(paintHole));
+  // Invisible; as big as the goats' reach near the top of a jump.
+  c.addSprite(sprite("PointCollision", 48, 48).centred().paintImage([](Image&, int) {}));
+  c.addSprite(sprite("Bonus", 40, 40).centred().frames(3).box(4, 4, 36, 36).paint(paintFruit));
+  c.addSprite(sprite("Cloud", 64, 32).frames(2).noBox().paint(paintCloud));
+  c.addSprite(sprite("Mountains", 300, 120).origin(0, 120).noBox().paint(paintMountains));
+  c.addSprite(sprite("Pyramid1", 160, 90).origin(0, 90).noBox().paint(paintPyramid1));
+  c.addSprite(sprite("Pyramid2", 120, 64).origin(0, 64).noBox().paint(paintPyramid2));
+
+  // The goats touch things with their body only: not the horns, not the
+  // air between the legs' swing.
+  c.addSprite(sprite("ClassicGoatMask", 28, 48).origin(14, 48).paintImage([](Image&, int) {}));
+  // Each window receives the presses on its quarter.
+  c.addSprite(sprite("ClassicZone", 400, 240).paintImage([](Image&, int) {}));
+
+  const std::pair<const char*, art::GoatLook> feet[] = {
+      {"Goat1Feet", art::GoatLook::white()}, {"Goat2Feet", art::GoatLook::brown()},
+      {"Goat3Feet", art::GoatLook::grey()},  {"Goat4Feet", art::GoatLook::ginger()},
+      {"GoatGoldFeet", art::GoatLook::gold()},
+  };
+  for (const auto& [name, look] : feet)
+    c.addSprite(sprite(name, 64, 48).origin(32, 0).paintImage([look = look](Image& img, int) { paintFeet(img, look); }));
+
+  c.addSprite(sprite("PauseMenu", 800, 480).noBox().paint(paintPauseMenu));
+  const double bx = kButtonX, by = kButtonY, bw = kButtonW, bh = kButtonH;
+  c.addSprite(sprite("PlayButton", 300, 150).box(bx, by, bx + bw, by + bh).paint([](Canvas& cv, int) {
+    paintBigButton(cv, 0x4FB83A);
+  }));
+
+  c.addSprite(sprite("MenuSky", 1280, 720).noBox().paint(paintMenuSky));
+  c.addSprite(sprite("Logo", 600, 200).noBox().paint(paintLogo));
+  c.addSprite(sprite("StartButton", 300, 150).box(bx, by, bx + bw, by + bh).paint([](Canvas& cv, int) {
+    paintBigButton(cv, 0xE8782A);
+  }));
+  c.addSprite(sprite("Trophy", 110, 130).paint(paintTrophy));
+  c.addSprite(sprite("BackToMenu", 96, 96).centred().box(6, 4, 90, 88).paint(paintBackToMenu));
+}
 
 }  // namespace assets

@@ -1,0 +1,17 @@
+#pragma once
+// A back button for any screen: a press leads to the main menu; the space
+// key, while it is there, to the legacy title screen.
+#include "core/GameEntity.h"
+
+namespace classic {
+
+class BackToMenu : public eng::Kind<BackToMenu, GameEntity> {
+ public:
+  static constexpr const char* TypeName = "BackToMenu";
+
+  BackToMenu() { setSprite(TypeName); }
+  void onPress(const eng::Touch&) override;
+  void onKey(const std::string& key) override;
+};
+
+}  // namespace classic

@@ -1,0 +1,34 @@
+#include "classic/Bonus.h"
+
+#include "blitz/PlusOne.h"
+#include "classic/ClassicGoat.h"
+
+namespace classic {
+
+Bonus::Bonus() {
+  setSprite("Bonus");
+  listenOverlap<ClassicGoat>();
+}
+
+void Bonus::onCreate() {
+  Current = rng().wholeFrom1To(9);
+  gs().Bonus = 1;
+}
+
+void Bonus::drawLook() {
+  const int fruit = Current > 6 ? 0 : Current > 3 ? 1 : 2;
+  drawSprite("Bonus", fruit, x, y);
+}
+
+void Bonus::onLeave() { gs().Bonus = 0; }
+
+void Bonus::onOverlap(eng::Entity&) {
+  if (gs().Pause != 0) return;
+  gs().Score += 1;
+  gs().Bonus = 0;
+  PlusOne::spawnAt(scene(), x, y);
+  playEffect("snd_BonusWav");
+  destroy();
+}
+
+}  // namespace classic

@@ -1,0 +1,109 @@
+#include "classic/ClassicGoat.h"
+
+#include <cmath>
+
+#include "classic/ClassicLayout.h"
+#include "classic/GoatFeet.h"
+#include "classic/JumpZone.h"
+
+namespace classic {
+
+namespace {
+
+constexpr const char* kGoldWalk = "spr_GoldGoatWalk";
+constexpr const char* kGoldJump = "spr_GoldGoat_Jump";
+constexpr const char* kGoldFall = "spr_GoatGoldFall";
+constexpr const char* kGoldStand = "spr_GoldGoat";
+
+// The dead goat is drawn just right of the hole's middle.
+constexpr double kSlideTarget = 3;
+// Feet stick out this far above the hole's ground line.
+constexpr double kFeetRise = 40;
+// Bottom-row goats are gone once they have sunk this far.
+constexpr double kBottomSinkLimit = 460;
+
+}  // namespace
+
+ClassicGoat::ClassicGoat() { setMask("ClassicGoatMask"); }
+
+void ClassicGoat::onCreate() {
+  StartY = y;
+  StartX = x;
+}
+
+bool ClassicGoat::isGold() const { return gs().Score >= looks().goldAt; }
+
+void ClassicGoat::onDraw() {
+  const GoatLooks& l = looks();
+  const bool gold = isGold();
+  if (gs().Pause == 0) {
+    if (IsJumping == 0)
+      drawLook(gold ? kGoldWalk : l.walk, x, y, false);
+    else
+      drawLook(gold ? kGoldJump : l.jump, x, y, true);
+  } else if (IsDead == 1) {
+    drawLook(gold ? kGoldFall : l.fall, StartX, y, false);
+    slideAndSink();
+  } else {
+    drawLook(gold ? kGoldStand : l.stand, x, y, false);
+  }
+  if (l.sinkLimit > 0 && y > l.sinkLimit) endInHole();
+}
+
+void ClassicGoat::drawLook(const char* image, double px, double py, bool jumping) {
+  setSprite(image);
+  const int f = jumping && looks().jumpFrame >= 0 ? looks().jumpFrame : frame();
+  drawSprite(image, f, px, py, scaleX, scaleY, angle, tint, alpha);
+}
+
+// Only where the goat is drawn slides; its own x, which touches things,
+// stays and it sinks straight down.
+void ClassicGoat::slideAndSink() {
+  const Hole* hole = HoleToFall.get();
+  const double target = hole ? hole->x + kSlideTarget : StartX;
+  if (std::fabs(target - StartX) <= 1)
+    StartX = target;
+  else
+    StartX += target > StartX ? 1 : -1;
+  if (StartX == target) MovedX = 1;
+  if (MovedX == 1) y += 1;
+}
+
+void ClassicGoat::onOverlap(eng::Entity&) { endInHole(); }
+
+void ClassicGoat::endInHole() {
+  const Hole* hole = HoleToFall.get();
+  const double feetX = hole ? hole->x : StartX;
+  const double feetY = (hole ? hole->y : StartY) - kFeetRise;
+  spawnGoatFeet(scene(), isGold() ? 0 : looks().feet, feetX, feetY);
+  playEffect("snd_LandingWav");
+  destroy();
+}
+
+Goat1::Goat1() { listenOverlap<WindowBotLeft>(); }
+
+const GoatLooks& Goat1::looks() const {
+  static const GoatLooks l{"spr_Goat1_Walk", "spr_Goat1_Jump", "spr_Goat1Fall", "spr_Goat1", 1, 100, 12, 0};
+  return l;
+}
+
+const GoatLooks& Goat2::looks() const {
+  static const GoatLooks l{"spr_Goat2_Walk", "spr_Goat2_Jump", "spr_Goat2Fall", "spr_Goat2",
+                           2,   200, -1, kBottomSinkLimit};
+  return l;
+}
+
+const GoatLooks& Goat3::looks() const {
+  static const GoatLooks l{"spr_Goat3_Walk", "spr_Goat3_Jump", "spr_Goat3Fall", "spr_Goat3",
+                           3,   300, -1, kBottomSinkLimit};
+  return l;
+}
+
+Goat4::Goat4() { listenOverlap<WindowBotRight>(); }
+
+const GoatLooks& Goat4::looks() const {
+  static const GoatLooks l{"spr_Goat4_Walk", "spr_Goat4_Jump", "spr_Goat4Fall", "spr_Goat4", 4, 400, -1, 0};
+  return l;
+}
+
+}  // namespace classic

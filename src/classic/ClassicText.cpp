@@ -1,0 +1,42 @@
+#include "classic/ClassicText.h"
+
+#include <algorithm>
+
+#include "blitz/Labels.h"
+#include "engine/DrawList.h"
+
+namespace classic {
+
+std::string withLineBreaks(std::string text) {
+  std::replace(text.begin(), text.end(), '#', '\n');
+  return text;
+}
+
+std::string scoreText(double value) { return blitz::numberText(value); }
+
+LabelPlace startLabelPlace(double language) {
+  // French and Italian words run long, Spanish and Portuguese a little less.
+  if (language == 1) return {300, 210, 0.5, 0.9};
+  if (language == 3) return {300, 210, 0.75, 0.9};
+  if (language == 4) return {298, 210, 0.5, 0.9};
+  if (language == 5) return {300, 210, 0.75, 0.9};
+  return {307, 210, 0.9, 0.9};
+}
+
+void drawStretchedText(const eng::Entity& self, double x, double y, const std::string& text,
+                       const std::string& font, eng::Color color, double scaleX, double scaleY,
+                       double wrap) {
+  eng::DrawCmd c;
+  c.kind = eng::DrawCmd::Kind::Text;
+  c.x = x;
+  c.y = y;
+  c.text = text;
+  c.font = font;
+  c.color = color;
+  c.scaleX = scaleX;
+  c.scaleY = scaleY;
+  c.wrapWidth = wrap;
+  self.drawList().add(std::move(c));
+}
+
+}  // namespace classic

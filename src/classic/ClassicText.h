@@ -1,0 +1,28 @@
+#pragma once
+// The way Classic mode writes its texts: "#" marks a line break, some labels
+// are stretched differently per language.
+#include <string>
+
+#include "engine/Entity.h"
+
+namespace classic {
+
+// "#" in a text is a line break.
+std::string withLineBreaks(std::string text);
+
+// A count as the boards show it.
+std::string scoreText(double value);
+
+// Where the start / replay label sits and how it is stretched, per language.
+struct LabelPlace {
+  double x, y;
+  double scaleX, scaleY;
+};
+LabelPlace startLabelPlace(double language);
+
+// Text with its own horizontal and vertical scale.
+void drawStretchedText(const eng::Entity& self, double x, double y, const std::string& text,
+                       const std::string& font, eng::Color color, double scaleX, double scaleY,
+                       double wrap = -1);
+
+}  // namespace classic

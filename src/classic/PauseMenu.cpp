@@ -1,0 +1,33 @@
+#include "classic/PauseMenu.h"
+
+#include "blitz/BackToMainMenu.h"
+#include "classic/PlayButton.h"
+#include "core/Procedures.h"
+
+namespace classic {
+
+namespace {
+constexpr double kBackButtonDepth = -100;
+}  // namespace
+
+PauseMenu::PauseMenu() { setSprite("PauseMenu"); }
+
+PauseMenu& PauseMenu::spawnAt(eng::Scene& scene, double x, double y) {
+  return scene.spawnAtDepth<PauseMenu>(x, y, DefaultDepth);
+}
+
+void PauseMenu::onCreate() {
+  // Sorted before the board is up, so a new best shows on it at once.
+  ClassicHighScoreSort(game());
+  PlayButton::spawnAt(scene(), 195, 158);
+  scene().spawnAtDepth<BackToMainMenu>(700, 90, kBackButtonDepth);
+}
+
+void PauseMenu::onDraw() {
+  if (gs().Pause == 1)
+    drawSelf();
+  else
+    destroy();
+}
+
+}  // namespace classic

@@ -1,0 +1,27 @@
+#pragma once
+// The replay button, with the score and the best score on its board.
+#include "classic/PressedButton.h"
+#include "engine/Scene.h"
+
+namespace classic {
+
+class PlayButton : public eng::Kind<PlayButton, PressedButton> {
+ public:
+  static constexpr const char* TypeName = "PlayButton";
+  static constexpr double DefaultDepth = -60;
+
+  PlayButton();
+  void onDraw() override;
+  void onKey(const std::string& key) override;
+
+  static PlayButton& spawnAt(eng::Scene& scene, double x, double y);
+
+ protected:
+  void onClick() override;
+
+ private:
+  void drawBoard();
+  void drawLabel();
+};
+
+}  // namespace classic

@@ -1,0 +1,137 @@
+// The game-over panel: the sort into the top three, the board, and the replay.
+#include "ClassicWorld.h"
+#include "blitz/BackToMainMenu.h"
+#include "classic/ClassicLayout.h"
+#include "classic/PauseMenu.h"
+#include "classic/PlayButton.h"
+
+using classic_test::ClassicWorld;
+
+namespace {
+
+// Bottom-right goat on a hole: the game is over after one frame.
+struct OverGame : ClassicWorld {
+  explicit OverGame(double score = 0) {
+    startGame();
+    quietRows();
+    gs.LocText.clear();
+    gs.ScoreText = "Score: ";
+    gs.HighScoreText = "Best: ";
+    gs.StartButtonText = "Play#Again";
+    gs.Score = score;
+    holeAt(classic::kRightGoatX, classic::kBottomGround);
+    step();
+  }
+  // Where the replay button is, in scene units.
+  static constexpr double kButtonX = 385, kButtonY = 246;
+  bool restarted() { return gs.Pause == 0 && !first<classic::PauseMenu>() && count<classic::ClassicGoat>() == 4; }
+};
+
+TEST(ClassicGameOver, TheBoardShowsTheScoreAndTheSortedBestAtOnce) {
+  struct Case {
+    double score;
+    double best1, best2, best3;
+    double expectBest;
+    bool saved;
+  } cases[] = {
+      {12, 10, 5, 2, 12, true},  // a new best
+      {0, 7, 0, 0, 7, false},    // nothing enters, nothing is saved
+      {2, 9, 4, 2, 9, false},    // equal to the third best: does not enter
+  };
+  for (const Case& c : cases) {
+    ClassicWorld w;
+    w.startGame();
+    w.quietRows();
+    w.gs.HighScoreClassic1 = c.best1;
+    w.gs.HighScoreClassic2 = c.best2;
+    w.gs.HighScoreClassic3 = c.best3;
+    w.gs.ScoreText = "Score: ";
+    w.gs.HighScoreText = "Best: ";
+    w.gs.Score = c.score;
+    w.holeAt(classic::kRightGoatX, classic::kBottomGround);
+    w.step();
+    ASSERT_EQ(w.gs.Pause, 1);
+    EXPECT_EQ(w.gs.HighScoreClassic1, c.expectBest);
+    EXPECT_EQ(w.storage.files.count("Score.ini") == 1, c.saved) << c.score;
+    const auto board = w.drawn().texts("Best: " + std::to_string(static_cast<int>(c.expectBest)));
+    ASSERT_EQ(board.size(), 1u) << c.score;
+    EXPECT_EQ(board[0]->x, 420);
+    const auto score = w.drawn().texts("Score: " + std::to_string(static_cast<int>(c.score)));
+    ASSERT_EQ(score.size(), 1u);
+    EXPECT_EQ(score[0]->angle, 12);
+    // The playing score line is gone with the game.
+    EXPECT_TRUE(w.drawn().texts("Score: " + std::to_string(static_cast<int>(c.score))).size() == 1);
+  }
+}
+
+TEST(ClassicGameOver, ThePanelPutsUpReplayAndBackButtonsInFront) {
+  OverGame w;
+  classic::PlayButton* play = w.first<classic::PlayButton>();
+  BackToMainMenu* back = w.first<BackToMainMenu>();
+  classic::PauseMenu* panel = w.first<classic::PauseMenu>();
+  ASSERT_TRUE(play && back && panel);
+  EXPECT_EQ(play->x, 195);
+  EXPECT_EQ(play->y, 158);
+  EXPECT_EQ(back->x, 700);
+  EXPECT_EQ(back->y, 90);
+  EXPECT_LT(back->depth(), play->depth());
+  EXPECT_LT(play->depth(), panel->depth());
+  // The label: a black copy, and the white text 5 up and left of it, on two lines.
+  const auto label = w.drawn().texts("Play\nAgain");
+  ASSERT_EQ(label.size(), 2u);
+  EXPECT_EQ(label[0]->color, eng::kBlack);
+  EXPECT_EQ(label[1]->color, eng::kWhite);
+  EXPECT_EQ(label[0]->x - label[1]->x, 5);
+  EXPECT_EQ(label[1]->x, 307);
+}
+
+TEST(ClassicGameOver, ATapReleasedOnTheButtonPlaysAgain) {
+  OverGame w(5);
+  w.sound().clearHistory();
+  w.tapScene(OverGame::kButtonX, OverGame::kButtonY);
+  ASSERT_TRUE(w.stepUntil([&] { return w.restarted(); }, 10));
+  EXPECT_EQ(w.sound().playCount("snd_ClickWav"), 1);
+  EXPECT_EQ(w.gs.Score, 0);
+  EXPECT_EQ(w.gs.TopLeft, 0);
+  EXPECT_EQ(w.gs.BotLeft, 0);
+}
+
+TEST(ClassicGameOver, APressThatDoesNotBothStartAndEndOnTheButtonDoesNothing) {
+  {
+    OverGame w;
+    w.pressScene(OverGame::kButtonX, OverGame::kButtonY);
+    w.step(3);
+    w.releaseScene(700, 400);
+    w.step(5);
+    EXPECT_FALSE(w.restarted());
+  }
+  {
+    // A finger that was down before the panel came up, lifted over the button.
+    ClassicWorld w;
+    w.startGame();
+    w.quietRows();
+    w.pressScene(OverGame::kButtonX, OverGame::kButtonY);
+    w.holeAt(classic::kRightGoatX, classic::kBottomGround);
+    w.step(3);
+    ASSERT_EQ(w.gs.Pause, 1);
+    w.releaseScene(OverGame::kButtonX, OverGame::kButtonY);
+    w.step(5);
+    EXPECT_EQ(w.gs.Pause, 1);
+    EXPECT_NE(w.first<classic::PauseMenu>(), nullptr);
+  }
+}
+
+TEST(ClassicGameOver, TheSpaceKeyPlaysAgainSilently) {
+  OverGame w(3);
+  w.sound().clearHistory();
+  w.key("SPACE");
+  ASSERT_TRUE(w.stepUntil([&] { return w.restarted(); }, 3));
+  EXPECT_EQ(w.sound().playCount("snd_ClickWav"), 0);
+  // While playing, space does nothing.
+  w.key("SPACE");
+  w.step(2);
+  EXPECT_GT(w.game->frame(), 0);
+  EXPECT_EQ(w.gs.Pause, 0);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The legacy title screen: what its start reads, the trophy, the music and
+// its two ways out.
+#include "ClassicWorld.h"
+#include "classic/BackToMenu.h"
+#include "classic/StartButton.h"
+#include "classic/TitleItems.h"
+
+using classic_test::ClassicWorld;
+
+namespace {
+
+TEST(LegacyTitle, StartReadsItsOwnTextsTheBestScoreAndTheFirstSettings) {
+  ClassicWorld w;
+  w.gs.GoatBucks = 5;
+  w.gs.Score = 17;
+  w.gs.Pause = 1;
+  w.gs.PlayIntro = 1;
+  w.storage.files["Score.ini"] = "900 42 1 1 1 1 1 1\n";
+  w.storage.files["Settings.ini"] = "3 0 1 0 2 2\n";
+  w.data.overrides["Language.ini"] =
+      "header\nheader\n"
+      "Start\nScore \nBest \nEnglish\n"
+      "Commence\nPoints \nRecord \nFrancais\n"
+      "Los\nPuntos \nMejor \nAleman\n"
+      "Toca#ya\nTantos \nRecord \nEspanol\n";
+  w.enter("rm_MainMenu");
+  EXPECT_EQ(w.gs.HighScore, 42);
+  EXPECT_EQ(w.gs.GoatBucks, 5);  // the first value is dropped
+  EXPECT_EQ(w.gs.HighScoreBlitz1, 0);
+  EXPECT_EQ(w.gs.Language, 3);
+  EXPECT_EQ(w.gs.RecordScore, 1);
+  EXPECT_EQ(w.gs.PlayIntro, 1);  // only the first three settings
+  EXPECT_EQ(w.gs.Score, 0);
+  EXPECT_EQ(w.gs.Pause, 0);
+  EXPECT_EQ(w.gs.StartButtonText, "Toca#ya");
+  EXPECT_EQ(w.gs.ScoreText, "Tantos ");
+  EXPECT_EQ(w.gs.HighScoreText, "Record ");
+  EXPECT_EQ(w.gs.LocText.at(0), "header");
+
+  auto* trophy = w.first<classic::Trophy>();
+  ASSERT_NE(trophy, nullptr);
+  EXPECT_EQ(trophy->x, 235);
+  EXPECT_EQ(trophy->y, 390);
+  w.step();
+  EXPECT_TRUE(w.drawn().hasText("42"));
+  // Spanish breaks its start text, in yellow, squeezed.
+  const auto label = w.drawn().texts("Toca\nya");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_EQ(label[0]->color, eng::kYellow);
+  EXPECT_EQ(label[0]->scaleX, 0.75);
+  EXPECT_TRUE(w.sound().isPlaying("snd_Music"));
+}
+
+TEST(LegacyTitle, NoBestScoreNoTrophy_MutedSoundStopsTheTitleMusic) {
+  ClassicWorld w;
+  w.storage.files["Settings.ini"] = "0 1 0\n";
+  w.sound().loop("snd_Music");
+  w.enter("rm_MainMenu");
+  EXPECT_EQ(w.first<classic::Trophy>(), nullptr);
+  EXPECT_FALSE(w.sound().isPlaying("snd_Music"));
+  EXPECT_EQ(w.gs.StartButtonText, "Tap to Play");  // the shipped file, English
+}
+
+TEST(LegacyTitle, TheStartButtonAndTheSpaceKeyLeadIntoAClassicGame) {
+  {
+    ClassicWorld w;
+    w.enter("rm_MainMenu");
+    w.step();
+    w.sound().clearHistory();
+    w.tapScene(385, 246);
+    ASSERT_TRUE(w.stepUntil([&] { return w.game->sceneName() == "rm_GameSpace"; }, 10));
+    EXPECT_EQ(w.sound().playCount("snd_ClickWav"), 1);
+  }
+  {
+    ClassicWorld w;
+    w.enter("rm_MainMenu");
+    w.key("SPACE");
+    w.step();
+    EXPECT_EQ(w.game->sceneName(), "rm_GameSpace");
+  }
+}
+
+TEST(LegacyTitle, TheBackButtonGoesToTheMainMenuOrByTheSpaceKeyToTheLegacyScreen) {
+  {
+    ClassicWorld w;
+    w.enter("rm_Options");
+    auto& back = w.game->scene().spawn<classic::BackToMenu>(640, 600, "");
+    w.sound().clearHistory();
+    w.pressScene(back.x, back.y);
+    w.step();
+    EXPECT_EQ(w.game->sceneName(), "rm_MainMenu_Rev");
+    EXPECT_EQ(w.sound().playCount("snd_MenuClick"), 1);
+  }
+  {
+    ClassicWorld w;
+    w.enter("rm_Options");
+    w.game->scene().spawn<classic::BackToMenu>(640, 600, "");
+    w.sound().clearHistory();
+    w.key("SPACE");
+    w.step();
+    EXPECT_EQ(w.game->sceneName(), "rm_MainMenu");
+    EXPECT_EQ(w.sound().playCount("snd_MenuClick"), 0);
+  }
+}
+
+}  // namespace
