@@ -6,9 +6,9 @@ namespace {
 constexpr double kDropStep = 10;
 constexpr double kLowestDrop = 50;
 // Text places on the sign, from its top-left corner.
-constexpr double kTextX = 60;
-constexpr double kAwardRestY = 110;
-constexpr double kTotalY = 150;
+constexpr double kTextX = 30;
+constexpr double kAwardRestY = 100;
+constexpr double kTotalY = 130;
 constexpr double kShadow = 3;
 }  // namespace
 

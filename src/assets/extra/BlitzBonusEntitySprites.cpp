@@ -43,7 +43,10 @@ void roundButton(Canvas& c, double cx, double cy, double r, Rgb base) {
 // --- Pickups --------------------------------------------------------------
 
 void paintFruit(Canvas& c, int frame) {
-  const double cx = 48, cy = 52;
+  // Painted a little smaller than the catching area around it.
+  const double cx = 40, cy = 44;
+  c.translate(48 - 0.8 * cx, 50 - 0.8 * cy);
+  c.scale(0.8);
   switch (frame) {
     case 0: {  // apple
       c.fillCircle(cx - 9, cy, 22, Fill::radial(cx - 18, cy - 10, 34, 0xFF6B5A, 0xB01E1E));
@@ -178,13 +181,13 @@ void paintRevClip(Canvas& c, int) {
 // --- Run summary -------------------------------------------------------------
 
 void paintGoatBuckSign(Canvas& c, int) {
-  const double w = 360, h = 220;
+  const double w = 268, h = 200;
   c.fillRoundRect(4, 8, w - 8, h - 10, 18, Fill(0x000000, 0.35));
   c.fillRoundRect(0, 0, w - 8, h - 12, 18, Fill::linear(0, 0, 0, h, 0xC98A4B, 0x8A5326));
   for (int i = 1; i < 4; ++i) c.fillRect(10, i * 52.0, w - 28, 3, Fill(0x6B3E1C, 0.5));
   c.strokeRoundRect(2, 2, w - 12, h - 16, 16, 4, Fill(0x5A3315));
   // a Goat Buck coin
-  const double cx = w - 70, cy = h / 2 - 6;
+  const double cx = w - 58, cy = h / 2 - 6;
   c.fillCircle(cx, cy, 40, Fill::radial(cx - 12, cy - 12, 56, 0xFFF3A0, 0xD4A017));
   c.strokeCircle(cx, cy, 32, 3, Fill(0xA67C00));
   c.fillPolygon({{cx - 16, cy - 10}, {cx - 24, cy - 22}, {cx - 8, cy - 14}}, Fill(0xA67C00));
@@ -243,7 +246,7 @@ void addBlitzBonusEntitySprites(Catalogue& c) {
   c.addSprite(sprite("RevPauseMenu", 1280, 720).noBox().paint([](Canvas& cv, int) {
     cv.fillRect(0, 0, 1280, 720, Fill(0x000000, 0.45));
   }));
-  c.addSprite(sprite("GoatBuckSign_PauseMenu", 360, 220).noBox().paint(paintGoatBuckSign));
+  c.addSprite(sprite("GoatBuckSign_PauseMenu", 268, 200).noBox().paint(paintGoatBuckSign));
   c.addSprite(sprite("RevModePlayAgain", 360, 126).paint(paintPlayAgain));
   c.addSprite(sprite("RevModePlayIntro", 190, 156).centred().paint(paintPlayIntro));
   c.addSprite(sprite("BackToMainMenu", 120, 120).centred().paint(paintBackToMenu));
