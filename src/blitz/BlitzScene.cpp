@@ -56,9 +56,10 @@ void placeBackdrops(eng::Scene& scene) {
 }
 
 void placeInitialGround(eng::Scene& scene) {
-  // The generator only appends at the right edge; what is in view at the start is laid here.
+  // The generator only appends at the right edge; what is in view at the start
+  // is laid here, up to a piece just off the edge that the first new slot joins.
   for (double row : kRows)
-    for (double x = 0; x < kViewWidth; x += kPieceWidth) scene.spawn<RevolutionLand01>(x, row, kLayerGround);
+    for (double x = 0; x <= kViewWidth; x += kPieceWidth) scene.spawn<RevolutionLand01>(x, row, kLayerGround);
 }
 
 void placeRunnersAndZones(eng::Scene& scene) {
