@@ -69,6 +69,7 @@ App::App(Options options, Registrar registrar)
       network_(options_.offline) {}
 
 App::~App() {
+  if (sdlUp_) SDL_DelEventWatch(&App::lifecycleWatch, this);
   // Textures before their renderer, fonts before TTF_Quit, chunks before the device.
   renderer_.reset();
   game_.reset();
@@ -96,6 +97,7 @@ int App::start() {
     return 1;
   }
   sdlUp_ = true;
+  SDL_AddEventWatch(&App::lifecycleWatch, this);
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
 
@@ -149,9 +151,17 @@ int App::start() {
   if (!options_.scene.empty()) game_->start(options_.scene);
   mixer_->apply(game_->sound().drainCommands());
 
+  if (options_.headless) game_->setMeasuredFps(eng::kTargetFps);
   lastCounter_ = SDL_GetPerformanceCounter();
   rateSince_ = SDL_GetTicks64();
   return 0;
+}
+
+// The system may suspend the app right after these, before the next poll.
+int App::lifecycleWatch(void* self, SDL_Event* e) {
+  if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_DIDENTERFOREGROUND)
+    static_cast<App*>(self)->handle(*e);
+  return 1;
 }
 
 int App::openVideo() {
@@ -203,11 +213,12 @@ void App::handle(const SDL_Event& e) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
       background_ = true;
-      mixer_->pause();
+      if (mixer_) mixer_->pause();
       break;
     case SDL_APP_DIDENTERFOREGROUND:
+      if (!background_) break;  // seen already by the watch
       background_ = false;
-      mixer_->resume();
+      if (mixer_) mixer_->resume();
       // No catching up on the time spent away.
       lastCounter_ = SDL_GetPerformanceCounter();
       accumulated_ = 0;

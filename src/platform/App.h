@@ -54,6 +54,7 @@ class App {
 
  private:
   int openVideo();
+  static int SDLCALL lifecycleWatch(void* self, SDL_Event* e);
   void pollEvents();
   void handle(const SDL_Event& e);
   void pointer(eng::PointerEvent::Kind kind, int finger, double x, double y);
