@@ -1,3 +1,40 @@
+#include "blitz/BlitzScene.h"
 #include "blitz/Register.h"
+#include "blitz/scenery/BackGroundControlerRev.h"
+#include "blitz/scenery/DefaultBackGroundA.h"
+#include "blitz/scenery/DefaultBackGroundB.h"
+#include "blitz/scenery/DefaultBackgroundC_A.h"
+#include "blitz/scenery/PixelCitySkyline.h"
+#include "blitz/scenery/SceneryLayout.h"
+#include "blitz/scenery/SketchyMargin.h"
 
-void registerBlitzScenery(eng::Registry& /*registry*/) {}
+namespace {
+
+// One band per stage's camera; stage 3 has one for each of its two rows.
+// Stage 3's bands lie below 1440, so they stay when stage 3 clears the rest.
+void layOutBlitzScenery(eng::Scene& scene) {
+  using blitz::kCameraTop;
+  const scenery::SceneryBand bands[] = {
+      {kCameraTop[blitz::kStage1Camera], blitz::kRow1Y},
+      {kCameraTop[blitz::kStage2Camera], blitz::kRow2Y},
+      {kCameraTop[blitz::kStage3Camera], blitz::kRow3Y},
+      {blitz::kQuarterSplitY, blitz::kRow4Y},
+  };
+  for (const scenery::SceneryBand& band : bands) {
+    scenery::placeGroundBands(scene, band.ground);
+    scenery::placeSceneryBand(scene, band);
+  }
+}
+
+}  // namespace
+
+void registerBlitzScenery(eng::Registry& registry) {
+  registry.addType<BackGroundControlerRev>();
+  registry.addType<DefaultBackgroundC_A>();
+  registry.addType<DefaultBackGroundA>();
+  registry.addType<DefaultBackGroundB>();
+  registry.addType<SketchyMargin>();
+  registry.addType<PixelCitySkylineA>();
+  registry.addType<PixelCitySkylineB>();
+  registry.scene(blitz::kSceneName).layouts.push_back(&layOutBlitzScenery);
+}

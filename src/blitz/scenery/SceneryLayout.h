@@ -1,0 +1,25 @@
+#pragma once
+// Where the scenery of a band of a scene goes: the spawner at the height
+// the chosen environment's pictures need, the Sketchy ruled lines, the
+// PixelCity skylines and the ground band the scenery stands on.
+#include "engine/Scene.h"
+
+namespace scenery {
+
+struct SceneryBand {
+  double top;     // the highest line of the band that its camera shows
+  double ground;  // the surface of the band's track
+};
+
+// The spawner, the margin lines and the skylines of one band.
+void placeSceneryBand(eng::Scene& scene, const SceneryBand& band);
+// The Sketchy ruled lines between two heights.
+void placeMarginLines(eng::Scene& scene, double top, double bottom);
+// The ground strip of every environment, on its environment layer, with its
+// foot just under the track's surface; `hanging` turns it over for a track
+// seen from the far side, whose underside is at `ground`.
+void placeGroundBands(eng::Scene& scene, double ground, bool hanging = false);
+// The height at which a band's spawner stands for the chosen environment.
+double spawnerHeight(const eng::Scene& scene, const SceneryBand& band);
+
+}  // namespace scenery

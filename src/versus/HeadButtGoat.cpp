@@ -1,0 +1,150 @@
+#include "versus/HeadButtGoat.h"
+
+#include "core/Procedures.h"
+#include "versus/BeeHazard.h"
+
+namespace {
+
+enum Timer { kHoldTimer = 0, kHurtTimer = 1 };
+constexpr double kOnTrack = HeadButtGoat::kOnTrack;
+constexpr double kOut = HeadButtGoat::kOut;
+constexpr double kBack = HeadButtGoat::kBack;
+constexpr double kHeld = HeadButtGoat::kHeld;
+constexpr double kCanBeHurt = HeadButtGoat::kCanBeHurt;
+constexpr double kBrightening = HeadButtGoat::kBrightening;
+constexpr double kDarkening = HeadButtGoat::kDarkening;
+
+constexpr double kJumpStep = 7;
+constexpr double kHoldSeconds = 0.75;
+constexpr double kBlinkStep = 0.3;
+constexpr double kReach = 110;
+constexpr double kQuarterSplitX = 640;
+constexpr double kQuarterSplitY = 1800;
+
+struct Skin {
+  double animation;
+  const char* jump;
+  const char* run;
+  const char* jumpTinted;  // the pixel bike draws a tinted layer first
+  const char* runTinted;
+};
+constexpr Skin kSkins[] = {
+    {1, "spr_Goat1_Jump128x128", "spr_Goat1_Walk128x128", nullptr, nullptr},
+    {0.5, "spr_Whiskey_Dog_Doodle_Jump128x128", "spr_Whiskey_Dog_Doodle_Walk128x128", nullptr, nullptr},
+    {0.5, "spr_PixelBike_JumpA_128x128", "spr_PixelBike_RunningA_128x128", "spr_PixelBike_JumpB_128x128",
+     "spr_PixelBike_RunningB_128x128"},
+};
+constexpr eng::Color kQuadTints[] = {eng::kYellow, eng::kRed, eng::kGreen, eng::kPurple};
+
+}  // namespace
+
+HeadButtGoat::HeadButtGoat() {
+  // A tighter body than the runner image's, so a goat on its track clears
+  // the bees of its half and a jump clears the hazards.
+  setMask("HeadButtGoat");
+  listenOverlap<BeeHazard>();
+}
+
+HeadButtGoatTopRow::HeadButtGoatTopRow() {
+  JumpHeight = kReach;
+  // Turned half round: seen upright from the far side of the device.
+  scaleX = -1;
+  scaleY = -1;
+}
+
+HeadButtGoatBotRow::HeadButtGoatBotRow() { JumpHeight = -kReach; }
+
+double& HeadButtGoatTopRow::playerLives() const { return gs().P1Lives; }
+double& HeadButtGoatBotRow::playerLives() const { return gs().P2Lives; }
+
+double HeadButtGoatTopRow::quarter() const {
+  if (xstart < kQuarterSplitX) return ystart < kQuarterSplitY ? 1 : 2;
+  if (xstart > kQuarterSplitX) return ystart < kQuarterSplitY ? 3 : 4;
+  return Quad;
+}
+
+double HeadButtGoatBotRow::quarter() const {
+  if (xstart < kQuarterSplitX) return 2;
+  if (xstart > kQuarterSplitX) return 4;
+  return Quad;
+}
+
+void HeadButtGoat::onUpdate() {
+  if (IsJumping == kOut) jumpOut();
+  if (IsJumping == kBack) jumpBack();
+  blink();
+  Quad = quarter();
+}
+
+void HeadButtGoat::jumpOut() {
+  y += kJumpStep * towardsMiddle();
+  const double farPoint = ystart + JumpHeight;
+  if ((y - farPoint) * towardsMiddle() >= 0) {
+    y = farPoint;
+    IsJumping = kHeld;
+    setTimer(kHoldTimer, kHoldSeconds);
+  }
+}
+
+void HeadButtGoat::jumpBack() {
+  y -= kJumpStep * towardsMiddle();
+  if ((ystart - y) * towardsMiddle() >= 0) {
+    y = ystart;
+    IsJumping = kOnTrack;
+  }
+}
+
+void HeadButtGoat::blink() {
+  // Brightening and darkening in one frame make a seven-frame cycle.
+  if (CanScore == kBrightening) {
+    fadein += kBlinkStep;
+    if (fadein >= 1) {
+      CanScore = kDarkening;
+      fadein = 1;
+    }
+  }
+  if (CanScore == kDarkening) {
+    fadein -= kBlinkStep;
+    if (fadein <= 0) {
+      CanScore = kBrightening;
+      fadein = 0;
+    }
+  }
+}
+
+void HeadButtGoat::onTimer(int index) {
+  if (index == kHoldTimer) {
+    IsJumping = kBack;
+  } else if (index == kHurtTimer) {
+    CanScore = kCanBeHurt;
+    fadein = 1;
+  }
+}
+
+void HeadButtGoat::onOverlap(eng::Entity& other) {
+  if (!other.is<BeeHazard>() || CanScore != kCanBeHurt) return;
+  if (gs().Pause == 0) DeathSounds(game());
+  CanScore = kBrightening;
+  playerLives() -= 1;
+  setTimer(kHurtTimer, DeathTimer);
+  fadein = 0;
+}
+
+void HeadButtGoat::onDraw() { drawSkin(); }
+
+void HeadButtGoat::drawSkin() {
+  const int skin = static_cast<int>(gs().GoatSkin);
+  if (skin < 0 || skin > 2 || gs().GoatSkin != skin) return;
+  const Skin& look = kSkins[skin];
+  const bool jumping = IsJumping > 0;
+  // The image decides the animation frames; the mask keeps the body box.
+  setSprite(jumping ? look.jump : look.run);
+  imageSpeed = look.animation;
+  const int f = frame();
+  if (const char* tinted = jumping ? look.jumpTinted : look.runTinted) {
+    const int q = static_cast<int>(Quad);
+    if (q < 1 || q > 4) return;
+    drawSprite(tinted, f, x, y, scaleX, scaleY, 0, kQuadTints[q - 1], fadein);
+  }
+  drawSprite(jumping ? look.jump : look.run, f, x, y, scaleX, scaleY, 0, eng::kWhite, fadein);
+}

@@ -1,0 +1,106 @@
+#include "versus/HeadButtLand.h"
+
+#include <algorithm>
+
+#include "versus/BeeHazard.h"
+#include "versus/VersusField.h"
+
+namespace {
+
+constexpr double kLeaveLeftX = -128;
+constexpr double kLeaveRightX = 1408;
+constexpr double kBottomHazardLift = 20;
+constexpr double kTopHazardDrop = 70;
+// The spawner's probe, just inside the bottom track's entry.
+constexpr double kProbeX = 1290;
+constexpr double kProbeY = 630;
+constexpr double kBottomEntryX = 1280;
+constexpr double kTopEntryX = -100;
+
+// Images by environment (0 Default, 1 Sketchy, 2 PixelCity) and look (1 B, 2 A).
+struct TrackImages {
+  const char* bottom;
+  const char* topTurned;
+  const char* topRow;
+};
+constexpr TrackImages kImages[3][2] = {
+    {{"spr_Rev_Land01_B_4s", "spr_Rev_Land01_B_4s", "spr_Rev_Land01_B_4sTopRow"},
+     {"spr_Rev_Land01_A_4s", "spr_Rev_Land01_A_4s", "spr_Rev_Land01_A_4sTopRow"}},
+    {{"spr_Sketchy_Land01_B_4s", "spr_Sketchy_Land01_B_4sInvert", "spr_Sketchy_Land01_B_4sInvert"},
+     {"spr_Sketchy_Land01_A_4s", "spr_Sketchy_Land01_A_4sInvert", "spr_Sketchy_Land01_A_4sInvert"}},
+    {{"spr_PixelCity_RoadB_4s", "spr_PixelCity_RoadB_4sInvert", "spr_PixelCity_RoadB_4sInvert"},
+     {"spr_PixelCity_RoadA_4s", "spr_PixelCity_RoadA_4sInvert", "spr_PixelCity_RoadA_4sInvert"}},
+};
+
+const TrackImages& imagesFor(double environmentSet, double look) {
+  const int env = environmentSet == 1 ? 1 : environmentSet == 2 ? 2 : 0;
+  return kImages[env][look == 2 ? 1 : 0];
+}
+
+}  // namespace
+
+HeadButtLand01::HeadButtLand01() { setMask("HeadButtLand01"); }
+
+void HeadButtLand01::onCreate() {
+  Look = rng().wholeFrom1To(2);
+  // The image gives the piece its animation.
+  setSprite(image());
+}
+
+bool HeadButtLand01::scrollsRight() const { return !versus::inBottomHalf(y); }
+
+double HeadButtLand01::hazardY() const { return y - kBottomHazardLift; }
+
+double HeadButtLandTopRow::hazardY() const { return y + kTopHazardDrop; }
+
+const char* HeadButtLand01::image() const {
+  const TrackImages& set = imagesFor(gs().EnvironmentSet, Look);
+  return versus::inBottomHalf(y) ? set.bottom : set.topTurned;
+}
+
+const char* HeadButtLandTopRow::image() const { return imagesFor(gs().EnvironmentSet, Look).topRow; }
+
+bool HeadButtLand01::turned() const { return !versus::inBottomHalf(y); }
+
+void HeadButtLand01::onUpdate() {
+  if (gs().Pause != 0) return;
+  scroll();
+  if (!alive()) return;
+  layHazard();
+}
+
+void HeadButtLand01::scroll() {
+  const double speed = gs().RevSpeed;
+  if (scrollsRight()) {
+    x += speed;
+    if (x > kLeaveRightX) destroy();
+  } else {
+    x -= speed;
+    if (x < kLeaveLeftX) destroy();
+  }
+}
+
+void HeadButtLand01::layHazard() {
+  if (Hazard != 1) return;
+  scene().spawnAtDepth<BeeHazard>(Spawner, hazardY(), versus::kHazardDepth);
+  Hazard = 2;
+}
+
+void HeadButtLand01::onDraw() {
+  const char* name = image();
+  if (!turned()) {
+    drawSprite(name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+    return;
+  }
+  // Turned about its middle, so the picture stays where the piece is.
+  const eng::SpriteDef* def = game().sprites().find(name);
+  const double w = def ? def->width : versus::kTrackPieceWidth;
+  const double h = def ? def->height : versus::kTrackDepth;
+  drawSprite(name, frame(), x + w * scaleX, y + h * scaleY, scaleX, scaleY, angle + 180, tint, alpha);
+}
+
+void HeadButt_LandController::onUpdate() {
+  if (scene().at<HeadButtLand01>(kProbeX, kProbeY)) return;
+  scene().spawn<HeadButtLand01>(kBottomEntryX, versus::kBottomTrackY, versus::kLayerGround);
+  scene().spawn<HeadButtLandTopRow>(kTopEntryX, versus::kTopTrackY, versus::kLayerGround);
+}

@@ -1,0 +1,363 @@
+// A Versus match played headless: taps on the quarters, hazards put in the
+// goats' way, bees knocked across, and the end of the match.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "blitz/RevPauseMenu.h"
+#include "versus/BeeHazard.h"
+#include "versus/Bees.h"
+#include "versus/HeadButtControler.h"
+#include "versus/HeadButtGoat.h"
+#include "versus/HeadButtLand.h"
+#include "versus/HeadButt_FrameTrigger.h"
+#include "versus/TransitionFadeHeadButt.h"
+#include "versus/VersusField.h"
+#include "versus/VersusWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+// Where a player taps for each goat: the middle of its quarter.
+constexpr double kLeftTapX = 320;
+constexpr double kRightTapX = 960;
+constexpr double kTopTapY = 180;
+constexpr double kBottomTapY = 540;
+
+struct Match {
+  std::unique_ptr<TestWorld> world = versus_testing::makeWorld();
+  TestWorld& w = *world;
+
+  explicit Match(bool introSeen = true) {
+    w.gs.PlayedHeadButtIntro = introSeen ? 1 : 0;
+    w.enter("rm_HeadButt");
+  }
+
+  template <class T>
+  T* goat(bool left) {
+    for (T* g : w.all<T>())
+      if ((g->x < 640) == left) return g;
+    return nullptr;
+  }
+  HeadButtGoatBotRow* bottomLeft() { return goat<HeadButtGoatBotRow>(true); }
+  HeadButtGoatBotRow* bottomRight() { return goat<HeadButtGoatBotRow>(false); }
+  HeadButtGoatTopRow* topLeft() { return goat<HeadButtGoatTopRow>(true); }
+  HeadButtGoatTopRow* topRight() { return goat<HeadButtGoatTopRow>(false); }
+  HeadButtControler& controller() { return *w.first<HeadButtControler>(); }
+  eng::Scene& scene() { return w.game->scene(); }
+
+  // No ordinary bees, so nothing is knocked by chance.
+  void clearBees() {
+    for (FlyingBee* b : w.all<FlyingBee>()) b->destroy();
+  }
+  BeeHazard& hazardAt(double x, double y) {
+    return scene().spawnAtDepth<BeeHazard>(x, y, versus::kHazardDepth);
+  }
+  // A hazard on a goat's track, under its feet.
+  BeeHazard& hazardUnder(const HeadButtGoat& g) {
+    return hazardAt(g.x, versus::inBottomHalf(g.y) ? versus::kBottomTrackY - 20 : versus::kTopTrackY + 70);
+  }
+  void jumpToFarPoint(double tapX, double tapY, HeadButtGoat& g) {
+    w.tapScene(tapX, tapY);
+    ASSERT_TRUE(w.stepUntil([&] { return g.IsJumping == HeadButtGoat::kHeld; }, 40));
+  }
+  int panels() { return static_cast<int>(scene().all<RevPauseMenu>().size()); }
+};
+
+TEST(VersusMatch, StartsWithThreeLivesBothTracksLaidAndBeesInEveryLane) {
+  Match m;
+  m.w.step();
+  EXPECT_EQ(m.w.gs.P1Lives, 3);
+  EXPECT_EQ(m.w.gs.P2Lives, 3);
+  // Both tracks cover the screen's width from the first frame.
+  for (double y : {versus::kBottomTrackY + 10, versus::kTopTrackY + 10})
+    for (double x = 0; x < 1280; x += 16)
+      EXPECT_NE(m.scene().at<HeadButtLand01>(x, y), nullptr) << "gap at " << x << ", " << y;
+  int top = 0, bottom = 0;
+  for (BeeFlying* b : m.w.all<BeeFlying>()) (versus::inBottomHalf(b->y) ? bottom : top) += 1;
+  EXPECT_GE(top, 1);
+  EXPECT_GE(bottom, 1);
+  // Every zone found its own goat.
+  for (HeadButt_FrameTrigger* z : m.w.all<HeadButt_FrameTrigger>()) {
+    ASSERT_TRUE(z->Goat);
+    EXPECT_TRUE(z->box()->contains(z->Goat->x, z->Goat->y + (z->Goat->JumpHeight > 0 ? 10 : -10)));
+  }
+}
+
+TEST(VersusMatch, BodiesMeetBeesOnlyAtTheFarPointAndHazardsOnlyOnTheTrack) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  struct Case {
+    HeadButtGoat* goat;
+    double lanes[2];
+  };
+  const std::vector<Case> cases = {
+      {m.bottomLeft(), {versus::kBottomLanes[0], versus::kBottomLanes[1]}},
+      {m.topRight(), {versus::kTopLanes[0], versus::kTopLanes[1]}},
+  };
+  for (const Case& c : cases) {
+    HeadButtGoat& g = *c.goat;
+    BeeHazard& hazard = m.hazardUnder(g);
+    for (double lane : c.lanes)
+      for (double bob : {-5.0, 5.0}) {
+        BeeFlying& bee = m.scene().spawn<BeeFlying>(g.x, lane + bob, versus::kLayerGround);
+        g.y = g.ystart;
+        EXPECT_FALSE(g.overlaps(bee)) << g.typeName() << " on its track touches a bee at " << lane + bob;
+        EXPECT_TRUE(g.overlaps(hazard)) << g.typeName() << " on its track misses a hazard";
+        g.y = g.ystart + g.JumpHeight;
+        EXPECT_TRUE(g.overlaps(bee)) << g.typeName() << " at its far point misses a bee at " << lane + bob;
+        EXPECT_FALSE(g.overlaps(hazard)) << g.typeName() << " at its far point touches a hazard";
+        bee.destroy();
+      }
+    g.y = g.ystart;
+    hazard.destroy();
+  }
+}
+
+TEST(VersusMatch, JumpGoesOutHoldsAndComesBackAndIgnoresTapsInTheAir) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatBotRow& g = *m.bottomLeft();
+  m.jumpToFarPoint(kLeftTapX, kBottomTapY, g);
+  EXPECT_EQ(g.y, versus::kBottomTrackY - 110);
+  // A tap at the far point does nothing; the goat holds for 0.75 s.
+  m.w.tapScene(kLeftTapX, kBottomTapY);
+  m.w.step(44);
+  EXPECT_EQ(g.IsJumping, HeadButtGoat::kHeld);
+  m.w.step();
+  EXPECT_EQ(g.IsJumping, HeadButtGoat::kBack);
+  ASSERT_TRUE(m.w.stepUntil([&] { return g.IsJumping == HeadButtGoat::kOnTrack; }, 20));
+  EXPECT_EQ(g.y, g.ystart);
+  // The other goats never moved.
+  EXPECT_EQ(m.bottomRight()->IsJumping, 0);
+  EXPECT_EQ(m.topLeft()->IsJumping, 0);
+}
+
+TEST(VersusMatch, TopGoatJumpsDownFromUnderItsTrack) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatTopRow& g = *m.topRight();
+  m.jumpToFarPoint(kRightTapX, kTopTapY, g);
+  EXPECT_EQ(g.y, versus::kTopTrackUnderside + 110);
+  EXPECT_EQ(m.topLeft()->IsJumping, 0);
+}
+
+TEST(VersusMatch, IntroOnTheFirstMatchOnlyAndNoJumpsWhileItIsUp) {
+  Match m(false);
+  m.w.step();
+  ASSERT_NE(m.w.first<TransitionFadeHeadButt>(), nullptr);
+  m.w.tapScene(kLeftTapX, kBottomTapY);
+  m.w.step(5);
+  EXPECT_EQ(m.bottomLeft()->IsJumping, 0);
+  // 8.5 s, then eleven frames of fading.
+  m.w.step(505);
+  EXPECT_NE(m.w.first<TransitionFadeHeadButt>(), nullptr);
+  ASSERT_TRUE(m.w.stepUntil([&] { return m.w.first<TransitionFadeHeadButt>() == nullptr; }, 20));
+  EXPECT_EQ(m.w.gs.PlayedHeadButtIntro, 1);
+  m.w.tapScene(kLeftTapX, kBottomTapY);
+  m.w.step(2);
+  EXPECT_GT(m.bottomLeft()->IsJumping, 0);
+
+  // The next match skips it.
+  m.w.game->restartScene();
+  m.w.step(2);
+  EXPECT_EQ(m.w.first<TransitionFadeHeadButt>(), nullptr);
+  m.w.tapScene(kLeftTapX, kBottomTapY);
+  m.w.step(2);
+  EXPECT_GT(m.bottomLeft()->IsJumping, 0);
+}
+
+TEST(VersusMatch, AHitCostsOneLifeThenTheGoatBlinksUnhurtForTwoSeconds) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatBotRow& g = *m.bottomRight();
+  m.hazardUnder(g);
+  m.w.step();
+  EXPECT_EQ(m.w.gs.P2Lives, 2);
+  EXPECT_EQ(g.fadein, 0);
+  // A second hazard within the two seconds costs nothing.
+  m.w.step(30);
+  m.hazardUnder(g);
+  std::vector<double> seen;
+  for (int i = 0; i < 14; ++i) {
+    m.w.step();
+    seen.push_back(g.fadein);
+  }
+  EXPECT_EQ(m.w.gs.P2Lives, 2);
+  const double cycle[] = {0.3, 0.6, 0.9, 0.7, 0.4, 0.1, 0};
+  // Thirty-one frames after the hit the cycle is at its third step.
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], cycle[(i + 2) % 7], 1e-9) << "frame " << i;
+  EXPECT_EQ(m.w.gs.P1Lives, 3);
+  // Two seconds after the hit it is whole again, and can be hurt.
+  m.w.step(120 - 30 - 14);
+  EXPECT_EQ(g.CanScore, 1);
+  EXPECT_EQ(g.fadein, 1);
+}
+
+TEST(VersusMatch, AJumpCarriesTheGoatOverAHazardComingUpToIt) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatBotRow& g = *m.bottomLeft();
+  BeeHazard& h = m.hazardAt(g.x + 90, versus::kBottomTrackY - 20);
+  m.w.tapScene(kLeftTapX, kBottomTapY);
+  ASSERT_TRUE(m.w.stepUntil([&] { return h.x < g.x - 80; }, 60));
+  EXPECT_EQ(m.w.gs.P2Lives, 3);
+  EXPECT_EQ(g.CanScore, 1);
+}
+
+TEST(VersusMatch, AKnockedBeeLandsOnTheOtherTrackAsAHazardThatScrollsWithIt) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatBotRow& g = *m.bottomLeft();
+  m.jumpToFarPoint(kLeftTapX, kBottomTapY, g);
+  m.scene().spawn<BeeFlying>(g.x, versus::kBottomLanes[0], versus::kLayerGround);
+  m.w.step();
+  EXPECT_EQ(m.controller().P1BonusScore, 1);
+  EXPECT_EQ(m.w.all<BeeFall>().size(), 1u);
+  // The lane keeps its bee; it comes round from the right after a gap.
+  ASSERT_EQ(m.w.all<BeeFlying>().size(), 1u);
+  m.w.step();
+  EXPECT_GT(m.w.all<BeeFlying>()[0]->x, 1300);
+
+  ASSERT_TRUE(m.w.stepUntil([&] { return !m.w.all<BeeHazard>().empty(); }, 120));
+  BeeHazard& h = *m.w.all<BeeHazard>()[0];
+  EXPECT_TRUE(versus::inTopHalf(h.y));
+  EXPECT_EQ(h.y, versus::kTopTrackY + 70);
+  EXPECT_EQ(h.angle, 180);
+  EXPECT_EQ(m.w.all<BeeFall>().size(), 0u);
+  HeadButtLand01* piece = m.scene().at<HeadButtLand01>(h.x, versus::kTopTrackY + 10);
+  ASSERT_NE(piece, nullptr);
+  m.w.step();
+  const double offset = h.x - piece->x;
+  m.w.step(20);
+  EXPECT_EQ(h.x - piece->x, offset);
+  EXPECT_GT(h.x, g.x + 100);
+}
+
+TEST(VersusMatch, EveryThirdKnockedBeeOfAHalfBringsABonusBee) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatBotRow& g = *m.bottomRight();
+  m.jumpToFarPoint(kRightTapX, kBottomTapY, g);
+  for (int i = 0; i < 2; ++i) {
+    m.scene().spawn<BeeFlying>(g.x, versus::kBottomLanes[1], versus::kLayerGround);
+    m.w.step();
+  }
+  EXPECT_EQ(m.w.all<BonusBeeFlying>().size(), 0u);
+  m.scene().spawn<BeeFlying>(g.x, versus::kBottomLanes[1], versus::kLayerGround);
+  m.w.step();  // the third knock
+  EXPECT_EQ(m.controller().P1BonusScore, 3);
+  m.w.step();
+  ASSERT_EQ(m.w.all<BonusBeeFlying>().size(), 1u);
+  EXPECT_EQ(m.controller().P1BonusScore, 0);
+  const BonusBeeFlying& bonus = *m.w.all<BonusBeeFlying>()[0];
+  EXPECT_TRUE(versus::inBottomHalf(bonus.y));
+  EXPECT_LT(bonus.x, 0);  // entering from the left, against the bottom bees
+
+  // Two knocks in one frame that pass the mark still bring the bonus bee,
+  // and the extra knock counts towards the next one.
+  m.controller().P1BonusScore = 2;
+  for (int i = 0; i < 2; ++i) m.scene().spawn<BeeFlying>(g.x, versus::kBottomLanes[1], versus::kLayerGround);
+  m.w.step(2);
+  EXPECT_EQ(m.w.all<BonusBeeFlying>().size(), 2u);
+  EXPECT_EQ(m.controller().P1BonusScore, 1);
+  EXPECT_EQ(m.controller().P2BonusScore, 0);
+}
+
+TEST(VersusMatch, ABlinkingGoatLetsBeesThrough) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  HeadButtGoatTopRow& g = *m.topLeft();
+  m.jumpToFarPoint(kLeftTapX, kTopTapY, g);
+  g.CanScore = HeadButtGoat::kBrightening;
+  BeeFlying& bee = m.scene().spawn<BeeFlying>(g.x, versus::kTopLanes[0], versus::kLayerGround);
+  m.w.step();
+  EXPECT_TRUE(bee.alive());
+  EXPECT_EQ(m.controller().P2BonusScore, 0);
+}
+
+TEST(VersusMatch, EndsTheFrameAfterTheLastLifeAndOpensThePanelOnceAFrameLater) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  m.w.gs.P1Lives = 1;
+  m.hazardUnder(*m.topLeft());
+  m.w.step();
+  EXPECT_EQ(m.w.gs.P1Lives, 0);
+  EXPECT_EQ(m.w.gs.Pause, 0);
+  m.w.step();
+  EXPECT_EQ(m.w.gs.Pause, 1);
+  EXPECT_EQ(m.panels(), 0);
+  m.w.step();
+  EXPECT_EQ(m.panels(), 1);
+  // Over: the track and the hazards stand still, taps do nothing.
+  HeadButtLand01& piece = *m.w.all<HeadButtLand01>()[0];
+  const double pieceX = piece.x;
+  m.w.tapScene(kLeftTapX, kBottomTapY);
+  m.w.step(60);
+  EXPECT_EQ(m.panels(), 1);
+  EXPECT_EQ(piece.x, pieceX);
+  EXPECT_EQ(m.bottomLeft()->IsJumping, 0);
+  EXPECT_EQ(m.w.gs.P2Lives, 3);
+}
+
+TEST(VersusMatch, BothPlayersLosingTheirLastLifeTogetherEndTheMatchWithNoHearts) {
+  Match m;
+  m.clearBees();
+  m.w.step();
+  m.w.gs.P1Lives = 1;
+  m.w.gs.P2Lives = 1;
+  m.hazardUnder(*m.topRight());
+  m.hazardUnder(*m.bottomLeft());
+  m.w.step(3);
+  EXPECT_EQ(m.w.gs.Pause, 1);
+  EXPECT_EQ(m.panels(), 1);
+  EXPECT_FALSE(m.w.drawn().hasSprite("spr_Heart"));
+}
+
+TEST(VersusMatch, HeartsFaceTheirPlayers) {
+  Match m;
+  m.w.gs.P1Lives = 2;
+  m.w.step();
+  const auto hearts = m.w.drawn().sprites("spr_Heart");
+  ASSERT_EQ(hearts.size(), 5u);
+  int turned = 0;
+  for (const eng::DrawCmd* h : hearts) {
+    if (h->angle == 180) {
+      ++turned;
+      EXPECT_EQ(h->y, 40);
+    } else {
+      EXPECT_EQ(h->y, 680);
+    }
+  }
+  EXPECT_EQ(turned, 2);
+}
+
+// The built-in player against an idle side wins, and the panel opens.
+class VersusAutoplay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(VersusAutoplay, BeatsAnIdleSideWithinAFewMinutes) {
+  Match m(false);
+  const std::string side = GetParam();
+  m.w.game->enableAutoplay(side);
+  ASSERT_TRUE(m.w.stepUntil([&] { return m.panels() == 1; }, 5 * 60 * 60));
+  const double loser = side == "bottom" ? m.w.gs.P1Lives : m.w.gs.P2Lives;
+  const double winner = side == "bottom" ? m.w.gs.P2Lives : m.w.gs.P1Lives;
+  EXPECT_LE(loser, 0);
+  EXPECT_GT(loser, -2);
+  EXPECT_EQ(winner, 3);
+  EXPECT_EQ(m.w.gs.Pause, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSide, VersusAutoplay, ::testing::Values("bottom", "top"));
+
+}  // namespace
