@@ -99,8 +99,8 @@ void layoutThankYou(eng::Scene& scene) {
 }
 
 void layoutLegacyTitleControls(eng::Scene& scene) {
-  scene.spawnAtDepth<Options>(1040, 24, kControlDepth);
-  scene.spawnAtDepth<SoundMuteSmall>(1160, 24, kControlDepth);
+  scene.spawnAtDepth<Options>(30, 24, kControlDepth);
+  scene.spawnAtDepth<SoundMuteSmall>(150, 24, kControlDepth);
 }
 
 }  // namespace frontend

@@ -14,7 +14,7 @@ constexpr const char* kTitleMusic = "snd_Music";
 constexpr const char* kGoogleFont = "fnt_Google";
 constexpr double kGoogleGap = 14, kGoogleRoom = 560, kGoogleMinScale = 0.8, kGoogleShadow = 3;
 constexpr const char* kCaptionFont = "font_ComixSans";
-constexpr double kCaptionMinScale = 0.37, kCaptionMaxScale = 0.6, kCaptionMargin = 16, kCaptionDy = 14;
+constexpr double kCaptionMinScale = 0.9, kCaptionMaxScale = 1.5, kCaptionMargin = 16, kCaptionDy = 14;
 
 const char* trackOf(double goatSong) {
   switch (static_cast<int>(goatSong)) {

@@ -232,12 +232,16 @@ void paintSplashBackdrop(Canvas& c, int) {
 
 // ------------------------------------------------------------- title splash
 
+// The sign hangs on ropes from above the screen; its body is the lower part.
+constexpr double kTitleRopes = 220;
+
 void paintTitleSign(Canvas& c, int) {
   const double w = c.width();
   for (double rx : {150.0, w - 150}) {
-    c.line(rx, 0, rx, 80, 9, Fill(shade(kRope, -0.45)));
-    c.line(rx, 0, rx, 80, 5, Fill(kRope));
+    c.line(rx, 0, rx, kTitleRopes + 10, 9, Fill(shade(kRope, -0.45)));
+    c.line(rx, 0, rx, kTitleRopes + 10, 5, Fill(kRope));
   }
+  c.translate(0, kTitleRopes - 70);
   woodSign(c, 20, 70, w - 40, 350, kWood, 3);
   c.fillRoundRect(60, 110, w - 120, 270, 22, Fill(shade(kWood, -0.35), 0.55));
   drawTitle(c, "VELMORA", 66, 175, 100, 12);
@@ -454,9 +458,12 @@ SpriteAsset flagSprite(const std::string& name, FlagPainter paintFlag) {
   return sprite(name, 240, 160).frames(2).paint([paintFlag](Canvas& c, int frame) {
     const double w = c.width(), h = c.height();
     const double inset = frame == 1 ? 12 : 6;
-    paintFlag(c, inset, inset, w - 2 * inset, h - 2 * inset);
+    // Painted apart and laid in, so nothing of the flag strays past its edge.
+    Image flag(static_cast<int>(w - 2 * inset), static_cast<int>(h - 2 * inset));
+    Canvas fc(flag);
+    paintFlag(fc, 0, 0, flag.width, flag.height);
+    compose(c.image(), flag, static_cast<int>(inset), static_cast<int>(inset));
     c.fillRect(inset, inset, w - 2 * inset, (h - 2 * inset) * 0.3, Fill(0xFFFFFF, 0.12));
-    // The frame goes on last, over anything of the flag that strays past its edge.
     c.strokeRoundRect(inset / 2, inset / 2, w - inset, h - inset, 12, inset + 2, Fill(frame == 1 ? kGold : kInk));
     if (frame == 1) tick(c, w - 30, h - 30, 14, 0x3E9B4F);
   });
@@ -472,7 +479,7 @@ void addFrontendEntitySprites(Catalogue& c) {
 
   // Title splash and sign-in question. Signs that hang from above have their
   // origin at the bottom, where they come to rest.
-  c.addSprite(sprite("img_ZandrelSign", 760, 440).origin(380, 440).paint(paintTitleSign));
+  c.addSprite(sprite("img_ZandrelSign", 760, 590).origin(380, 590).box(20, 220, 740, 570).paint(paintTitleSign));
   c.addSprite(sprite("img_GoogleSignInPopup", 700, 440).origin(0, 440).paint(paintPromptPanel));
   c.addSprite(sprite("img_GoogleConfirm", 240, 84).paint(paintSignInButton));
   c.addSprite(sprite("img_GoogleDeny", 160, 90).centred().paint(paintDenyButton));
