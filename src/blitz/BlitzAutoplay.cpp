@@ -21,7 +21,7 @@ namespace blitz {
 
 namespace {
 
-constexpr int kHorizon = 160;          // frames looked ahead
+constexpr int kHorizon = 160;            // frames looked ahead
 constexpr double kStage2FruitSpeed = 6;  // units per frame
 constexpr int kFirstFinger = 90;
 // A gesture is reported when the finger lifts, this many frames after the press.
@@ -136,7 +136,8 @@ class Player {
       const bool android = game.service<plat::Platform>().system.os() == plat::OsKind::Android;
       int i = 0;
       for (RevGoat_01_4J1_V2* r : scene.all<RevGoat_01_4J1_V2>()) {
-        if (r->JetPack == 0) consider(game, *r, scene.camera(kStage3Camera).y + r->JumpHeight, android ? kTapHoldFrames : 0, i);
+        if (r->JetPack == 0)
+          consider(game, *r, scene.camera(kStage3Camera).y + r->JumpHeight, android ? kTapHoldFrames : 0, i);
         ++i;
       }
     }

@@ -21,18 +21,9 @@ struct LayerSpec {
 };
 // Lower depth is drawn in front.
 constexpr LayerSpec kLayers[] = {
-    {kLayerClip, -100},
-    {kLayerTransitions, -50},
-    {kLayerBigBonuses, 150},
-    {kLayerGoat, 200},
-    {kLayerGround, 300},
-    {kLayerBackgroundB, 600},
-    {kLayerBackgroundA, 700},
-    {kLayerBackgroundC, 800},
-    {kLayerSkyline, 900},
-    {kLayerSketchLines, 900},
-    {kLayerDefault, 1000},
-    {kLayerSketchy, 1000},
+    {kLayerClip, -100},      {kLayerTransitions, -50}, {kLayerBigBonuses, 150},  {kLayerGoat, 200},
+    {kLayerGround, 300},     {kLayerBackgroundB, 600}, {kLayerBackgroundA, 700}, {kLayerBackgroundC, 800},
+    {kLayerSkyline, 900},    {kLayerSketchLines, 900}, {kLayerDefault, 1000},    {kLayerSketchy, 1000},
     {kLayerPixelCity, 1000},
 };
 
@@ -82,7 +73,8 @@ void placeRunnersAndZones(eng::Scene& scene) {
 
 void layOutBlitzScene(eng::Scene& scene) {
   for (const LayerSpec& l : kLayers) scene.addLayer(l.name, l.depth);
-  for (int i = 0; i < 3; ++i) scene.setCamera(i, 0, kCameraTop[static_cast<size_t>(i)], kViewWidth, kViewHeight);
+  for (int i = 0; i < 3; ++i)
+    scene.setCamera(i, 0, kCameraTop[static_cast<size_t>(i)], kViewWidth, kViewHeight);
   scene.showCamera(kStage1Camera);
   placeBackdrops(scene);
   scene.spawn<RevolutionControler_v2>(0, 0, kLayerGround);

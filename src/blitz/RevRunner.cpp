@@ -71,8 +71,8 @@ void RevRunner::stepQuadrant() {
     Quad = ystart > 600 ? 2 : 1;
   } else if (stage == 3) {
     // Exactly on a split line the quadrant is left as it was.
-    const bool left = xstart < blitz::kQuarterSplitX, right = xstart > blitz::kQuarterSplitX;
-    const bool upper = ystart < blitz::kQuarterSplitY, lower = ystart > blitz::kQuarterSplitY;
+    const bool left = xstart<blitz::kQuarterSplitX, right = xstart> blitz::kQuarterSplitX;
+    const bool upper = ystart<blitz::kQuarterSplitY, lower = ystart> blitz::kQuarterSplitY;
     if (left && upper) Quad = 1;
     if (left && lower) Quad = 2;
     if (right && upper) Quad = 3;

@@ -23,7 +23,7 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
   static constexpr double kEntering = 3;
   static constexpr double kLeaving = 4;
 
-  static constexpr double kJumpStep = 9;     // units per frame, up and down
+  static constexpr double kJumpStep = 9;  // units per frame, up and down
   static constexpr double kHangSeconds = 0.2;
 
   double IsJumping = kOnGround;
@@ -31,9 +31,9 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
   double CanScore = 0;      // a post scores only while 1; set by a tap-started jump
   double IsFocused = kIdle;
   double IsDead = 0;
-  double spin = 1;  // turn of the dying image, degrees
-  double fade = 1;  // opacity of the dying image
-  double GoalX = 0; // hole centre a dying runner slides to; 0 = none
+  double spin = 1;       // turn of the dying image, degrees
+  double fade = 1;       // opacity of the dying image
+  double GoalX = 0;      // hole centre a dying runner slides to; 0 = none
   double CanColide = 0;  // 1 once an obstacle struck: holes no longer set GoalX
   double Quad = 0;       // quadrant 1 to 4, for the pixel-bike tint
   double fadein = 1;     // opacity of the living image

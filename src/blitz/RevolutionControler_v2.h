@@ -13,13 +13,13 @@ class RevolutionControler_v2 : public eng::Kind<RevolutionControler_v2, GameEnti
   static constexpr double kTextHoldSeconds = 1.5;
   static constexpr double kTextSlideStep = 6;
 
-  double Stage2 = 5;       // points to score in stage 1 to win it
-  double Difference = 0;   // points scored in stage 1 so far
-  double AdvanceTo2 = 0;   // 1 once the stage-2 set-up has run
-  double AdvanceTo4 = 0;   // 1 once the stage-3 set-up has run
-  double BonusScore = 0;   // bonus fruit caught in stage 2
+  double Stage2 = 5;      // points to score in stage 1 to win it
+  double Difference = 0;  // points scored in stage 1 so far
+  double AdvanceTo2 = 0;  // 1 once the stage-2 set-up has run
+  double AdvanceTo4 = 0;  // 1 once the stage-3 set-up has run
+  double BonusScore = 0;  // bonus fruit caught in stage 2
   double CreatePauseMenu = 0;
-  double DrawX = 0;        // top-left corner of the shown camera
+  double DrawX = 0;  // top-left corner of the shown camera
   double DrawY = 0;
   double MoveText = 0;       // 1 once the stage-1 texts slide
   double MoveTextTimer = 0;  // 1 while the stage-1 text timer has been started

@@ -11,8 +11,8 @@ TEST(Autoplay, PlaysThroughTheIntroAndScoresInStageThree) {
     std::uint64_t seed;
     plat::OsKind os;
   };
-  for (const Case c : {Case{1, plat::OsKind::Windows}, Case{2, plat::OsKind::Windows}, Case{5, plat::OsKind::Windows},
-                       Case{3, plat::OsKind::Android}}) {
+  for (const Case c : {Case{1, plat::OsKind::Windows}, Case{2, plat::OsKind::Windows},
+                       Case{5, plat::OsKind::Windows}, Case{3, plat::OsKind::Android}}) {
     RunWorld w({.os = c.os, .seed = c.seed});
     w.game->enableAutoplay("");
     ASSERT_TRUE(w.stepUntil([&] { return w.gs.Stage == 2; }, 3000)) << "seed " << c.seed << ": stage 1";

@@ -56,7 +56,9 @@ struct RunWorld : testing_support::TestWorld {
   void keepHolesAway() { gs.RevolutionHazardSpace = std::numeric_limits<double>::infinity(); }
 
   // A tap on the middle of the zone that steers `runner` (through the shown camera).
-  void tapZoneOf(const RevRunner& runner, int finger = 0) { tapScene(zoneMiddleX(runner), zoneMiddleY(runner), finger); }
+  void tapZoneOf(const RevRunner& runner, int finger = 0) {
+    tapScene(zoneMiddleX(runner), zoneMiddleY(runner), finger);
+  }
   void pressZoneOf(const RevRunner& runner, int finger = 0) {
     pressScene(zoneMiddleX(runner), zoneMiddleY(runner), finger);
   }
@@ -78,7 +80,8 @@ struct RunWorld : testing_support::TestWorld {
   RevolutionHole* nextHoleFor(const RevRunner& runner) {
     RevolutionHole* best = nullptr;
     for (RevolutionHole* h : all<RevolutionHole>())
-      if (h->y == runner.ystart && h->box()->right > runner.box()->left && (!best || h->x < best->x)) best = h;
+      if (h->y == runner.ystart && h->box()->right > runner.box()->left && (!best || h->x < best->x))
+        best = h;
     return best;
   }
 

@@ -169,12 +169,12 @@ TEST(Track, AJumpAtTheRightMomentClearsTheHoleAndScores) {
   struct Case {
     const char* name;
     double stage;
-    int runner;  // index within its group
+    int runner;      // index within its group
     int leadFrames;  // the tap, this many frames before the hole reaches the runner
   };
   const Case cases[] = {
-      {"one lane", 1, 0, 18}, {"two lane, left", 2, 0, 18},  {"two lane, right", 2, 1, 18},
-      {"upper left", 3, 0, 14}, {"upper right", 3, 1, 14}, {"lower left", 3, 2, 14},
+      {"one lane", 1, 0, 18},    {"two lane, left", 2, 0, 18}, {"two lane, right", 2, 1, 18},
+      {"upper left", 3, 0, 14},  {"upper right", 3, 1, 14},    {"lower left", 3, 2, 14},
       {"lower right", 3, 3, 14},
   };
   for (const Case& c : cases) {

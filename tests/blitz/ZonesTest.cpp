@@ -79,7 +79,8 @@ TEST(Zones, StageThreeTakesThePressOnTheDesktopAndTheGestureOnAndroidAfterAFifth
     w.step(2);
     w.releaseZoneOf(goat);
     w.step();
-    EXPECT_NE(goat.IsJumping, RevRunner::kOnGround) << "the gesture jumps on Android, finds it jumping on the desktop";
+    EXPECT_NE(goat.IsJumping, RevRunner::kOnGround)
+        << "the gesture jumps on Android, finds it jumping on the desktop";
   }
   // Any other system takes no stage-3 taps at all.
   RunWorld w({.playIntro = 1, .os = plat::OsKind::Other, .holes = false});

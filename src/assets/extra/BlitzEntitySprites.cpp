@@ -9,7 +9,8 @@ namespace assets {
 namespace {
 
 // A shape with no picture: only its size, origin and box matter.
-SpriteAsset shape(const char* name, int w, int h, double ox, double oy, double l, double t, double r, double b) {
+SpriteAsset shape(const char* name, int w, int h, double ox, double oy, double l, double t, double r,
+                  double b) {
   return sprite(name, w, h).origin(ox, oy).box(l, t, r, b).paintImage([](Image&, int) {});
 }
 
