@@ -49,7 +49,7 @@ void bootUp(eng::Scene& scene) {
   gs.Zandrelplayed = 0;
   // 2, 3. The splash and the click lock.
   scene.spawnByName("ZandrelIntro", 0, 0, kSplashBaseLayer);
-  scene.spawnByNameAtDepth("ClickControler", 25, 700, 0);
+  scene.spawnByName("ClickControler", 25, 700, "");  // at its own default depth
   // 4 .. 10.
   resetToStartValues(gs);
   ReadScoreFile(game, kScoreValues);
