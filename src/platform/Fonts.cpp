@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -106,8 +107,9 @@ std::string FontBook::locate(const std::vector<const char*>& wanted) const {
   return "";
 }
 
-const FontBook::Open& FontBook::open(const std::string& name) const {
-  if (auto it = open_.find(name); it != open_.end()) return it->second;
+const FontBook::Open& FontBook::open(const std::string& name, int multiple) const {
+  const std::string key = multiple == 1 ? name : name + "@" + std::to_string(multiple);
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
   const FontSpec& spec = specFor(name);
   Open o;
   std::vector<std::string> tries;
@@ -117,16 +119,18 @@ const FontBook::Open& FontBook::open(const std::string& name) const {
   // Anything at all rather than no text.
   if (!index_.empty()) tries.push_back(index_.begin()->second);
   for (const auto& path : tries) {
-    if ((o.font = TTF_OpenFont(path.c_str(), spec.size))) {
+    if ((o.font = TTF_OpenFont(path.c_str(), spec.size * multiple))) {
       o.file = path;
       break;
     }
   }
-  return open_.emplace(name, o).first->second;
+  return open_.emplace(key, o).first->second;
 }
 
-TTF_Font* FontBook::font(const std::string& name) const { return open(name).font; }
-std::string FontBook::fileFor(const std::string& name) const { return open(name).file; }
+TTF_Font* FontBook::font(const std::string& name, int multiple) const {
+  return open(name, std::clamp(multiple, 1, 4)).font;
+}
+std::string FontBook::fileFor(const std::string& name) const { return open(name, 1).file; }
 
 int textWidthPx(TTF_Font* font, const std::string& line) {
   if (!font || line.empty()) return 0;

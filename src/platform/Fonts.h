@@ -33,8 +33,9 @@ class FontBook final : public eng::TextMetrics {
   FontBook(const FontBook&) = delete;
   FontBook& operator=(const FontBook&) = delete;
 
-  // The open font for a game font name; nullptr only if no font file at all is installed.
-  TTF_Font* font(const std::string& name) const;
+  // The open font for a game font name, at `multiple` times its size (for
+  // texts drawn larger); nullptr only if no font file at all is installed.
+  TTF_Font* font(const std::string& name, int multiple = 1) const;
   // The file a name resolved to ("" if none).
   std::string fileFor(const std::string& name) const;
 
@@ -46,7 +47,7 @@ class FontBook final : public eng::TextMetrics {
     TTF_Font* font = nullptr;
     std::string file;
   };
-  const Open& open(const std::string& name) const;
+  const Open& open(const std::string& name, int multiple) const;
   std::string locate(const std::vector<const char*>& files) const;
 
   std::map<std::string, std::string> index_;  // file name -> full path

@@ -179,7 +179,7 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   ++drawn_;
 }
 
-const Renderer::TextTexture* Renderer::textTexture(const eng::DrawCmd& c) {
+const Renderer::TextTexture* Renderer::textTexture(const eng::DrawCmd& c, int multiple) {
   std::string key;
   key.reserve(c.font.size() + c.text.size() + 48);
   key += c.font;
@@ -191,15 +191,20 @@ const Renderer::TextTexture* Renderer::textTexture(const eng::DrawCmd& c) {
   key += std::to_string(c.lineSep);
   key += static_cast<char>('0' + static_cast<int>(c.halign));
   key += static_cast<char>('0' + static_cast<int>(c.valign));
+  key += static_cast<char>('0' + multiple);
   if (auto it = texts_.find(key); it != texts_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->tex.texture ? &it->second->tex : nullptr;
   }
 
   TextTexture tt;
-  if (TTF_Font* font = fonts_.font(c.font)) {
-    std::vector<std::string> lines = breakLines(font, c.text, c.wrapWidth);
-    const int skip = c.lineSep >= 0 ? static_cast<int>(std::lround(c.lineSep)) : TTF_FontLineSkip(font);
+  tt.multiple = multiple;
+  // Lines break where they do at the font's own size, so the layout matches the measurements.
+  TTF_Font* base = fonts_.font(c.font);
+  TTF_Font* font = multiple == 1 ? base : fonts_.font(c.font, multiple);
+  if (base && font) {
+    std::vector<std::string> lines = breakLines(base, c.text, c.wrapWidth);
+    const int skip = c.lineSep >= 0 ? static_cast<int>(std::lround(c.lineSep * multiple)) : TTF_FontLineSkip(font);
     const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Surface*> rendered;
     int width = 0;
@@ -255,10 +260,15 @@ const Renderer::TextTexture* Renderer::textTexture(const eng::DrawCmd& c) {
 
 void Renderer::drawText(const eng::DrawCmd& c, const Mapping& m) {
   if (c.text.empty() || c.alpha <= 0) return;
-  const double sx = c.scaleX * m.scaleX, sy = c.scaleY * m.scaleY;
+  double sx = c.scaleX * m.scaleX, sy = c.scaleY * m.scaleY;
   if (sx == 0 || sy == 0) return;
-  const TextTexture* t = textTexture(c);
+  // A text drawn much larger than its font is rendered from a larger font, not stretched.
+  const double larger = std::max(std::abs(sx), std::abs(sy));
+  const int multiple = std::clamp(static_cast<int>(std::ceil(larger - 0.25)), 1, 4);
+  const TextTexture* t = textTexture(c, multiple);
   if (!t) return;
+  sx /= t->multiple;
+  sy /= t->multiple;
   const double px = m.offX + c.x * m.scaleX, py = m.offY + c.y * m.scaleY;
   double l, tp, r, b;
   bounds(t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle, l, tp, r, b);

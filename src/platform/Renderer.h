@@ -51,6 +51,7 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     double anchorX = 0, anchorY = 0;  // the draw position within the texture
+    int multiple = 1;                 // rendered at this many times the font's size
   };
   struct TextEntry {
     std::string key;
@@ -64,7 +65,7 @@ class Renderer {
   void drawText(const eng::DrawCmd& c, const Mapping& m);
   void drawRect(const eng::DrawCmd& c, const Mapping& m);
   SDL_Texture* spriteTexture(const eng::SpriteDef& def, int frame);
-  const TextTexture* textTexture(const eng::DrawCmd& c);
+  const TextTexture* textTexture(const eng::DrawCmd& c, int multiple);
   bool visible(double left, double top, double right, double bottom) const;
   void setClip(bool toView);
 
