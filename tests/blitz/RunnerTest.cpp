@@ -267,3 +267,48 @@ TEST(Runner, SkinsDrawTheirImagesAndThePixelBikeIsTintedByQuadrant) {
 }
 
 }  // namespace
+
+// The runners' reach: at the top of its jump a runner meets the fruit that fly
+// along its row (wherever the fruit's small random shift puts it), and on its
+// way up or down it meets the special pickups; standing on the ground it meets neither.
+TEST(Runner, JumpsReachTheFruitAndPickupsOfTheirRowAndTheGroundDoesNot) {
+  struct Case {
+    const char* name;
+    double stage;
+    int runner;
+    double fruitY, pickupY;  // where the spawner sends them
+  };
+  const Case cases[] = {
+      {"two lane", 2, 1, 1080, 0},
+      {"upper row", 3, 1, 1560, 1592},
+      {"lower row", 3, 3, 1880, 1912},
+  };
+  for (const Case& c : cases) {
+    RunWorld w({.playIntro = c.stage == 3 ? 1.0 : 0.0, .holes = false});
+    if (c.stage == 2) w.gs.Stage = 2;
+    w.step();
+    RevRunner* r = c.stage == 2 ? static_cast<RevRunner*>(w.all<RevGoat_01_2J_V2>()[c.runner])
+                                : w.all<RevGoat_01_4J1_V2>()[c.runner];
+    const double top = w.game->scene().camera(c.stage == 2 ? 1 : 2).y + r->JumpHeight;
+    eng::Entity* fruit = w.game->scene().spawnByName("BonusPoints", r->x, c.fruitY, "Goat");
+    ASSERT_TRUE(fruit);
+    for (double shift : {-5.0, 0.0, 5.0}) {
+      fruit->y = c.fruitY + shift;
+      r->y = top;
+      EXPECT_TRUE(r->overlaps(*fruit)) << c.name << ", fruit shifted " << shift;
+      r->y = r->ystart;
+      EXPECT_FALSE(r->overlaps(*fruit)) << c.name << " on the ground";
+    }
+    if (c.pickupY == 0) continue;
+    eng::Entity* pickup = w.game->scene().spawnByName("JetPackPickUp", r->x, c.pickupY, "BigBonuses");
+    ASSERT_TRUE(pickup);
+    bool met = false;
+    for (double y = r->ystart; y >= top; y -= RevRunner::kJumpStep) {
+      r->y = y;
+      met = met || r->overlaps(*pickup);
+    }
+    EXPECT_TRUE(met) << c.name;
+    r->y = r->ystart;
+    EXPECT_FALSE(r->overlaps(*pickup)) << c.name << " on the ground";
+  }
+}
