@@ -5,6 +5,7 @@
 
 #include "classic/Bonus.h"
 #include "classic/ClassicLayout.h"
+#include "classic/Controller.h"
 #include "classic/GameSpace.h"
 #include "classic/Hole.h"
 #include "classic/JumpZone.h"
@@ -17,7 +18,7 @@ namespace {
 // the air for about sixty frames; a hole pressed for this far ahead passes
 // under the middle of the flight, and so does the marker over it.
 constexpr double kHolePressAt = 210;
-constexpr double kHoleTooClose = 110;
+constexpr double kHoleTooClose = 95;
 // Fruit is a little slower than the ground.
 constexpr double kFruitPressAt = 170;
 constexpr double kFruitTooClose = 145;
@@ -27,6 +28,10 @@ constexpr double kClearedFrom = 110;
 constexpr double kClearedTo = 300;
 constexpr double kNextJumpFrom = 470;
 constexpr double kBehind = -40;
+// Holes come in here; one that comes in while the goat is up for fruit must
+// still be far enough off when it lands, unless the row is locked till then.
+constexpr double kHoleEntryX = 850;
+constexpr int kFruitJumpFrames = 75;
 
 bool sameRow(const ClassicGoat& goat, double y) { return (y < kRowSplit) == (goat.StartY < kRowSplit); }
 
@@ -39,7 +44,16 @@ bool holeComing(const eng::Scene& s, const ClassicGoat& goat) {
   return false;
 }
 
+bool noNewHoleInTime(const eng::Scene& s, const ClassicGoat& goat) {
+  if (kHoleEntryX - goat.x >= kNextJumpFrom) return true;
+  const Controller* c = s.first<Controller>();
+  if (!c) return true;
+  const Controller::Row& row = goat.StartY < kRowSplit ? Controller::topRow() : Controller::bottomRow();
+  return c->timerFrames(row.lockTimer) >= kFruitJumpFrames;
+}
+
 bool safeForFruit(const eng::Scene& s, const ClassicGoat& goat) {
+  if (!noNewHoleInTime(s, goat)) return false;
   for (const Hole* h : s.all<Hole>()) {
     if (!sameRow(goat, h->y)) continue;
     const double d = h->x - goat.x;

@@ -32,6 +32,7 @@ inline constexpr double kMenuGround = 695;
 namespace layer {
 inline constexpr const char* Background = "Background";
 inline constexpr const char* Clouds = "Clouds";
+inline constexpr const char* FarScenery = "FarScenery";
 inline constexpr const char* Scenery = "Scenery";
 inline constexpr const char* Goats = "Goats";
 inline constexpr const char* Ground = "Ground";
@@ -47,6 +48,7 @@ inline constexpr const char* Walker = "Walker";
 
 inline constexpr double kBackgroundDepth = 100;
 inline constexpr double kCloudsDepth = 80;
+inline constexpr double kFarSceneryDepth = 65;  // mountains behind the pyramids
 inline constexpr double kSceneryDepth = 60;
 inline constexpr double kGoatsDepth = 50;
 inline constexpr double kGroundDepth = 40;

@@ -66,7 +66,7 @@ void Controller::spawnAlong(const Row& row) {
   if (row.bringsCloud(roll)) s.spawn<Cloud>(kCloudX, row.cloudTop + rng().realBelow(row.cloudSpan), layer::Clouds);
   if (roll == row.pyramid1On) s.spawn<Pyramid1>(kPyramid1X, row.ground, layer::Scenery);
   if (roll == row.pyramid2On) s.spawn<Pyramid2>(kPyramid2X, row.ground, layer::Scenery);
-  if (roll == row.mountainsOn) s.spawn<Mountains>(kMountainsX, row.ground, layer::Scenery);
+  if (roll == row.mountainsOn) s.spawn<Mountains>(kMountainsX, row.ground, layer::FarScenery);
   if (row.bringsBonus(static_cast<int>(BonusSpawn)) && g.Bonus == 0 && g.Score > kBonusAfterScore)
     s.spawn<Bonus>(kBonusX, row.bonusY, layer::Bonus);
 }

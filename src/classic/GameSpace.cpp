@@ -13,6 +13,7 @@ namespace {
 void addPlayLayers(eng::Scene& s) {
   s.addLayer(layer::Background, kBackgroundDepth).background = "ClassicWindows";
   s.addLayer(layer::Clouds, kCloudsDepth);
+  s.addLayer(layer::FarScenery, kFarSceneryDepth);
   s.addLayer(layer::Scenery, kSceneryDepth);
   s.addLayer(layer::Goats, kGoatsDepth);
   s.addLayer(layer::Ground, kGroundDepth);

@@ -79,6 +79,7 @@ void layOutLegacyTitle(eng::Scene& s) {
   s.showCamera(0);
   s.addLayer(layer::Background, kBackgroundDepth).background = "MenuSky";
   s.addLayer(layer::Clouds, kCloudsDepth);
+  s.addLayer(layer::FarScenery, kFarSceneryDepth);
   s.addLayer(layer::Scenery, kSceneryDepth);
   s.addLayer(layer::Ground, kGroundDepth);
   s.addLayer(layer::Walker, kWalkerDepth);

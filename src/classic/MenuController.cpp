@@ -23,7 +23,7 @@ void MenuController::onDraw() {
   if (Spawner <= 5) s.spawn<Cloud>(kEdgeX, kCloudTop + rng().realBelow(kCloudSpan), layer::Clouds);
   if (Spawner == 2) s.spawn<Pyramid1>(1295, kSceneryY, layer::Scenery);
   if (Spawner == 5) s.spawn<Pyramid2>(1287, kSceneryY, layer::Scenery);
-  if (Spawner == 9) s.spawn<Mountains>(kEdgeX, kSceneryY, layer::Scenery);
+  if (Spawner == 9) s.spawn<Mountains>(kEdgeX, kSceneryY, layer::FarScenery);
 }
 
 }  // namespace classic

@@ -118,35 +118,41 @@ void paintCloud(Canvas& c, int frame) {
   }
 }
 
+// The scenery scrolls slower than the ground: it is far off, so it is pale
+// with the haze of the sky in it.
+constexpr Rgb kHaze = 0xBFE0F2;
+Rgb hazy(Rgb c, double amount = 0.35) { return mix(c, kHaze, amount); }
+
 void paintMountains(Canvas& c, int) {
   // A far range and a near one, snow on the highest peaks.
   std::vector<Pt> far{{0, 120}, {30, 70}, {70, 40}, {105, 75}, {150, 22}, {205, 68}, {245, 45}, {300, 120}};
-  c.fillPolygon(far, Fill::linear(0, 20, 0, 120, 0x8EA3C0, 0xA9B9CE));
+  c.fillPolygon(far, Fill::linear(0, 20, 0, 120, hazy(0x8EA3C0, 0.45), hazy(0xA9B9CE, 0.45)));
   std::vector<Pt> near{{10, 120}, {60, 62}, {95, 88}, {140, 50}, {190, 98}, {230, 72}, {290, 120}};
-  c.fillPolygon(near, Fill::linear(0, 50, 0, 120, 0x6F86A8, 0x93A7C2));
+  c.fillPolygon(near, Fill::linear(0, 50, 0, 120, hazy(0x6F86A8), hazy(0x93A7C2)));
   c.fillPolygon({{150, 22}, {163, 40}, {155, 36}, {147, 42}, {140, 35}}, 0xF6F8FB);
   c.fillPolygon({{70, 40}, {81, 52}, {73, 50}, {66, 55}, {61, 50}}, 0xF6F8FB);
 }
 
 void paintPyramid1(Canvas& c, int) {
-  c.fillPolygon({{4, 90}, {80, 6}, {156, 90}}, 0xE2B86A);
-  c.fillPolygon({{80, 6}, {156, 90}, {92, 90}}, 0xB98D45);
-  for (int i = 1; i < 8; ++i) {
-    const double y = 6 + i * 10.5;
-    const double half = (y - 6) * 76 / 84;
-    c.line(80 - half, y, 80 + half, y, 1, Fill(0x8A6430, 0.35));
+  const double w = 110, h = 62, apex = w / 2;
+  c.fillPolygon({{2, h}, {apex, 3}, {w - 2, h}}, hazy(0xE2B86A));
+  c.fillPolygon({{apex, 3}, {w - 2, h}, {apex + 8, h}}, hazy(0xB98D45));
+  for (int i = 1; i < 6; ++i) {
+    const double y = 3 + i * 10;
+    const double half = (y - 3) * (apex - 2) / (h - 3);
+    c.line(apex - half, y, apex + half, y, 1, Fill(0x8A6430, 0.25));
   }
 }
 
 void paintPyramid2(Canvas& c, int) {
   // Stepped, in four tiers.
   for (int i = 0; i < 4; ++i) {
-    const double w = 116 - i * 26, h = 16;
-    const double x = 2 + i * 13, y = 64 - (i + 1) * h;
-    c.fillRect(x, y, w, h, Fill::linear(x, 0, x + w, 0, 0xE7C27C, 0xB48A48));
-    c.fillRect(x, y, w, 2, Fill(0xFFF0C8, 0.5));
+    const double w = 80 - i * 18, h = 11.5;
+    const double x = 2 + i * 9, y = 46 - (i + 1) * h;
+    c.fillRect(x, y, w, h, Fill::linear(x, 0, x + w, 0, hazy(0xE7C27C), hazy(0xB48A48)));
+    c.fillRect(x, y, w, 1.5, Fill(0xFFF0C8, 0.5));
   }
-  c.fillRect(52, 48, 14, 16, 0x6B4A26);
+  c.fillRect(36, 35, 10, 11, hazy(0x6B4A26));
 }
 
 // --- Fruit -------------------------------------------------------------------
@@ -205,17 +211,27 @@ void paintFeet(Image& img, const art::GoatLook& look) {
 
 // --- Game over -----------------------------------------------------------------
 
+// A paper tag, turned by `angle` degrees (counterclockwise) about its corner.
+void paperTag(Canvas& c, double x, double y, double w, double h, double angle) {
+  c.save();
+  c.translate(x, y);
+  c.rotate(-angle);
+  c.fillRoundRect(5, 8, w, h, 10, Fill(0x000000, 0.3));
+  c.fillRoundRect(-3, -3, w + 6, h + 6, 13, kInk);
+  c.fillRoundRect(0, 0, w, h, 10, Fill::linear(0, 0, 0, h, 0xFFF8E4, 0xF0DCAE));
+  c.fillRect(w / 2 - 22, -8, 44, 14, Fill(0xF6EFD2, 0.75));  // a strip of tape
+  c.restore();
+}
+
+// The game stays in view under a veil, so the goat's feet can be seen in
+// their hole; the score and the best score sit on two tags.
 void paintPauseMenu(Canvas& c, int) {
-  c.fillRect(0, 0, 800, 480, Fill(0x1A1410, 0.45));
-  const double x = 120, y = 58, w = 560, h = 366;
-  c.fillRoundRect(x + 6, y + 10, w, h, 26, Fill(0x000000, 0.35));
-  c.fillRoundRect(x - 4, y - 4, w + 8, h + 8, 30, kInk);
-  c.fillRoundRect(x, y, w, h, 26, Fill::linear(0, y, 0, y + h, 0xFFF6DD, 0xF1DDAF));
-  c.strokeRoundRect(x + 12, y + 12, w - 24, h - 24, 18, 2.5, Fill(0xC9A46A, 0.8));
-  // A goat peeking over the board's lower edge, and little stars about.
-  art::drawStar(c, x + 60, y + 300, 16, 7, 0xF4C53A);
-  art::drawStar(c, x + 505, y + 52, 13, 6, 0xF4C53A);
-  art::drawTwinkle(c, x + 470, y + 320, 10, 0xFFFFFF);
+  c.fillRect(0, 0, 800, 480, Fill(0x10161C, 0.38));
+  paperTag(c, 146, 140, 320, 64, 12);
+  paperTag(c, 406, 290, 330, 62, 0);
+  art::drawStar(c, 478, 92, 13, 6, 0xF4C53A);
+  art::drawStar(c, 128, 128, 10, 4.5, 0xF4C53A);
+  art::drawTwinkle(c, 745, 286, 9, 0xFFFFFF);
 }
 
 // The button sits right of and below the entity's corner, where its label is.
@@ -227,10 +243,6 @@ void paintBigButton(Canvas& c, Rgb base) {
   c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, r + 3, kInk);
   c.fillRoundRect(x, y, w, h, r, Fill::linear(0, y, 0, y + h, shade(base, 0.3), shade(base, -0.3)));
   c.fillRoundRect(x + 8, y + 6, w - 16, h * 0.4, r * 0.7, Fill(0xFFFFFF, 0.22));
-  // A play arrow at the left end.
-  const double ax = x + 14, ay = y + h / 2;
-  c.fillPolygon({{ax - 2, ay - 16}, {ax + 20, ay}, {ax - 2, ay + 16}}, kInk);
-  c.fillPolygon({{ax + 1, ay - 11}, {ax + 15, ay}, {ax + 1, ay + 11}}, 0xFFFFFF);
 }
 
 // --- Legacy title screen ---------------------------------------------------------
@@ -289,11 +301,8 @@ void paintLogo(Canvas& c, int) {
     }
     x += (*p == 'M' ? width * 1.05 : width * 0.9) + gap;
   }
-  // Goat horns over the first letter.
-  c.arc(40, 44, 22, 200, 300, 9, kInk);
-  c.arc(40, 44, 22, 200, 300, 5, 0xE7D7B8);
-  c.arc(84, 44, 22, 240, 340, 9, kInk);
-  c.arc(84, 44, 22, 240, 340, 5, 0xE7D7B8);
+  art::drawStar(c, 560, 36, 14, 6, 0xF4C53A);
+  art::drawTwinkle(c, 30, 160, 10, 0xFFFFFF);
 }
 
 void paintTrophy(Canvas& c, int) {
@@ -338,8 +347,8 @@ void addClassicEntitySprites(Catalogue& c) {
   c.addSprite(sprite("Bonus", 40, 40).centred().frames(3).box(4, 4, 36, 36).paint(paintFruit));
   c.addSprite(sprite("Cloud", 64, 32).frames(2).noBox().paint(paintCloud));
   c.addSprite(sprite("Mountains", 300, 120).origin(0, 120).noBox().paint(paintMountains));
-  c.addSprite(sprite("Pyramid1", 160, 90).origin(0, 90).noBox().paint(paintPyramid1));
-  c.addSprite(sprite("Pyramid2", 120, 64).origin(0, 64).noBox().paint(paintPyramid2));
+  c.addSprite(sprite("Pyramid1", 110, 62).origin(0, 62).noBox().paint(paintPyramid1));
+  c.addSprite(sprite("Pyramid2", 84, 46).origin(0, 46).noBox().paint(paintPyramid2));
 
   // The goats touch things with their body only: not the horns, not the
   // air between the legs' swing.
@@ -364,7 +373,7 @@ void addClassicEntitySprites(Catalogue& c) {
   c.addSprite(sprite("MenuSky", 1280, 720).noBox().paint(paintMenuSky));
   c.addSprite(sprite("Logo", 600, 200).noBox().paint(paintLogo));
   c.addSprite(sprite("StartButton", 300, 150).box(bx, by, bx + bw, by + bh).paint([](Canvas& cv, int) {
-    paintBigButton(cv, 0xE8782A);
+    paintBigButton(cv, 0x3A62C8);
   }));
   c.addSprite(sprite("Trophy", 110, 130).paint(paintTrophy));
   c.addSprite(sprite("BackToMenu", 96, 96).centred().box(6, 4, 90, 88).paint(paintBackToMenu));
