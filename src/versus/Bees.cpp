@@ -54,9 +54,7 @@ bool FlyingBee::knockedBy(eng::Entity& other) const {
   return alive() && goat && goat->CanScore == 1;
 }
 
-void FlyingBee::tumbleTowardsOtherTrack() {
-  scene().spawn<BeeFall>(x, y, versus::kLayerGround);
-}
+void FlyingBee::tumbleTowardsOtherTrack() { scene().spawn<BeeFall>(x, y, versus::kLayerGround); }
 
 void FlyingBee::countKnockForHalf() {
   HeadButtControler* match = scene().first<HeadButtControler>();

@@ -14,12 +14,12 @@ class HeadButtGoat : public eng::Kind<HeadButtGoat, GameEntity> {
   // CanScore
   static constexpr double kCanBeHurt = 1, kBrightening = 2, kDarkening = 3;
 
-  double IsJumping = 0;    // 0 on the track, 1 out, 3 held at the far point, 2 back
-  double JumpHeight = 0;   // signed distance from the track to the far point
-  double CanScore = 1;     // 1 can be hurt and can knock bees; 2 and 3 blinking
-  double fadein = 1;       // opacity
-  double DeathTimer = 2;   // seconds of blinking after a hit
-  double Quad = 0;         // screen quarter, 1 to 4: the bike's tint
+  double IsJumping = 0;   // 0 on the track, 1 out, 3 held at the far point, 2 back
+  double JumpHeight = 0;  // signed distance from the track to the far point
+  double CanScore = 1;    // 1 can be hurt and can knock bees; 2 and 3 blinking
+  double fadein = 1;      // opacity
+  double DeathTimer = 2;  // seconds of blinking after a hit
+  double Quad = 0;        // screen quarter, 1 to 4: the bike's tint
 
   HeadButtGoat();
   void onUpdate() override;

@@ -50,12 +50,13 @@ constexpr Sky kSkies[] = {
 
 constexpr double kFirstPieceX = 1280;  // where the spawner adds a bottom piece
 constexpr double kFirstTopPieceX = -100;
-constexpr double kPieceStep = 120;     // the spawner's pieces overlap by 8
+constexpr double kPieceStep = 120;  // the spawner's pieces overlap by 8
 constexpr int kPiecesInView = 11;
 
 void placeEnvironment(eng::Scene& scene) {
   for (const Sky& sky : kSkies)
-    scene.spawn<EnvironmentBackdrop>(0, 0, sky.layer, [&](EnvironmentBackdrop& b) { b.setSprite(sky.picture); });
+    scene.spawn<EnvironmentBackdrop>(0, 0, sky.layer,
+                                     [&](EnvironmentBackdrop& b) { b.setSprite(sky.picture); });
   scene.spawn<EnvironmentBackdrop>(0, 0, scenery::kLayerSketchLines,
                                    [](EnvironmentBackdrop& b) { b.setSprite("SketchLines"); });
   // The bottom row's world stands on its track; the top row gets its ground

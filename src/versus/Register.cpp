@@ -1,7 +1,7 @@
 #include "versus/Register.h"
 
-#include "versus/Bees.h"
 #include "versus/BeeHazard.h"
+#include "versus/Bees.h"
 #include "versus/HeadButtControler.h"
 #include "versus/HeadButtGoat.h"
 #include "versus/HeadButtLand.h"

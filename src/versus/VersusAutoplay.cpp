@@ -89,7 +89,8 @@ std::vector<Hazard> hazardsFacing(const eng::Scene& scene, const HeadButtGoat& g
     const double landY = bottom ? kBottomHazardY : kTopHazardY;
     const int from = static_cast<int>(std::abs(landY - f->y) / kFallSpeed) + 1;
     const eng::Box b{f->x + hazard->bbox.left - hazard->originX, landY + hazard->bbox.top - hazard->originY,
-                     f->x + hazard->bbox.right - hazard->originX, landY + hazard->bbox.bottom - hazard->originY};
+                     f->x + hazard->bbox.right - hazard->originX,
+                     landY + hazard->bbox.bottom - hazard->originY};
     out.push_back({b, velocity, from});
   }
   return out;

@@ -119,8 +119,9 @@ void paintDustCloud(Canvas& c, int frame) {
     const double px = 56 + u * spread + r.real(-3, 3);
     const double rad = (10 + 8 * (1 - std::abs(u))) * (0.7 + 0.5 * t);
     const double py = 56 - rad * 0.7 - t * 10 * (1 - std::abs(u)) + r.real(-2, 2);
-    c.fillCircle(px, py, rad, Fill::radial(px - rad * 0.3, py - rad * 0.4, rad * 1.3,
-                                           {{0, 0xFFF8EC, alpha}, {1, 0xC9B79C, alpha * 0.85}}));
+    c.fillCircle(px, py, rad,
+                 Fill::radial(px - rad * 0.3, py - rad * 0.4, rad * 1.3,
+                              {{0, 0xFFF8EC, alpha}, {1, 0xC9B79C, alpha * 0.85}}));
   }
 }
 
@@ -152,12 +153,14 @@ void paintSkylineBlock(Image& img, int variant, bool backRow) {
   const Rgb dark = backRow ? 0x463C70 : 0x211D40;
   // Two buildings side by side, of different heights.
   const int split = 7 + r.whole(0, 2);
-  const int heights[2] = {rows - r.whole(backRow ? 2 : 4, rows / 2), rows - r.whole(backRow ? 4 : 8, rows - 4)};
+  const int heights[2] = {rows - r.whole(backRow ? 2 : 4, rows / 2),
+                          rows - r.whole(backRow ? 4 : 8, rows - 4)};
   for (int b = 0; b < 2; ++b) {
     const int c0 = b == 0 ? 0 : split, c1 = b == 0 ? split : cols;
     const int top = rows - heights[b];
     for (int cx = c0; cx < c1; ++cx)
-      for (int cy = top; cy < rows; ++cy) c.pixelRect(cx * cell, cy * cell, cell, cell, cy == top ? edge : wall);
+      for (int cy = top; cy < rows; ++cy)
+        c.pixelRect(cx * cell, cy * cell, cell, cell, cy == top ? edge : wall);
     // Windows in a grid, some lit.
     for (int cy = top + 2; cy < rows - 1; cy += 3)
       for (int cx = c0 + 1; cx < c1 - 1; cx += 2)
@@ -223,7 +226,8 @@ void paintGroundPixelCity(Canvas& c, int) {
   for (int y = 56; y < h; y += cell)
     for (int x = 0; x < w; x += cell) {
       const bool joint = (x / cell) % 16 == 0 || (y - 56) / cell % 8 == 0;
-      c.pixelRect(x, y, cell, cell, joint ? 0x5C5870 : ((x / cell + y / cell) % 7 == 0 ? 0x8E8AA6 : 0x7D7994));
+      c.pixelRect(x, y, cell, cell,
+                  joint ? 0x5C5870 : ((x / cell + y / cell) % 7 == 0 ? 0x8E8AA6 : 0x7D7994));
     }
   for (int x = 0; x < w; x += cell) {
     c.pixelRect(x, 48, cell, cell, 0xA9A5C2);
@@ -257,13 +261,22 @@ void addVersusEntitySprites(Catalogue& c) {
 
   c.addSprite(sprite("BeeHazard", 64, 48).centred().box(12, 8, 52, 40).paint(paintBeeHazard));
   c.addSprite(sprite("BeeFall", 64, 64).centred().box(14, 14, 50, 50).paint(paintBeeFall));
-  c.addSprite(sprite("DustCloud", 112, 64).origin(56, 56).frames(6).speed(0.25).noBox().paint(paintDustCloud));
+  c.addSprite(
+      sprite("DustCloud", 112, 64).origin(56, 56).frames(6).speed(0.25).noBox().paint(paintDustCloud));
 
   c.addSprite(sprite("SketchyMargin", 1320, 6).origin(0, 3).noBox().paint(paintSketchyMargin));
-  c.addSprite(sprite("PixelCitySkylineA", 64, 200).origin(13, 200).frames(6).speed(0).noBox().paintImage(
-      [](Image& img, int f) { paintSkylineBlock(img, f, true); }));
-  c.addSprite(sprite("PixelCitySkylineB", 64, 140).origin(13, 140).frames(6).speed(0).noBox().paintImage(
-      [](Image& img, int f) { paintSkylineBlock(img, f, false); }));
+  c.addSprite(sprite("PixelCitySkylineA", 64, 200)
+                  .origin(13, 200)
+                  .frames(6)
+                  .speed(0)
+                  .noBox()
+                  .paintImage([](Image& img, int f) { paintSkylineBlock(img, f, true); }));
+  c.addSprite(sprite("PixelCitySkylineB", 64, 140)
+                  .origin(13, 140)
+                  .frames(6)
+                  .speed(0)
+                  .noBox()
+                  .paintImage([](Image& img, int f) { paintSkylineBlock(img, f, false); }));
 
   c.addSprite(sprite("GroundBand_Default", 1280, 120).noBox().paint(paintGroundDefault));
   c.addSprite(sprite("GroundBand_Sketchy", 1280, 120).noBox().paint(paintGroundSketchy));

@@ -9,7 +9,7 @@ namespace {
 
 enum Timer { kNearTimer = 0, kFarTimer = 1, kMiddleTimer = 2 };
 
-constexpr double kEntryX = 1300;           // just past the right edge
+constexpr double kEntryX = 1300;  // just past the right edge
 constexpr double kPixelCityFarEntryX = 1600;
 constexpr double kPixelCityFarGap = 400;  // the opening row of rolling hills
 constexpr int kPixelCityOpeningHills = 5;

@@ -9,10 +9,10 @@ class DefaultBackgroundC_A : public eng::Kind<DefaultBackgroundC_A, GameEntity> 
   static constexpr const char* TypeName = "DefaultBackgroundC_A";
 
   double Speed = 1;
-  double Picker = 0;   // its kind, 1 to 3
-  double Picker2 = 0;  // a second choice, made at its first draw
-  double SketchY = 0;  // vertical offset of the Sketchy doodle
-  double KillSelf = 0; // the thinning draw, made at its first draw
+  double Picker = 0;    // its kind, 1 to 3
+  double Picker2 = 0;   // a second choice, made at its first draw
+  double SketchY = 0;   // vertical offset of the Sketchy doodle
+  double KillSelf = 0;  // the thinning draw, made at its first draw
   // Sketchy only, chosen at creation.
   double FaceRot = 0;
   double FaceXScale = 0;

@@ -48,8 +48,9 @@ void placeSkylines(eng::Scene& scene, double ground) {
     const double look = (i * 5) % kSkylineVariants;
     scene.spawn<PixelCitySkylineA>(x - kSkylineBackRowShift, foot - 18, kLayerSkyline,
                                    [look](PixelCitySkylineA& s) { s.imageIndex = look; });
-    scene.spawn<PixelCitySkylineB>(x, foot, kLayerSkyline,
-                                   [look](PixelCitySkylineB& s) { s.imageIndex = (static_cast<int>(look) + 3) % kSkylineVariants; });
+    scene.spawn<PixelCitySkylineB>(x, foot, kLayerSkyline, [look](PixelCitySkylineB& s) {
+      s.imageIndex = (static_cast<int>(look) + 3) % kSkylineVariants;
+    });
   }
 }
 
@@ -80,7 +81,8 @@ void placeSceneryBand(eng::Scene& scene, const SceneryBand& band) {
 }
 
 void placeMarginLines(eng::Scene& scene, double top, double bottom) {
-  for (double y = top + kMarginTopGap; y < bottom; y += kMarginGap) scene.spawn<SketchyMargin>(0, y, kLayerFar);
+  for (double y = top + kMarginTopGap; y < bottom; y += kMarginGap)
+    scene.spawn<SketchyMargin>(0, y, kLayerFar);
 }
 
 void placeGroundBands(eng::Scene& scene, double ground, bool hanging) {
@@ -99,8 +101,8 @@ void placeGroundBands(eng::Scene& scene, double ground, bool hanging) {
                                        [&](EnvironmentBackdrop& e) { e.setSprite(b.picture); });
     } else {
       // Turned half round about the screen's width: its foot under the underside.
-      scene.spawn<EnvironmentBackdrop>(eng::kScreenWidth, ground + kGroundBandHeight - kGroundBandSink, b.layer,
-                                       [&](EnvironmentBackdrop& e) {
+      scene.spawn<EnvironmentBackdrop>(eng::kScreenWidth, ground + kGroundBandHeight - kGroundBandSink,
+                                       b.layer, [&](EnvironmentBackdrop& e) {
                                          e.setSprite(b.picture);
                                          e.scaleX = -1;
                                          e.scaleY = -1;
