@@ -149,3 +149,13 @@ TEST(Languages, ASwitchShowsTheNewTextsOnEveryScreen) {
     EXPECT_TRUE(w.drawn().hasText(german)) << scene << " shows \"" << german << "\"";
   }
 }
+
+TEST(Options, TheSpaceKeyLeadsToTheLegacyTitleScreen) {
+  FrontWorld w;
+  w.startIn("rm_Options");
+  w.key("SPACE");
+  w.step();
+  EXPECT_EQ(w.game->sceneName(), "rm_MainMenu");
+  EXPECT_TRUE(w.first<Options>());
+  EXPECT_TRUE(w.first<SoundMuteSmall>());
+}
