@@ -24,7 +24,29 @@ inline testing_support::WorldOptions classicOptions(std::uint64_t seed = 1) {
 }
 
 struct ClassicWorld : testing_support::TestWorld {
-  explicit ClassicWorld(std::uint64_t seed = 1) : TestWorld(classicOptions(seed)) {}
+  explicit ClassicWorld(std::uint64_t seed = 1) : TestWorld(classicOptions(seed)) { ensureGoatImages(); }
+
+  // The looks are asserted on what is drawn; should the painted goats not be
+  // in the catalogue, blank ones of the same names stand in for them.
+  void ensureGoatImages() {
+    std::vector<std::string> names = {"spr_GoldGoatWalk", "spr_GoldGoat_Jump", "spr_GoatGoldFall", "spr_GoldGoat"};
+    for (int n = 1; n <= 4; ++n) {
+      const std::string g = "spr_Goat" + std::to_string(n);
+      for (const std::string& suffix : {std::string("_Walk"), std::string("_Jump"), std::string("Fall"), std::string()})
+        names.push_back(g + suffix);
+    }
+    for (const std::string& name : names) {
+      if (catalogue.sprite(name)) continue;
+      assets::SpriteAsset a;
+      a.def.name = name;
+      a.def.width = a.def.height = 64;
+      a.def.originX = 32;
+      a.def.originY = 64;
+      a.def.frames = 13;
+      a.def.animSpeed = 0.25;
+      catalogue.addSprite(std::move(a));
+    }
+  }
 
   void startGame() { enter("rm_GameSpace"); }
 
