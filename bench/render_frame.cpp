@@ -47,7 +47,7 @@ eng::DrawList busyFrame(const assets::Catalogue& catalogue) {
     c.frame = i % std::max(1, c.sprite->frames);
     c.x = 40 + (i * 97) % 1200;
     c.y = 40 + (i * 53) % 640;
-    c.alpha = 0.5 + (i % 2) * 0.5;
+    if (i % 15 == 7) c.alpha = 0.6;  // a few fading
     if (i < kTurned) c.angle = i * 17.0;
     if (i % 5 == 0) c.tint = eng::makeColor(255, 200, 120);
     list.add(c);
