@@ -22,10 +22,10 @@ constexpr AwardStep kAwardSteps[] = {
 constexpr double kTopMultiplier = 3;
 
 // The summary board's texts, relative to the camera corner.
-constexpr double kLabelX = 110;
-constexpr double kScoreLabelY = 130;
-constexpr double kScoreY = 180;
-constexpr double kHighScoreY = 420;
+constexpr double kLabelX = 120;
+constexpr double kScoreLabelY = 120;
+constexpr double kScoreY = 165;
+constexpr double kHighScoreY = 335;
 constexpr double kLabelWrap = 400;
 constexpr double kLabelLineSep = 34;
 constexpr double kLabelShadow = 5;
