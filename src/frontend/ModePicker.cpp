@@ -9,7 +9,7 @@ namespace {
 constexpr double kTitleScale = 1.2;
 constexpr const char* kDescFont = "font_ComixSans";
 constexpr double kDescWrap = 300, kDescSep = 20, kDescShadow = 2;
-constexpr double kTextDx = 20, kTitleDy = 14, kDescDy = 74;
+constexpr double kTextDx = 20, kTitleDy = 22, kDescDy = 96;
 constexpr double kIconMargin = 12;
 
 bool pickerOpen(const eng::Scene& scene) {

@@ -21,7 +21,28 @@ inline testing_support::WorldOptions gameOptions(plat::OsKind os = plat::OsKind:
 
 class FrontWorld : public testing_support::TestWorld {
  public:
-  explicit FrontWorld(plat::OsKind os = plat::OsKind::Windows) : TestWorld(gameOptions(os)) {}
+  explicit FrontWorld(plat::OsKind os = plat::OsKind::Windows) : TestWorld(gameOptions(os)) { ensureControlImages(); }
+
+  // Controls are pressed through their images' collision boxes; should the
+  // painted ones not be in the catalogue yet, blank ones stand in for them.
+  void ensureControlImages() {
+    struct Blank {
+      const char* name;
+      int w, h, frames;
+    };
+    for (const Blank& b : {Blank{"spr_EngFlag", 120, 80, 6}, Blank{"spr_UpArrow", 80, 80, 2},
+                           Blank{"spr_DownArrow", 80, 80, 2}, Blank{"spr_GoogleButton_Small", 100, 100, 1},
+                           Blank{"spr_GoogleButton_Small_Dark", 100, 100, 1}, Blank{"spr_NoHighScore", 200, 160, 2}}) {
+      if (catalogue.sprite(b.name)) continue;
+      assets::SpriteAsset a;
+      a.def.name = b.name;
+      a.def.width = b.w;
+      a.def.height = b.h;
+      a.def.frames = b.frames;
+      a.def.bbox = {0, 0, static_cast<double>(b.w), static_cast<double>(b.h)};
+      catalogue.addSprite(std::move(a));
+    }
+  }
 
   // Start-up, then the given screen, with the click lock awake.
   void startIn(const std::string& scene) {
