@@ -1,6 +1,8 @@
 // The goats: jumps on their windows and keys, scoring at the markers, the
 // gold looks, and the fall into a hole.
 #include "ClassicWorld.h"
+#include "blitz/PlusOne.h"
+#include "classic/Bonus.h"
 #include "classic/ClassicLayout.h"
 #include "classic/GoatFeet.h"
 #include "classic/PauseMenu.h"
@@ -106,6 +108,25 @@ TEST(ClassicGoats, BothGoatsOfARowScoreOnceAtTheMarkerOfAClearedHole) {
   EXPECT_EQ(marker->AwardPoint4, 1);
   EXPECT_EQ(marker->AwardPoint2, 0);
   EXPECT_EQ(marker->AwardPoint3, 0);
+}
+
+TEST(ClassicGoats, AGoatNearTheTopOfItsJumpTakesTheFruitButNotOnceThePlayHasHalted) {
+  for (bool halted : {false, true}) {
+    QuietGame w;
+    classic::ClassicGoat& g = w.goat(4);
+    w.key("O");
+    ASSERT_TRUE(w.stepUntil([&] { return g.y <= 100; }, 100));
+    w.gs.Pause = halted ? 1 : 0;
+    eng::Handle<classic::Bonus> fruit = &w.game->scene().spawn<classic::Bonus>(g.x, 75, "Bonus");
+    EXPECT_EQ(w.gs.Bonus, 1);
+    w.sound().clearHistory();
+    w.step();
+    EXPECT_EQ(w.gs.Score, halted ? 0 : 1);
+    EXPECT_EQ(w.gs.Bonus, halted ? 1 : 0);
+    EXPECT_EQ(static_cast<bool>(fruit), halted);
+    EXPECT_EQ(w.count<PlusOne>(), halted ? 0 : 1);
+    EXPECT_EQ(w.sound().playCount("snd_BonusWav"), halted ? 0 : 1);
+  }
 }
 
 TEST(ClassicGoats, GoatsTurnGoldAtTheirOwnScores) {
