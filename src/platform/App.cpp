@@ -90,7 +90,7 @@ int App::start() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (options_.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "velmora: cannot start SDL: " << SDL_GetError()
               << (options_.headless ? "\n" : " (try --headless)\n");
