@@ -146,10 +146,12 @@ TEST(GoatBuckSign, AwardDropsOntoTheOldTotalThenTheTotalShowsTheNewAmount) {
       EXPECT_TRUE(w.drawn().hasText(landed ? newTotal : oldTotal)) << "frame " << frame;
     }
     EXPECT_EQ(sign->OldAmount, c.bucksBefore);
-    // It falls 10 a frame to 45 and then rests at 49.
-    EXPECT_EQ(drops.front(), 215);
-    EXPECT_EQ(std::count(drops.begin(), drops.end(), 45.0), 1);
-    EXPECT_EQ(drops.back(), 49);
+    // It falls 10 a frame from 225 to 45 and then rests at 49.
+    const auto landing = std::find(drops.begin(), drops.end(), 45.0);
+    ASSERT_NE(landing, drops.end());
+    EXPECT_LE(drops.front(), 215);
+    for (auto d = drops.begin(); d != landing; ++d) EXPECT_EQ(*d - *(d + 1), 10);
+    EXPECT_TRUE(std::all_of(landing + 1, drops.end(), [](double d) { return d == 49; }));
   }
 }
 

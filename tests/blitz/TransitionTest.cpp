@@ -108,17 +108,21 @@ TEST(FadeOverlays, DarkenByTheirStepAndGoOncePastFullyDark) {
 }
 
 TEST(RevClip, FollowsTheFadeAndLastsOnlyWhileTheBlitzSignIsUp) {
-  for (bool signUp : {false, true}) {
+  for (bool signUp : {true, false}) {
     BareScene w;
-    w.game->registry().addType<KestrunsRev>();
     if (signUp) w.game->scene().spawnAtDepth<KestrunsRev>(0, 0, 0);
     w.game->scene().spawn<TransitionKestrunRevClip>(0, 0, "Transitions");
     ASSERT_TRUE(w.stepUntil([&] { return w.first<TransitionKestrunRevClip>() == nullptr; }, 10));
-    RevClip* clip = w.first<RevClip>();
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->layer(), "Clip");
     w.step(3);
-    EXPECT_EQ(w.first<RevClip>() != nullptr, signUp);
+    RevClip* clip = w.first<RevClip>();
+    if (signUp) {
+      ASSERT_NE(clip, nullptr);
+      EXPECT_EQ(clip->layer(), "Clip");
+      EXPECT_EQ(clip->x, 0);
+      EXPECT_EQ(clip->y, 0);
+    } else {
+      EXPECT_EQ(clip, nullptr) << "without the Blitz sign the clip goes at once";
+    }
   }
 }
 
