@@ -207,8 +207,12 @@ void Scene::runTimers() {
 }
 
 void Scene::runUpdates() {
-  for (Entity* e : snapshot())
-    if (!e->removed_) e->onUpdate();
+  // Walk the live list as it grows: an entity spawned by an earlier update
+  // gets its own update in the same frame.
+  for (size_t i = 0; i < entities_.size(); ++i) {
+    Entity* e = entities_[i].get();
+    if (e && !e->removed_) e->onUpdate();
+  }
 }
 
 void Scene::runMotion() {

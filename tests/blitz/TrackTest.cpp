@@ -32,7 +32,7 @@ std::vector<Slot> watchSlots(RunWorld& w, int frames) {
       if (!seen.insert(p->id()).second) continue;
       if (p->is<RevolutionHole>()) {
         hole = true;
-        s.holesByRow[p->y].push_back(p->x);
+        s.holesByRow[p->y].push_back(p->xstart);
       } else if (p->y == blitz::kRow1Y) {
         landSlot = true;
       }
@@ -123,15 +123,21 @@ TEST(Track, GroundCoversEveryRowFromTheFirstFrameAndNewSlotsJoinItWithoutAGap) {
   }
   w.step();
   EXPECT_EQ(w.first<RevolutionLand01>()->x, -7);
-  auto at = [&](double x) {
-    int n = 0;
-    for (auto* l : w.all<RevolutionLand01>()) n += l->x == x;
-    return n;
+  std::set<std::uint64_t> laid;
+  for (auto* l : w.all<RevolutionLand01>()) laid.insert(l->id());
+  auto fresh = [&] {
+    std::vector<RevolutionLand01*> out;
+    for (auto* l : w.all<RevolutionLand01>())
+      if (!laid.count(l->id())) out.push_back(l);
+    return out;
   };
-  ASSERT_TRUE(w.stepUntil([&] { return at(1280) == 4; }, 30));
+  ASSERT_TRUE(w.stepUntil([&] { return fresh().size() == 4; }, 30));
   EXPECT_EQ(w.game->frame(), 18) << "the piece just off the edge frees the test point after 17 moves";
-  // The piece before it has moved once more since; the two overlap a little.
-  EXPECT_EQ(at(1280 - 7 * 18), 4);
+  // New pieces scroll in the frame they are laid; the slots are 119 units apart.
+  for (auto* l : fresh()) EXPECT_EQ(l->x, 1273);
+  int before = 0;
+  for (auto* l : w.all<RevolutionLand01>()) before += l->x == 1273 - 119;
+  EXPECT_EQ(before, 4);
 }
 
 TEST(Track, PausedPiecesStandStillAndNothingIsAppended) {

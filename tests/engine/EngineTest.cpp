@@ -346,3 +346,27 @@ TEST(Engine, AnimationAdvancesAfterDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+class Spawner : public eng::Kind<Spawner, eng::Entity> {
+ public:
+  static constexpr const char* TypeName = "Spawner";
+  void onUpdate() override {
+    if (!done) scene().spawnAtDepth<Probe>(0, 0, 0, [](Probe& p) { p.name = "child"; });
+    done = true;
+  }
+  bool done = false;
+};
+
+TEST(Engine, EntitySpawnedDuringUpdatesIsUpdatedInTheSameFrame) {
+  Fixture f;
+  f.game->start("empty");
+  f.game->scene().spawnAtDepth<Spawner>(0, 0, 0);
+  f.log.clear();
+  f.game->step();
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "child:update"), 1);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "child:draw"), 1);
+}
+
+}  // namespace
