@@ -104,6 +104,14 @@ enum class Env { Default, Sketchy, PixelCity };
 void paintLand(Image& img, Env env, int variant, int frame);
 void paintHole(Image& img, Env env);
 
+// ------------------------------------------------------------- critters
+
+// A round cartoon bee facing left, centred on (cx, cy), about 52 * scale
+// wide; `wing` 0..3 flaps the wings.
+void drawBee(Canvas& c, double cx, double cy, double scale, int wing);
+// A soft cumulus cloud filling roughly the box (x, y, w, h).
+void drawCloud(Canvas& c, double x, double y, double w, double h, std::uint32_t seed, double alpha = 1);
+
 // ------------------------------------------------------------ front end
 
 // A round badge behind an icon; selected badges glow green with a tick.

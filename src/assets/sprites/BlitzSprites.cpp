@@ -1,5 +1,8 @@
 // Blitz mode: the runners of the three skins, the track, the pickups' named
 // images, the lives heart and the run summary board.
+#include <algorithm>
+#include <cmath>
+
 #include "assets/Catalogue.h"
 #include "assets/Paint.h"
 #include "assets/sprites/Art.h"
@@ -47,9 +50,139 @@ SpriteBuilder runner(const char* name, int frames) {
   return sprite(name, kRunner, kRunner).origin(64, 128).frames(frames).speed(0.25).box(28, 20, 100, 124);
 }
 
+void paintHeart(Canvas& c, int) {
+  const double cx = c.width() / 2.0, cy = c.height() / 2.0 + 1, r = c.width() / 2.0 - 3;
+  drawHeart(c, cx + 1.5, cy + 2.5, r, Fill(0x000000, 0.25));
+  drawHeart(c, cx, cy, r + 2.5, kInk);
+  drawHeart(c, cx, cy, r, Fill::radial(cx - r * 0.35, cy - r * 0.4, r * 1.7, {{0, 0xFF9AA8}, {0.45, 0xF23A55}, {1, 0xB3122E}}));
+  c.fillEllipse(cx - r * 0.42, cy - r * 0.38, r * 0.26, r * 0.17, Fill(0xFFFFFF, 0.85), -35);
+  c.fillCircle(cx - r * 0.12, cy - r * 0.52, r * 0.07, Fill(0xFFFFFF, 0.8));
+}
+
+// A wicker horn of plenty, mouth to the upper left, spilling fruit.
+void paintCornucopia(Canvas& c, int) {
+  c.save();
+  c.translate(c.width() / 2.0, c.height() / 2.0);
+  Path horn;
+  horn.moveTo(-34, -28)
+      .cubicTo(0, -42, 34, -22, 38, 10)
+      .cubicTo(40, 24, 44, 34, 50, 40)
+      .cubicTo(38, 41, 28, 32, 22, 22)
+      .cubicTo(12, 8, 0, 6, -14, 8)
+      .close();
+  c.polyline(horn.contours()[0], 5, kInk, true);
+  c.fillPath(horn, Fill::linear(-20, -30, 30, 30, {{0, 0xF7CB6A}, {0.55, 0xD8902E}, {1, 0x9E5E1A}}));
+  // wicker bands across the horn, narrowing towards the tip
+  const Pt spine[] = {{-14, -14}, {4, -14}, {20, -4}, {30, 12}, {38, 26}};
+  const double half[] = {19, 16, 13, 9, 6};
+  for (int i = 0; i < 5; ++i) {
+    const Pt p = spine[i];
+    const Pt q = spine[std::min(i + 1, 4)];
+    const double dx = q.x - p.x + 0.01, dy = q.y - p.y;
+    const double len = std::hypot(dx, dy);
+    const Pt n{-dy / len, dx / len};
+    c.polyline(smoothCurve({{p.x - n.x * half[i], p.y - n.y * half[i]},
+                            {p.x + dx / len * 4, p.y + dy / len * 4},
+                            {p.x + n.x * half[i], p.y + n.y * half[i]}}),
+               2.4, Fill(0x7E4A14, 0.6));
+  }
+  c.polyline(smoothCurve({{-20, -24}, {10, -26}, {30, -6}, {40, 20}}), 2.2, Fill(0xFFE7A8, 0.5));
+  // the mouth and the fruit spilling from it
+  c.fillEllipse(-24, -10, 11.5, 22.5, kInk, -29);
+  c.fillEllipse(-24, -10, 8.5, 19.5, Fill::radial(-22, -8, 20, 0x4A2A0C, 0x7A4816), -29);
+  struct Fruit {
+    double x, y, r;
+    Rgb col;
+  };
+  const Fruit fruit[] = {{-36, -24, 10, 0xE2372F}, {-24, -34, 9, 0xFF9F1C}, {-40, -6, 8.5, 0x8BC34A}};
+  for (const auto& f : fruit) {
+    c.fillCircle(f.x, f.y, f.r + 2.2, kInk);
+    c.fillCircle(f.x, f.y, f.r, Fill::radial(f.x - f.r * 0.4, f.y - f.r * 0.4, f.r * 1.6, shade(f.col, 0.45), f.col));
+    c.fillCircle(f.x - f.r * 0.35, f.y - f.r * 0.4, f.r * 0.22, Fill(0xFFFFFF, 0.75));
+  }
+  for (const Pt& g : {Pt{-36, 8}, Pt{-30, 11}, Pt{-35, 15}, Pt{-29, 17}}) {
+    c.fillCircle(g.x, g.y, 4.6, kInk);
+    c.fillCircle(g.x, g.y, 3.4, 0x9C5BC6);
+  }
+  c.line(-36, -33, -33, -40, 2.2, 0x5A3410);
+  c.fillEllipse(-29, -41, 4.5, 2.2, 0x59B33A, -20);
+  drawTwinkle(c, 20, -30, 8, Fill(0xFFFFFF, 0.9));
+  drawTwinkle(c, 38, 18, 5, Fill(0xFFF6C0, 0.9));
+  c.restore();
+}
+
+// A burst of star sparkles that spreads and fades over its frames.
+void paintSparkles(Canvas& c, int f) {
+  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+  const double t = (f + 1) / 4.0;
+  PaintRng r(99);
+  for (int i = 0; i < 9; ++i) {
+    const double a = r.real(0, 6.283), d = r.real(0.35, 1.0) * 26 * t;
+    const double size = (7 - 4 * t) * r.real(0.6, 1.2);
+    const Rgb col = i % 3 == 0 ? 0xFFF3A0 : (i % 3 == 1 ? 0xFFFFFF : 0xFFD1F2);
+    drawTwinkle(c, cx + d * std::cos(a), cy + d * std::sin(a), size, Fill(col, 1.0 - 0.6 * t + 0.15));
+  }
+  c.fillCircle(cx, cy, 10 * (1 - t) + 2, Fill::radial(cx, cy, 12, {{0, 0xFFFFFF, 0.9}, {1, 0xFFF3A0, 0}}));
+}
+
+// A soft white-gold star flash, drawn hugely enlarged.
+void paintImpact(Canvas& c, int) {
+  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+  c.fillCircle(cx, cy, 8, Fill::radial(cx, cy, 8, {{0, 0xFFFFFF, 0.95}, {0.5, 0xFFF1A8, 0.7}, {1, 0xFFD25A, 0}}));
+  drawStar(c, cx, cy, 7.6, 3.0, Fill(0xFFFFFF, 0.9));
+  drawStar(c, cx, cy, 5.0, 2.2, Fill(0xFFFBE0));
+}
+
+// The board of the run summary: a chalkboard in a wooden frame hanging on two
+// ropes, left of the Goat Bucks sign. The score label stands at (110, 130),
+// the score under it and the best score line at y 420.
+void paintSummaryBoard(Canvas& c, int) {
+  const double x = 50, y = 56, w = 650, h = 426;
+  // ropes
+  for (double rx : {x + 90, x + w - 90}) {
+    c.line(rx, 0, rx, y + 14, 9, kInk);
+    c.line(rx, 0, rx, y + 14, 5.5, 0xC9A46A);
+    for (int k = 0; k < 8; ++k) c.line(rx - 2.4, k * 8.0, rx + 2.4, k * 8.0 + 5, 1.2, Fill(0x8A6A3A, 0.8));
+  }
+  c.fillRoundRect(x + 8, y + 12, w, h, 26, Fill(0x000000, 0.3));
+  c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, 28, kInk);
+  c.fillRoundRect(x, y, w, h, 26, Fill::linear(x, y, x, y + h, {{0, 0xC88A4E}, {0.5, 0xA86A36}, {1, 0x7E4A22}}));
+  PaintRng r(5);
+  for (int i = 0; i < 9; ++i) {
+    const double gy = y + 8 + r.real(0, h - 16);
+    c.line(x + 10, gy, x + 60, gy + r.real(-2, 2), 1.6, Fill(0x5A3416, 0.35));
+    c.line(x + w - 60, gy, x + w - 10, gy + r.real(-2, 2), 1.6, Fill(0x5A3416, 0.35));
+  }
+  const double ix = x + 28, iy = y + 28, iw = w - 56, ih = h - 56;
+  c.fillRoundRect(ix - 3, iy - 3, iw + 6, ih + 6, 14, kInk);
+  c.fillRoundRect(ix, iy, iw, ih, 12, Fill::radial(ix + iw * 0.4, iy + ih * 0.3, iw * 0.8, 0x3F6B52, 0x22402F));
+  // chalk smudges and doodles
+  for (int i = 0; i < 6; ++i)
+    c.fillEllipse(ix + r.real(40, iw - 40), iy + r.real(30, ih - 30), r.real(30, 70), r.real(8, 16),
+                  Fill(0xFFFFFF, 0.035), r.real(-20, 20));
+  c.polyline({{ix + 24, iy + ih * 0.58}, {ix + iw - 24, iy + ih * 0.58}}, 2.2, Fill(0xFFFFFF, 0.3));
+  drawStar(c, ix + iw - 54, iy + 50, 24, 10, Fill(0xFFFFFF, 0.18));
+  drawStar(c, ix + iw - 54, iy + 50, 20, 8, Fill(0xFFE066, 0.55));
+  // a little goat face in chalk in the corner
+  c.strokeCircle(ix + iw - 64, iy + ih - 58, 22, 2.4, Fill(0xFFFFFF, 0.35));
+  c.arc(ix + iw - 90, iy + ih - 86, 16, 200, 320, 2.2, Fill(0xFFFFFF, 0.35));
+  c.arc(ix + iw - 38, iy + ih - 86, 16, 220, 340, 2.2, Fill(0xFFFFFF, 0.35));
+  c.fillCircle(ix + iw - 72, iy + ih - 62, 2.4, Fill(0xFFFFFF, 0.4));
+  c.fillCircle(ix + iw - 56, iy + ih - 62, 2.4, Fill(0xFFFFFF, 0.4));
+  // chalk tray
+  c.fillRoundRect(ix + 40, iy + ih + 4, 170, 10, 4, Fill(0x5A3416, 0.9));
+  c.fillRoundRect(ix + 60, iy + ih + 1, 34, 7, 3, 0xF4F1E6);
+  c.fillRoundRect(ix + 110, iy + ih + 1, 26, 7, 3, 0xFFD36A);
+}
+
 }  // namespace
 
 void addBlitzSprites(Catalogue& c) {
+  c.addSprite(sprite("spr_Heart", 56, 56).centred().paint(paintHeart));
+  c.addSprite(sprite("spr_Cornucopia", 112, 112).centred().box(16, 16, 96, 96).paint(paintCornucopia));
+  c.addSprite(sprite("spr_SparkleTrail_B", 64, 64).centred().frames(4).speed(0.5).paint(paintSparkles));
+  c.addSprite(sprite("spr_Impact", 16, 16).centred().paint(paintImpact));
+  c.addSprite(sprite("spr_BlitzSignGameSummary", 720, 500).noBox().paint(paintSummaryBoard));
   for (const TrackPiece& t : {TrackPiece{"spr_Rev_Land01_A", "spr_Rev_Land01_A_4s", Env::Default, 0},
                               TrackPiece{"spr_Rev_Land01_B", "spr_Rev_Land01_B_4s", Env::Default, 1},
                               TrackPiece{"spr_Rev_HoleC", "spr_Rev_HoleC_4s", Env::Default, -1},

@@ -7,7 +7,7 @@ namespace assets::art {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-}
+}  // namespace
 
 void drawStar(Canvas& c, double cx, double cy, double ro, double ri, const Fill& fill, double angle) {
   std::vector<Pt> pts;
@@ -90,6 +90,69 @@ void drawPlank(Canvas& c, double x, double y, double w, double h, Rgb wood, std:
     c.fillCircle(nx, y + h / 2, 3.6, kInk);
     c.fillCircle(nx, y + h / 2, 2.4, 0xB9B2A8);
   }
+}
+
+}  // namespace assets::art
+
+namespace assets::art {
+
+void drawBee(Canvas& c, double cx, double cy, double s, int wing) {
+  c.save();
+  c.translate(cx, cy);
+  c.scale(s);
+  const double flap = std::sin(wing * kPi / 2) * 14;
+  // wings behind the body, translucent
+  for (int k = 0; k < 2; ++k) {
+    c.save();
+    c.translate(4 + k * 6, -12);
+    c.rotate(-25 + (k ? 20 : 0) - flap);
+    c.fillEllipse(0, -9, 7.5 + 1.8, 12 + 1.8, Fill(kInk, 0.85));
+    c.fillEllipse(0, -9, 7.5, 12, Fill::linear(0, -20, 0, 2, {{0, 0xFFFFFF, 0.95}, {1, 0xBFE8FF, 0.8}}));
+    c.line(0, -2, 0, -17, 1.1, Fill(0x8FBFE0, 0.8));
+    c.restore();
+  }
+  // stinger
+  c.fillPolygon({{22, -1}, {31, 2}, {22, 5}}, kInk);
+  // body
+  c.fillEllipse(2, 2, 22 + 2.4, 16 + 2.4, kInk);
+  c.fillEllipse(2, 2, 22, 16, Fill::radial(-6, -6, 30, {{0, 0xFFF08A}, {0.6, 0xFFC928}, {1, 0xE89A12}}));
+  for (double sx : {3.0, 13.0}) {
+    c.fillEllipse(sx, 2, 3.6, 15.2, Fill(0x2E2318), 0);
+  }
+  c.fillEllipse(-4, -7, 8, 4, Fill(0xFFFFFF, 0.45), -20);
+  // face on the left
+  c.fillCircle(-12, 0, 3.6, kInk);
+  c.fillCircle(-12.8, -1, 1.2, 0xFFFFFF);
+  c.fillEllipse(-16, 6, 3, 2, Fill(0xFF8A8A, 0.6));
+  c.arc(-13, 5, 3.5, 60, 150, 1.4, kInk);
+  // antennae
+  c.polyline(smoothCurve({{-12, -12}, {-16, -20}, {-22, -22}}), 1.6, kInk);
+  c.polyline(smoothCurve({{-8, -13}, {-9, -22}, {-14, -27}}), 1.6, kInk);
+  c.fillCircle(-22, -22, 2.2, kInk);
+  c.fillCircle(-14, -27, 2.2, kInk);
+  c.restore();
+}
+
+void drawCloud(Canvas& c, double x, double y, double w, double h, std::uint32_t seed, double alpha) {
+  PaintRng r(seed);
+  struct Puff {
+    double cx, cy, r;
+  };
+  std::vector<Puff> puffs;
+  const int n = 5 + r.whole(0, 2);
+  for (int i = 0; i < n; ++i) {
+    const double t = (i + 0.5) / n;
+    const double pr = std::min(h * (0.24 + 0.18 * std::sin(t * 3.14159265)) * r.real(0.9, 1.1), w / (n * 0.9));
+    puffs.push_back({x + w * (0.14 + 0.72 * t), y + h * 0.86 - pr, pr});
+  }
+  const double baseY = y + h * 0.56, baseH = h * 0.4;
+  // a darker underside, the body, then bright tops
+  c.fillRoundRect(x + w * 0.06, baseY + 3, w * 0.88, baseH - 3, baseH / 2, Fill(0x9DBFDD, 0.55 * alpha));
+  for (const auto& p : puffs) c.fillCircle(p.cx, p.cy + 3, p.r, Fill(0x9DBFDD, 0.55 * alpha));
+  c.fillRoundRect(x + w * 0.06, baseY, w * 0.88, baseH - 4, (baseH - 4) / 2, Fill(0xE3EEF8, alpha));
+  for (const auto& p : puffs) c.fillCircle(p.cx, p.cy, p.r, Fill(0xE3EEF8, alpha));
+  for (const auto& p : puffs)
+    c.fillCircle(p.cx - p.r * 0.12, p.cy - p.r * 0.14, p.r * 0.8, Fill(0xFFFFFF, alpha));
 }
 
 }  // namespace assets::art
