@@ -213,20 +213,20 @@ TEST(Scenery, MarginLinesAndSkylinesRunForeverInTheirEnvironmentOnly) {
     EXPECT_EQ(st.w.all<SketchyMargin>().size(), c.margin ? 1u : 0u) << "environment " << c.env;
     EXPECT_EQ(st.w.all<PixelCitySkyline>().size(), c.skylines ? 2u : 0u) << "environment " << c.env;
     if (c.margin) {
-      // 0, -2 ... -10, then back to where it was placed: a six-frame cycle.
+      // -2 ... -10, then a fresh line from where it was placed, moving on at once.
       std::vector<double> xs;
       for (int i = 0; i < 12; ++i) {
         xs.push_back(st.w.first<SketchyMargin>()->x);
         st.w.step();
         ASSERT_EQ(st.w.all<SketchyMargin>().size(), 1u);
       }
-      const std::vector<double> cycle{-2, -4, -6, -8, -10, 0};
-      for (size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(xs[i], cycle[i % 6]) << i;
+      const std::vector<double> cycle{-2, -4, -6, -8, -10};
+      for (size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(xs[i], cycle[i % cycle.size()]) << i;
       EXPECT_EQ(st.w.first<SketchyMargin>()->y, 100);
     }
     if (c.skylines) {
       ASSERT_TRUE(st.w.stepUntil([&] { return st.w.first<PixelCitySkylineB>()->x > 1000; }, 40));
-      EXPECT_EQ(st.w.first<PixelCitySkylineB>()->x, 1300);
+      EXPECT_EQ(st.w.first<PixelCitySkylineB>()->x, 1298);
       EXPECT_EQ(st.w.first<PixelCitySkylineB>()->y, 320);
       const double ax = st.w.first<PixelCitySkylineA>()->x;
       EXPECT_GE(ax, 1301 - 2 * 10);  // it came round some frames earlier

@@ -127,21 +127,22 @@ void paintDustCloud(Canvas& c, int frame) {
 
 // --- Scenery -------------------------------------------------------------------
 
-// A hand-drawn ruled line across the page. Its marks repeat every 12 pixels:
-// the distance it scrolls before it starts again, so the line runs on endlessly.
-constexpr int kMarginPeriod = 12;
+// A hand-drawn ruled line across the page. Its marks repeat every 10 pixels:
+// the distance between where it is last seen and where it starts again, so
+// the line runs on endlessly.
+constexpr int kMarginPeriod = 10;
 void paintSketchyMargin(Canvas& c, int) {
   const int w = c.width();
   c.fillRect(0, 2.2, w, 1.6, Fill(0x7FA6D9, 0.55));
   for (int x = 0; x < w; x += kMarginPeriod) {
-    c.line(x + 1.5, 3.6, x + 8.5, 2.4, 1.7, Fill(0x3C64A8, 0.7));
+    c.line(x + 1.5, 3.6, x + 7, 2.4, 1.7, Fill(0x3C64A8, 0.7));
   }
 }
 
 // One block of the PixelCity skyline, pixel art on a 4-pixel grid. Image
-// `variant` picks the building. The block is 64 wide; its origin sits 13
-// pixels in, so a block is wholly off screen both where it leaves and where
-// it comes back.
+// `variant` picks the building. The block is 64 wide; its origin sits 14
+// pixels in, so a block is wholly off screen both where it is last seen on
+// the left and where it comes back on the right.
 void paintSkylineBlock(Image& img, int variant, bool backRow) {
   Canvas c(img);
   const int cell = 4;

@@ -4,11 +4,15 @@
 #include "blitz/scenery/DefaultBackGroundA.h"
 #include "blitz/scenery/DefaultBackGroundB.h"
 #include "blitz/scenery/DefaultBackgroundC_A.h"
+#include "blitz/scenery/Environment.h"
 #include "blitz/scenery/PixelCitySkyline.h"
 #include "blitz/scenery/SceneryLayout.h"
 #include "blitz/scenery/SketchyMargin.h"
 
 namespace {
+
+// The four-goat rows are half as deep as the others.
+constexpr double kReducedDepth = 0.5;
 
 // One band per stage's camera; stage 3 has one for each of its two rows.
 // Stage 3's bands lie below 1440, so they stay when stage 3 clears the rest.
@@ -17,13 +21,17 @@ void layOutBlitzScenery(eng::Scene& scene) {
   const scenery::SceneryBand bands[] = {
       {kCameraTop[blitz::kStage1Camera], blitz::kRow1Y},
       {kCameraTop[blitz::kStage2Camera], blitz::kRow2Y},
-      {kCameraTop[blitz::kStage3Camera], blitz::kRow3Y},
-      {blitz::kQuarterSplitY, blitz::kRow4Y},
+      {kCameraTop[blitz::kStage3Camera], blitz::kRow3Y, kReducedDepth},
+      {blitz::kQuarterSplitY, blitz::kRow4Y, kReducedDepth},
   };
   for (const scenery::SceneryBand& band : bands) {
-    scenery::placeGroundBands(scene, band.ground);
+    scenery::placeGroundBands(scene, band.ground, false, band.depth);
     scenery::placeSceneryBand(scene, band);
   }
+  // The notebook's margin on every camera's page.
+  for (double top : kCameraTop)
+    scene.spawn<EnvironmentBackdrop>(0, top, scenery::kLayerSketchLines,
+                                     [](EnvironmentBackdrop& b) { b.setSprite("SketchLines"); });
 }
 
 }  // namespace

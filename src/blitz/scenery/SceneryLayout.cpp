@@ -40,8 +40,8 @@ double spriteHeight(const eng::Scene& scene, const char* name) {
   return s ? s->height : kFallbackItemHeight;
 }
 
-void placeSkylines(eng::Scene& scene, double ground) {
-  const double foot = ground - kSkylineAboveGround;
+void placeSkylines(eng::Scene& scene, double ground, double depth) {
+  const double foot = ground - kSkylineAboveGround * depth;
   for (int i = 0; i < kSkylineBlocks; ++i) {
     const double x = kSkylineEntryX - kSkylineStep * i;
     // Neighbouring blocks show different buildings.
@@ -77,7 +77,7 @@ double spawnerHeight(const eng::Scene& scene, const SceneryBand& band) {
 void placeSceneryBand(eng::Scene& scene, const SceneryBand& band) {
   scene.spawn<BackGroundControlerRev>(0, spawnerHeight(scene, band), blitz::kLayerGround);
   placeMarginLines(scene, band.top, band.ground);
-  placeSkylines(scene, band.ground);
+  placeSkylines(scene, band.ground, band.depth);
 }
 
 void placeMarginLines(eng::Scene& scene, double top, double bottom) {
@@ -85,7 +85,7 @@ void placeMarginLines(eng::Scene& scene, double top, double bottom) {
     scene.spawn<SketchyMargin>(0, y, kLayerFar);
 }
 
-void placeGroundBands(eng::Scene& scene, double ground, bool hanging) {
+void placeGroundBands(eng::Scene& scene, double ground, bool hanging, double depth) {
   struct Band {
     const char* layer;
     const char* picture;
@@ -95,17 +95,20 @@ void placeGroundBands(eng::Scene& scene, double ground, bool hanging) {
       {kLayerSketchy, "GroundBand_Sketchy"},
       {kLayerPixelCity, "GroundBand_PixelCity"},
   };
+  const double rise = (kGroundBandHeight - kGroundBandSink) * depth;
   for (const Band& b : kBands) {
     if (!hanging) {
-      scene.spawn<EnvironmentBackdrop>(0, ground - kGroundBandHeight + kGroundBandSink, b.layer,
-                                       [&](EnvironmentBackdrop& e) { e.setSprite(b.picture); });
+      scene.spawn<EnvironmentBackdrop>(0, ground - rise, b.layer, [&](EnvironmentBackdrop& e) {
+        e.setSprite(b.picture);
+        e.scaleY = depth;
+      });
     } else {
       // Turned half round about the screen's width: its foot under the underside.
-      scene.spawn<EnvironmentBackdrop>(eng::kScreenWidth, ground + kGroundBandHeight - kGroundBandSink,
-                                       b.layer, [&](EnvironmentBackdrop& e) {
+      scene.spawn<EnvironmentBackdrop>(eng::kScreenWidth, ground + rise, b.layer,
+                                       [&](EnvironmentBackdrop& e) {
                                          e.setSprite(b.picture);
                                          e.scaleX = -1;
-                                         e.scaleY = -1;
+                                         e.scaleY = -depth;
                                        });
     }
   }

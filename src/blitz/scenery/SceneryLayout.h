@@ -7,8 +7,9 @@
 namespace scenery {
 
 struct SceneryBand {
-  double top;     // the highest line of the band that its camera shows
-  double ground;  // the surface of the band's track
+  double top;        // the highest line of the band that its camera shows
+  double ground;     // the surface of the band's track
+  double depth = 1;  // 0.5 for the reduced rows, whose ground lies closer
 };
 
 // The spawner, the margin lines and the skylines of one band.
@@ -18,7 +19,7 @@ void placeMarginLines(eng::Scene& scene, double top, double bottom);
 // The ground strip of every environment, on its environment layer, with its
 // foot just under the track's surface; `hanging` turns it over for a track
 // seen from the far side, whose underside is at `ground`.
-void placeGroundBands(eng::Scene& scene, double ground, bool hanging = false);
+void placeGroundBands(eng::Scene& scene, double ground, bool hanging = false, double depth = 1);
 // The height at which a band's spawner stands for the chosen environment.
 double spawnerHeight(const eng::Scene& scene, const SceneryBand& band);
 
