@@ -194,7 +194,11 @@ std::vector<Entity*> Scene::byTypeName(const std::string& name) const {
 // --- Frame steps ----------------------------------------------------------
 
 void Scene::runTimers() {
-  for (Entity* e : snapshot()) {
+  // Only the entities there when the step began; later ones start next frame.
+  const size_t n = entities_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Entity* e = entities_[k].get();
+    if (!e) continue;
     for (int i = 0; i < kTimerCount; ++i) {
       if (e->removed_) break;
       int& t = e->timers_[static_cast<size_t>(i)];
@@ -216,64 +220,105 @@ void Scene::runUpdates() {
 }
 
 void Scene::runMotion() {
-  for (Entity* e : snapshot()) {
-    if (e->removed_) continue;
+  for (const auto& up : entities_) {
+    Entity* e = up.get();
+    if (!e || e->removed_) continue;
     e->x += e->hspeed;
     e->y += e->vspeed;
   }
 }
 
 namespace {
-constexpr double kCell = 128;
+constexpr double kMinCell = 16;
+constexpr double kMaxTypicalSize = 512;
 constexpr long kMaxCellsPerItem = 64;
-
-std::int64_t cellKey(long cx, long cy) {
-  return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
-}
 }  // namespace
 
 void Scene::runOverlaps() {
-  // A uniform grid keeps the pass near linear; boxes spanning many cells are
-  // checked against every listener instead.
+  // A dense grid over the live boxes, filled in two counting passes, keeps
+  // the pass linear in the number of entities. Boxes spanning many cells
+  // are checked against every listener instead.
   struct Item {
     Entity* e;
     Box b;
+    double x, y, sx, sy;  // what the box was computed from
   };
   std::vector<Item> items;
-  std::vector<Entity*> listeners;
+  std::vector<int> listeners;
   items.reserve(entities_.size());
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_) continue;
-    if (auto b = e->box()) items.push_back({e, *b});
-    if (!e->interests_.empty()) listeners.push_back(e);
+    auto b = e->box();
+    if (!b) continue;
+    if (!e->interests_.empty()) listeners.push_back(static_cast<int>(items.size()));
+    items.push_back({e, *b, e->x, e->y, e->scaleX, e->scaleY});
   }
-  if (listeners.empty()) return;
+  if (listeners.empty() || items.empty()) return;
 
-  std::unordered_map<std::int64_t, std::vector<int>> grid;
-  grid.reserve(items.size() * 2);
+  double minX = items[0].b.left, minY = items[0].b.top, maxX = items[0].b.right, maxY = items[0].b.bottom;
+  for (const Item& it : items) {
+    minX = std::min(minX, it.b.left);
+    minY = std::min(minY, it.b.top);
+    maxX = std::max(maxX, it.b.right);
+    maxY = std::max(maxY, it.b.bottom);
+  }
+  // Cells about twice the typical box, and never many more cells than entities.
+  double sizes = 0;
+  for (const Item& it : items) sizes += std::min(kMaxTypicalSize, std::max(it.b.right - it.b.left, it.b.bottom - it.b.top));
+  const double typical = sizes / static_cast<double>(items.size());
+  const double area = std::max(1.0, (maxX - minX) * (maxY - minY));
+  const double cell = std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(items.size()) + 64))});
+  const long cols = static_cast<long>((maxX - minX) / cell) + 1;
+  const long rows = static_cast<long>((maxY - minY) / cell) + 1;
+  auto colOf = [&](double v) { return std::clamp(static_cast<long>((v - minX) / cell), 0L, cols - 1); };
+  auto rowOf = [&](double v) { return std::clamp(static_cast<long>((v - minY) / cell), 0L, rows - 1); };
+
+  std::vector<int> start(static_cast<size_t>(cols * rows + 1), 0);
   std::vector<int> big;
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    const Box& b = items[static_cast<size_t>(i)].b;
-    const long x0 = static_cast<long>(std::floor(b.left / kCell));
-    const long x1 = static_cast<long>(std::floor(b.right / kCell));
-    const long y0 = static_cast<long>(std::floor(b.top / kCell));
-    const long y1 = static_cast<long>(std::floor(b.bottom / kCell));
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerItem) {
-      big.push_back(i);
+  std::vector<char> isBig(items.size(), 0);
+  auto forCells = [&](const Box& b, auto fn) {
+    const long c0 = colOf(b.left), c1 = colOf(b.right), r0 = rowOf(b.top), r1 = rowOf(b.bottom);
+    for (long r = r0; r <= r1; ++r)
+      for (long c = c0; c <= c1; ++c) fn(static_cast<size_t>(r * cols + c));
+  };
+  auto spans = [&](const Box& b) {
+    return (colOf(b.right) - colOf(b.left) + 1) * (rowOf(b.bottom) - rowOf(b.top) + 1);
+  };
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (spans(items[i].b) > kMaxCellsPerItem) {
+      isBig[i] = 1;
+      big.push_back(static_cast<int>(i));
       continue;
     }
-    for (long cx = x0; cx <= x1; ++cx)
-      for (long cy = y0; cy <= y1; ++cy) grid[cellKey(cx, cy)].push_back(i);
+    forCells(items[i].b, [&](size_t c) { ++start[c + 1]; });
   }
+  for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+  std::vector<int> fill(start.begin(), start.end() - 1);
+  std::vector<int> cells(static_cast<size_t>(start.back()));
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!isBig[i]) forCells(items[i].b, [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+
+  auto currentBox = [](Item& it) -> const Box& {
+    Entity* e = it.e;
+    // An earlier callback may have moved it; boxes are cheap to redo then.
+    if (e->x != it.x || e->y != it.y || e->scaleX != it.sx || e->scaleY != it.sy) {
+      if (auto b = e->box()) it.b = *b;
+      it.x = e->x;
+      it.y = e->y;
+      it.sx = e->scaleX;
+      it.sy = e->scaleY;
+    }
+    return it.b;
+  };
 
   std::vector<int> stamp(items.size(), -1);
   std::vector<int> candidates;
   int pass = 0;
-  for (Entity* self : listeners) {
+  for (int li : listeners) {
+    Item& me = items[static_cast<size_t>(li)];
+    Entity* self = me.e;
     if (self->removed_) continue;
-    auto sb = self->box();
-    if (!sb) continue;
     ++pass;
     candidates.clear();
     auto consider = [&](int idx) {
@@ -281,33 +326,27 @@ void Scene::runOverlaps() {
       stamp[static_cast<size_t>(idx)] = pass;
       candidates.push_back(idx);
     };
-    const long x0 = static_cast<long>(std::floor(sb->left / kCell));
-    const long x1 = static_cast<long>(std::floor(sb->right / kCell));
-    const long y0 = static_cast<long>(std::floor(sb->top / kCell));
-    const long y1 = static_cast<long>(std::floor(sb->bottom / kCell));
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerItem) {
+    const Box sb = currentBox(me);
+    if (spans(sb) > kMaxCellsPerItem) {
       for (int i = 0; i < static_cast<int>(items.size()); ++i) consider(i);
     } else {
-      for (long cx = x0; cx <= x1; ++cx)
-        for (long cy = y0; cy <= y1; ++cy) {
-          auto it = grid.find(cellKey(cx, cy));
-          if (it != grid.end())
-            for (int idx : it->second) consider(idx);
-        }
+      forCells(sb, [&](size_t c) {
+        for (int k = start[c]; k < start[c + 1]; ++k) consider(cells[static_cast<size_t>(k)]);
+      });
       for (int idx : big) consider(idx);
     }
     // Creation order, so the result never depends on the grid.
     std::sort(candidates.begin(), candidates.end());
     for (int idx : candidates) {
-      Entity* other = items[static_cast<size_t>(idx)].e;
-      if (other == self || other->removed_ || self->removed_) continue;
+      Item& other = items[static_cast<size_t>(idx)];
+      if (other.e == self || other.e->removed_ || self->removed_) continue;
       bool wanted = false;
       for (const TypeInfo* t : self->interests_)
-        if (other->type().isA(*t)) {
+        if (other.e->type().isA(*t)) {
           wanted = true;
           break;
         }
-      if (wanted && self->overlaps(*other)) self->onOverlap(*other);
+      if (wanted && currentBox(me).overlaps(currentBox(other))) self->onOverlap(*other.e);
     }
   }
 }
