@@ -34,10 +34,12 @@ void FrontEntity::drawFittedLabel(const std::string& text, double left, double t
   drawShadowedText(left + fit.offset, top + drop, text, font, color, fit.scale, 0, shadow);
 }
 
-void FrontEntity::drawAtRightEnd(const std::string& name, int frame, double right, double midY) const {
+void FrontEntity::drawAtRightEnd(const std::string& name, int frame, double right, double midY,
+                                 double scale) const {
   const eng::SpriteDef* s = game().sprites().find(name);
   if (!s) return;
-  drawSprite(name, frame, right - s->width + s->originX, midY - s->height / 2.0 + s->originY);
+  drawSprite(name, frame, right - (s->width - s->originX) * scale, midY + (s->originY - s->height / 2.0) * scale,
+             scale, scale);
 }
 
 void FrontEntity::drawCentred(const std::string& name, int frame, double cx, double cy, double scale) const {

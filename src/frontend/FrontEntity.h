@@ -53,7 +53,7 @@ class FrontEntity : public GameEntity {
                        eng::Color color = eng::kWhite, double maxScale = 1,
                        const char* font = kLabelFont, double shadow = kLabelShadow) const;
   // A sprite placed by its image: right edge at `right`, vertical middle at `midY`.
-  void drawAtRightEnd(const std::string& name, int frame, double right, double midY) const;
+  void drawAtRightEnd(const std::string& name, int frame, double right, double midY, double scale = 1) const;
   // A sprite placed by its image: its middle at (cx, cy).
   void drawCentred(const std::string& name, int frame, double cx, double cy, double scale = 1) const;
   // The dark veil behind a modal popup, over the whole shown camera.

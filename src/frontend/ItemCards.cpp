@@ -7,7 +7,7 @@ namespace frontend {
 
 namespace {
 constexpr double kTitleDx = 20, kTitleDy = 16, kTitleWrap = 400, kTitleSep = 50;
-constexpr double kIconMargin = 12;
+constexpr double kIconMargin = 14, kIconScale = 0.85;
 constexpr double kLockDx = 80, kLockDy = 128;
 constexpr double kPriceDx = 128, kPriceDy = 100, kPriceScale = 2, kPriceShadow = 3;
 constexpr const char* kPriceFont = "font_ComixSans";
@@ -37,7 +37,7 @@ void ItemCard::onDraw() {
                    kTitleWrap, kTitleSep);
   if (const eng::SpriteDef* s = sprite())
     drawAtRightEnd(icon(), selection() == value() ? 1 : 0, x - s->originX + s->width - kIconMargin,
-                   y - s->originY + s->height / 2.0);
+                   y - s->originY + s->height / 2.0, kIconScale);
   drawPrice();
 }
 

@@ -10,7 +10,7 @@ constexpr double kTitleScale = 1.2;
 constexpr const char* kDescFont = "font_ComixSans";
 constexpr double kDescWrap = 300, kDescSep = 20, kDescShadow = 2;
 constexpr double kTextDx = 20, kTitleDy = 22, kDescDy = 96;
-constexpr double kIconMargin = 12;
+constexpr double kIconMargin = 14, kIconScale = 0.85;
 
 bool pickerOpen(const eng::Scene& scene) {
   const auto* play = scene.first<PlayButtonSelection_V2>();
@@ -51,7 +51,7 @@ void ModeSign::onDraw() {
   drawShadowedText(x + kTextDx, y + kDescDy, description(), kDescFont, eng::kWhite, 1, 0, kDescShadow, kDescWrap,
                    kDescSep);
   if (const eng::SpriteDef* s = sprite())
-    drawAtRightEnd(icon(), 0, x - s->originX + s->width - kIconMargin, y - s->originY + s->height / 2.0);
+    drawAtRightEnd(icon(), 0, x - s->originX + s->width - kIconMargin, y - s->originY + s->height / 2.0, kIconScale);
 }
 
 }  // namespace frontend

@@ -487,7 +487,7 @@ void addFrontendEntitySprites(Catalogue& c) {
   // Menu signs, boards and page bars.
   c.addSprite(sprite("img_PlaySign", 340, 130).paint(paintPlaySign));
   c.addSprite(sprite("img_MenuSign", 320, 100).paint(paintMenuSign));
-  c.addSprite(sprite("img_WideSign", 440, 200).paint(paintWideSign));
+  c.addSprite(sprite("img_WideSign", 460, 200).paint(paintWideSign));
   c.addSprite(sprite("img_ScoreModeSign", 340, 110).origin(30, 0).paint(paintScoreModeSign));
   c.addSprite(sprite("img_ThreeSignBoard", 460, 660).origin(0, 660).noBox().paint(paintThreeSignBoard));
   c.addSprite(sprite("img_HighScoreBoard", 460, 660).origin(0, 660).noBox().paint(paintHighScoreBoard));
