@@ -92,8 +92,9 @@ void defaultLand(Canvas& c, int variant, int frame, bool holeMiddle) {
     const double base = grassTop(x, h) + 2.5 * k;
     const double tall = (4 + (i * 53 % 7) * 0.7) * std::max(0.75, k);
     const double sway = 1.6 * std::sin(ph + 2 * kPi * x / kW * 3);
-    c.fillPolygon({{x - 2.2, base}, {x + sway, base - tall}, {x + 2.2, base}},
-                  (i % 3) ? Fill(0x7ED24B) : Fill(0xA8EC6A));
+    for (double wrap : {-kW, 0.0, kW})  // blades near an edge show on the neighbour piece too
+      c.fillPolygon({{x + wrap - 2.2, base}, {x + wrap + sway, base - tall}, {x + wrap + 2.2, base}},
+                    (i % 3) ? Fill(0x7ED24B) : Fill(0xA8EC6A));
   }
   std::vector<Pt> top;
   for (int i = 0; i <= 64; ++i) {
@@ -180,12 +181,25 @@ double sketchTop(double x, double h) {
   return k * (8 + 1.8 * std::sin(2 * kPi * x / kW * 3 + 0.4));
 }
 
+// A hand-drawn line through the points; the wobble fades out at both ends,
+// so lines drawn edge to edge meet those of the neighbouring pieces.
 void pencil(Canvas& c, const std::vector<Pt>& pts, double w, std::uint32_t seed, double alpha = 0.85) {
   Path p;
   p.moveTo(pts[0].x, pts[0].y);
   for (size_t i = 1; i < pts.size(); ++i) p.lineTo(pts[i].x, pts[i].y);
-  c.polyline(p.jittered(0.7, seed).contours()[0], w, Fill(kGraphite, alpha));
-  c.polyline(p.jittered(0.9, seed + 99).contours()[0], w * 0.6, Fill(kGraphite, alpha * 0.5));
+  auto pinned = [&](double amount, std::uint32_t sd) {
+    auto j = p.jittered(amount, sd).contours()[0];
+    const size_t n = j.size();
+    for (size_t i = 0; i < n; ++i) {
+      const double edge = std::min<double>(i, n - 1 - i);
+      const double k = std::min(1.0, edge / 3.0);
+      j[i].x = pts[i].x + (j[i].x - pts[i].x) * k;
+      j[i].y = pts[i].y + (j[i].y - pts[i].y) * k;
+    }
+    return j;
+  };
+  c.polyline(pinned(0.7, seed), w, Fill(kGraphite, alpha));
+  c.polyline(pinned(0.9, seed + 99), w * 0.6, Fill(kGraphite, alpha * 0.5));
 }
 
 void sketchyLand(Canvas& c, int variant, int frame, bool holeMiddle) {
@@ -232,8 +246,10 @@ void sketchyLand(Canvas& c, int variant, int frame, bool holeMiddle) {
     const double y = sketchTop(x, h);
     const double tall = (3.5 + (i * 31 % 4)) * std::max(0.75, k);
     const double lean = ((i + frame) % 3 - 1) * 1.2;
-    c.line(x, y, x + lean - 1.2, y - tall, 1.2, Fill(kGraphite, 0.75));
-    c.line(x + 1.5, y, x + lean + 1.6, y - tall * 0.8, 1.0, Fill(kGraphite, 0.6));
+    for (double wrap : {-kW, 0.0, kW}) {
+      c.line(x + wrap, y, x + wrap + lean - 1.2, y - tall, 1.2, Fill(kGraphite, 0.75));
+      c.line(x + wrap + 1.5, y, x + wrap + lean + 1.6, y - tall * 0.8, 1.0, Fill(kGraphite, 0.6));
+    }
   }
   if (variant == 1 && !holeMiddle) {
     // a tiny doodled flower
