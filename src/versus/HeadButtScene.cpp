@@ -63,8 +63,8 @@ void placeEnvironment(eng::Scene& scene) {
   // band hanging under theirs, the right way up for them.
   scenery::placeGroundBands(scene, kBottomTrackY);
   scenery::placeGroundBands(scene, kTopTrackUnderside, true);
-  scenery::placeSceneryBand(scene, {kMiddleLine, kBottomTrackY});
-  scenery::placeMarginLines(scene, 0, kMiddleLine);
+  scenery::placeSceneryBand(scene, {kMiddleLine, kBottomTrackY, 0});
+  scenery::placeMarginLines(scene, 0, kTopTrackUnderside + scenery::groundBandRise(1), kMiddleLine);
 }
 
 void placeTracks(eng::Scene& scene) {

@@ -127,16 +127,13 @@ void paintDustCloud(Canvas& c, int frame) {
 
 // --- Scenery -------------------------------------------------------------------
 
-// A hand-drawn ruled line across the page. Its marks repeat every 10 pixels:
-// the distance between where it is last seen and where it starts again, so
-// the line runs on endlessly.
+// Ink dashes along one of the Sketchy paper's ruled lines. They repeat every
+// 10 pixels: the distance between where the line is last seen and where it
+// starts again, so the dashes run on endlessly.
 constexpr int kMarginPeriod = 10;
 void paintSketchyMargin(Canvas& c, int) {
   const int w = c.width();
-  c.fillRect(0, 2.2, w, 1.6, Fill(0x7FA6D9, 0.55));
-  for (int x = 0; x < w; x += kMarginPeriod) {
-    c.line(x + 1.5, 3.6, x + 7, 2.4, 1.7, Fill(0x3C64A8, 0.7));
-  }
+  for (int x = 0; x < w; x += kMarginPeriod) c.line(x + 1.5, 3.4, x + 6.5, 2.6, 1.6, Fill(0x3C64A8, 0.6));
 }
 
 // One block of the PixelCity skyline, pixel art on a 4-pixel grid. Image

@@ -19,10 +19,10 @@ constexpr double kReducedDepth = 0.5;
 void layOutBlitzScenery(eng::Scene& scene) {
   using blitz::kCameraTop;
   const scenery::SceneryBand bands[] = {
-      {kCameraTop[blitz::kStage1Camera], blitz::kRow1Y},
-      {kCameraTop[blitz::kStage2Camera], blitz::kRow2Y},
-      {kCameraTop[blitz::kStage3Camera], blitz::kRow3Y, kReducedDepth},
-      {blitz::kQuarterSplitY, blitz::kRow4Y, kReducedDepth},
+      {kCameraTop[blitz::kStage1Camera], blitz::kRow1Y, kCameraTop[blitz::kStage1Camera]},
+      {kCameraTop[blitz::kStage2Camera], blitz::kRow2Y, kCameraTop[blitz::kStage2Camera]},
+      {kCameraTop[blitz::kStage3Camera], blitz::kRow3Y, kCameraTop[blitz::kStage3Camera], kReducedDepth},
+      {blitz::kQuarterSplitY, blitz::kRow4Y, kCameraTop[blitz::kStage3Camera], kReducedDepth},
   };
   for (const scenery::SceneryBand& band : bands) {
     scenery::placeGroundBands(scene, band.ground, false, band.depth);

@@ -20,8 +20,9 @@ constexpr double kFeetSink = 24;
 constexpr double kSketchyFloat = 110;
 constexpr double kFallbackItemHeight = 256;
 
-constexpr double kMarginGap = 52;
-constexpr double kMarginTopGap = 30;
+// The Sketchy paper is ruled every 40 from 96 below its top.
+constexpr double kRulingStart = 96;
+constexpr double kRulingGap = 40;
 
 // Skyline rows run in a ring 1352 wide (from 1300 to past -50); blocks of
 // 52 fill it exactly, 64-wide blocks overlapping a little.
@@ -76,14 +77,16 @@ double spawnerHeight(const eng::Scene& scene, const SceneryBand& band) {
 
 void placeSceneryBand(eng::Scene& scene, const SceneryBand& band) {
   scene.spawn<BackGroundControlerRev>(0, spawnerHeight(scene, band), blitz::kLayerGround);
-  placeMarginLines(scene, band.top, band.ground);
+  placeMarginLines(scene, band.page, band.top, band.ground - groundBandRise(band.depth));
   placeSkylines(scene, band.ground, band.depth);
 }
 
-void placeMarginLines(eng::Scene& scene, double top, double bottom) {
-  for (double y = top + kMarginTopGap; y < bottom; y += kMarginGap)
-    scene.spawn<SketchyMargin>(0, y, kLayerFar);
+void placeMarginLines(eng::Scene& scene, double page, double top, double bottom) {
+  for (double y = page + kRulingStart; y < bottom; y += kRulingGap)
+    if (y > top) scene.spawn<SketchyMargin>(0, y, kLayerFar);
 }
+
+double groundBandRise(double depth) { return (kGroundBandHeight - kGroundBandSink) * depth; }
 
 void placeGroundBands(eng::Scene& scene, double ground, bool hanging, double depth) {
   struct Band {
@@ -95,7 +98,7 @@ void placeGroundBands(eng::Scene& scene, double ground, bool hanging, double dep
       {kLayerSketchy, "GroundBand_Sketchy"},
       {kLayerPixelCity, "GroundBand_PixelCity"},
   };
-  const double rise = (kGroundBandHeight - kGroundBandSink) * depth;
+  const double rise = groundBandRise(depth);
   for (const Band& b : kBands) {
     if (!hanging) {
       scene.spawn<EnvironmentBackdrop>(0, ground - rise, b.layer, [&](EnvironmentBackdrop& e) {

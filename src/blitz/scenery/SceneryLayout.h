@@ -9,13 +9,17 @@ namespace scenery {
 struct SceneryBand {
   double top;        // the highest line of the band that its camera shows
   double ground;     // the surface of the band's track
+  double page;       // top of its camera, where the Sketchy paper's ruling starts
   double depth = 1;  // 0.5 for the reduced rows, whose ground lies closer
 };
 
 // The spawner, the margin lines and the skylines of one band.
 void placeSceneryBand(eng::Scene& scene, const SceneryBand& band);
-// The Sketchy ruled lines between two heights.
-void placeMarginLines(eng::Scene& scene, double top, double bottom);
+// Scrolling ink along the Sketchy paper's ruled lines between two heights,
+// for a page whose top is at `page`.
+void placeMarginLines(eng::Scene& scene, double page, double top, double bottom);
+// How far above the track's surface a ground band of this depth reaches.
+double groundBandRise(double depth);
 // The ground strip of every environment, on its environment layer, with its
 // foot just under the track's surface; `hanging` turns it over for a track
 // seen from the far side, whose underside is at `ground`.
