@@ -41,7 +41,8 @@ void Entity::setTimerFrames(int i, int frames) {
 
 std::optional<Box> Entity::box() const {
   const SpriteDef* m = mask();
-  if (!m) return std::nullopt;
+  // A sprite without a collision box (an empty one) collides with nothing.
+  if (!m || m->bbox.right <= m->bbox.left || m->bbox.bottom <= m->bbox.top) return std::nullopt;
   double l = x + (m->bbox.left - m->originX) * scaleX;
   double r = x + (m->bbox.right - m->originX) * scaleX;
   double t = y + (m->bbox.top - m->originY) * scaleY;

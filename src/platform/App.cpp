@@ -310,10 +310,8 @@ void App::stepGame() {
   mixer_->apply(game_->sound().drainCommands());
   measureRate();
 
-  if (!screenshotDone_ && !options_.screenshotFile.empty() && options_.screenshotFrame == game_->frame()) {
-    screenshotDone_ = true;
-    screenshotFailed_ = !writeScreenshot(options_.screenshotFile);
-  }
+  for (const auto& shot : options_.screenshots)
+    if (shot.frame == game_->frame() && !writeScreenshot(shot.file)) screenshotFailed_ = true;
 }
 
 void App::measureRate() {
@@ -461,10 +459,9 @@ bool App::writeOut(const std::string& target, const std::string& text) const {
 
 int App::finish() {
   int rc = 0;
-  if (!options_.screenshotFile.empty() && !screenshotDone_) {
-    screenshotDone_ = true;
-    screenshotFailed_ = !writeScreenshot(options_.screenshotFile);
-  }
+  // Shots at the last frame, and those whose frame was never reached.
+  for (const auto& shot : options_.screenshots)
+    if ((shot.frame < 0 || shot.frame > game_->frame()) && !writeScreenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
   if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateDump())) rc = 1;
   if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entityDump())) rc = 1;

@@ -103,7 +103,6 @@ class App {
   std::deque<Uint64> stepTimes_;  // ms of the steps in the last real second
   Uint64 rateSince_ = 0;
 
-  bool screenshotDone_ = false;
   bool screenshotFailed_ = false;
 };
 

@@ -49,6 +49,7 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
 
 // "FILE@FRAME" or "FILE"; the frame only when everything after the last '@' is digits.
 bool splitScreenshot(const std::string& value, Options& o, std::string& error) {
+  Options::Screenshot shot;
   auto at = value.rfind('@');
   if (at != std::string::npos && at + 1 < value.size() &&
       std::all_of(value.begin() + static_cast<long>(at) + 1, value.end(),
@@ -58,15 +59,16 @@ bool splitScreenshot(const std::string& value, Options& o, std::string& error) {
       error = "--screenshot: the frame after '@' must be a whole number of at least 1";
       return false;
     }
-    o.screenshotFile = value.substr(0, at);
-    o.screenshotFrame = *frame;
+    shot.file = value.substr(0, at);
+    shot.frame = *frame;
   } else {
-    o.screenshotFile = value;
+    shot.file = value;
   }
-  if (o.screenshotFile.empty()) {
+  if (shot.file.empty()) {
     error = "--screenshot needs a file name";
     return false;
   }
+  o.screenshots.push_back(shot);
   return true;
 }
 

@@ -22,8 +22,12 @@ struct Options {
   std::string scriptFile;
   bool autoplay = false;
   std::string autoplayOption;
-  std::string screenshotFile;
-  long screenshotFrame = -1;  // < 0: the last frame
+  // Every --screenshot given, in order; a frame < 0 means the last frame.
+  struct Screenshot {
+    std::string file;
+    long frame = -1;
+  };
+  std::vector<Screenshot> screenshots;
   std::string dumpState;      // "-" is standard output
   std::string dumpEntities;
   bool help = false;

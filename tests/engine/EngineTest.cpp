@@ -23,6 +23,7 @@ struct Fixture {
     sprites.add(box);
     eng::SpriteDef centred{"centred", 20, 20, 10, 10, 4, {2, 2, 18, 18}, 0.5};
     sprites.add(centred);
+    sprites.add(eng::SpriteDef{"picture", 50, 50, 0, 0, 1, {}, 0});
     sounds.add("blip", 30);
     sounds.add("song", 600);
     game = std::make_unique<Game>(sprites, sounds, 7);
@@ -166,6 +167,9 @@ TEST(Engine, OverlapAndPointTestsUseBoxOriginAndScale) {
   EXPECT_TRUE(a.containsPoint(84, 92));
   EXPECT_FALSE(a.containsPoint(116, 100));  // right edge is outside
   EXPECT_EQ(s.at<Probe>(90, 100), &a);
+  auto& none = s.spawnAtDepth<Probe>(0, 0, 0);
+  none.setSprite("picture");  // no collision box at all
+  EXPECT_FALSE(none.box());
   auto& b = s.spawnAtDepth<Probe>(116, 100, 0);  // touches at the edge only
   EXPECT_FALSE(a.overlaps(b));
   b.x = 115;

@@ -24,8 +24,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.scriptFile, "s.txt");
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.autoplayOption, "top");
-  EXPECT_EQ(o.screenshotFile, "shot@2x.png");
-  EXPECT_EQ(o.screenshotFrame, 30);
+  ASSERT_EQ(o.screenshots.size(), 1u);
+  EXPECT_EQ(o.screenshots[0].file, "shot@2x.png");
+  EXPECT_EQ(o.screenshots[0].frame, 30);
   EXPECT_EQ(o.dumpState, "-");
   EXPECT_EQ(o.dumpEntities, "ents.txt");
 }
@@ -37,8 +38,9 @@ TEST(CommandLine, DefaultsAndPlainForms) {
   EXPECT_TRUE(p.options.autoplay);
   EXPECT_EQ(p.options.autoplayOption, "");
   EXPECT_EQ(p.options.frames, 0);
-  EXPECT_EQ(p.options.screenshotFile, "a.png");
-  EXPECT_EQ(p.options.screenshotFrame, -1);
+  ASSERT_EQ(p.options.screenshots.size(), 1u);
+  EXPECT_EQ(p.options.screenshots[0].file, "a.png");
+  EXPECT_EQ(p.options.screenshots[0].frame, -1);
   EXPECT_EQ(p.options.os, plat::OsKind::Windows);
   EXPECT_FALSE(p.options.seed.has_value());
 }
