@@ -87,7 +87,8 @@ void layOutLegacyTitle(eng::Scene& s) {
 
   s.spawn<MenuController>(0, 0, layer::Title);
   for (double x = kNewMenuLandX; x > -kLandWidth; x -= kLandPitch) s.spawn<Land>(x, kMenuGround, layer::Ground);
-  s.spawn<MenuGoat>(760, kMenuGround, layer::Walker);
+  // The goat of the play area, twice its size on the big screen.
+  s.spawn<MenuGoat>(760, kMenuGround, layer::Walker, [](MenuGoat& g) { g.scaleX = g.scaleY = 2; });
   s.spawn<Logo>(620, 40, layer::Title);
   s.spawn<StartButton>(195, 158, layer::Title);
 }

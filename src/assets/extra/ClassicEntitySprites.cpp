@@ -191,18 +191,19 @@ void paintFruit(Canvas& c, int frame) {
 void paintFeet(Image& img, const art::GoatLook& look) {
   // The 128 design, flipped upside down and scaled, hooves up; everything
   // below the ground line (row 40) is inside the hole.
-  constexpr double kScale = 0.6;
+  constexpr double kScale = 0.85;
   constexpr int kGroundRow = 40;
-  constexpr double kHoofRow = 16;
+  constexpr double kHoofRow = 10;
   constexpr double kHoofLine = 122.5;  // where the design's hooves touch its ground
   Canvas c(img);
   art::GoatPose pose = art::goatStandPose(0);
   pose.groundShadow = false;
-  pose.frontNear.hip = -12;
-  pose.frontFar.hip = 10;
-  pose.backNear.hip = 12;
-  pose.backFar.hip = -8;
-  c.translate(32 - 58 * kScale, kHoofRow + kHoofLine * kScale);
+  // Kicking, splayed.
+  pose.frontNear = {-22, 14};
+  pose.frontFar = {8, -10};
+  pose.backNear = {22, -14};
+  pose.backFar = {-6, 10};
+  c.translate(40 - 58 * kScale, kHoofRow + kHoofLine * kScale);
   c.scale(kScale, -kScale);
   art::drawGoat(c, pose, look);
   for (int y = kGroundRow + 2; y < img.height; ++y)
@@ -362,7 +363,7 @@ void addClassicEntitySprites(Catalogue& c) {
       {"GoatGoldFeet", art::GoatLook::gold()},
   };
   for (const auto& [name, look] : feet)
-    c.addSprite(sprite(name, 64, 48).origin(32, 0).paintImage([look = look](Image& img, int) { paintFeet(img, look); }));
+    c.addSprite(sprite(name, 80, 48).origin(40, 0).paintImage([look = look](Image& img, int) { paintFeet(img, look); }));
 
   c.addSprite(sprite("PauseMenu", 800, 480).noBox().paint(paintPauseMenu));
   const double bx = kButtonX, by = kButtonY, bw = kButtonW, bh = kButtonH;
