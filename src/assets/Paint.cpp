@@ -14,23 +14,26 @@ constexpr int kSubRows = 5;  // vertical samples per pixel row when filling poly
 inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 // Straight-alpha "over" of one colour onto one pixel.
-inline void overPixel(std::uint32_t& dst, double r, double g, double b, double a) {
-  if (a <= 0) return;
-  if (a >= 1) {
-    dst = 0xFF000000u | (static_cast<std::uint32_t>(r + 0.5) << 16) |
-          (static_cast<std::uint32_t>(g + 0.5) << 8) | static_cast<std::uint32_t>(b + 0.5);
+inline void overPixel(std::uint32_t& dst, double rd, double gd, double bd, double ad) {
+  if (ad <= 0) return;
+  const float r = static_cast<float>(rd), g = static_cast<float>(gd), b = static_cast<float>(bd);
+  const float a = static_cast<float>(ad);
+  if (a >= 0.999f || (dst >> 24) == 0) {
+    const float oa = a >= 0.999f ? 1.0f : a;
+    dst = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (static_cast<std::uint32_t>(r + 0.5f) << 16) |
+          (static_cast<std::uint32_t>(g + 0.5f) << 8) | static_cast<std::uint32_t>(b + 0.5f);
     return;
   }
-  const double da = ((dst >> 24) & 0xFF) / 255.0;
-  const double oa = a + da * (1 - a);
-  if (oa <= 0) return;
-  const double k = da * (1 - a);
-  const double dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
-  const double orr = (r * a + dr * k) / oa, og = (g * a + dg * k) / oa, ob = (b * a + db * k) / oa;
-  dst = (static_cast<std::uint32_t>(oa * 255 + 0.5) << 24) |
-        (static_cast<std::uint32_t>(std::min(255.0, orr) + 0.5) << 16) |
-        (static_cast<std::uint32_t>(std::min(255.0, og) + 0.5) << 8) |
-        static_cast<std::uint32_t>(std::min(255.0, ob) + 0.5);
+  const float da = static_cast<float>((dst >> 24) & 0xFF) * (1.0f / 255.0f);
+  const float k = da * (1 - a);
+  const float oa = a + k;
+  const float inv = 1.0f / oa;
+  const float dr = static_cast<float>((dst >> 16) & 0xFF), dg = static_cast<float>((dst >> 8) & 0xFF),
+              db = static_cast<float>(dst & 0xFF);
+  const float orr = std::min(255.0f, (r * a + dr * k) * inv), og = std::min(255.0f, (g * a + dg * k) * inv),
+              ob = std::min(255.0f, (b * a + db * k) * inv);
+  dst = (static_cast<std::uint32_t>(oa * 255.0f + 0.5f) << 24) | (static_cast<std::uint32_t>(orr + 0.5f) << 16) |
+        (static_cast<std::uint32_t>(og + 0.5f) << 8) | static_cast<std::uint32_t>(ob + 0.5f);
 }
 
 inline void overArgb(std::uint32_t& dst, std::uint32_t src, double alpha) {
@@ -431,14 +434,62 @@ void Canvas::blendMask(const Mask& m, const Fill& fillIn) {
   if (baseA <= 0) return;
   const bool solid = f.kind == Fill::Kind::Solid;
   const Sample sc = solid ? sampleFill(f, 0, 0) : Sample{0, 0, 0, 1};
+  // Gradients are looked up in a table of their stops rather than sampled per pixel.
+  constexpr int kLut = 1024;
+  std::vector<Sample> lut;
+  double lx = 0, ly = 0, lc = 0, rx = 1, ry = 1;
+  if (!solid) {
+    lut.resize(kLut);
+    for (int i = 0; i < kLut; ++i) lut[i] = sampleStops(f.stops, double(i) / (kLut - 1));
+    if (f.kind == Fill::Kind::Linear) {
+      const double vx = f.x1 - f.x0, vy = f.y1 - f.y0, len2 = vx * vx + vy * vy;
+      if (len2 > 0) lx = vx / len2, ly = vy / len2, lc = -(f.x0 * vx + f.y0 * vy) / len2;
+    } else {
+      rx = f.x1 > 0 ? f.x1 : 1;
+      ry = f.ry > 0 ? f.ry : rx;
+    }
+  }
+  std::vector<std::uint32_t> packedLut;
+  if (!solid) {
+    packedLut.resize(kLut);
+    for (int i = 0; i < kLut; ++i)
+      packedLut[i] = 0xFF000000u | (static_cast<std::uint32_t>(lut[i].r + 0.5) << 16) |
+                     (static_cast<std::uint32_t>(lut[i].g + 0.5) << 8) | static_cast<std::uint32_t>(lut[i].b + 0.5);
+  }
+  auto gradientIndex = [&](double px, double py) {
+    double t;
+    if (f.kind == Fill::Kind::Linear) {
+      t = lx * px + ly * py + lc;
+    } else {
+      const double dx = (px - f.x0) / rx, dy = (py - f.y0) / ry;
+      t = std::sqrt(dx * dx + dy * dy);
+    }
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return static_cast<int>(t * (kLut - 1) + 0.5);
+  };
+  const std::uint32_t packed = solid ? (0xFF000000u | (f.color & 0xFFFFFF)) : 0;
   for (int y = std::max(0, m.y0); y < std::min(img_.height, m.y0 + m.h); ++y) {
     const float* row = &m.cov[static_cast<size_t>(y - m.y0) * m.w];
     std::uint32_t* dst = &img_.pixels[static_cast<size_t>(y) * img_.width];
     for (int x = std::max(0, m.x0); x < std::min(img_.width, m.x0 + m.w); ++x) {
       const double c = row[x - m.x0];
       if (c <= 0.002) continue;
-      const Sample s = solid ? sc : sampleFill(f, x + 0.5, y + 0.5);
-      overPixel(dst[x], s.r, s.g, s.b, std::min(1.0, c) * baseA * s.a);
+      if (solid) {
+        if (c * baseA >= 0.999) {
+          dst[x] = packed;
+        } else {
+          overPixel(dst[x], sc.r, sc.g, sc.b, std::min(1.0, c) * baseA);
+        }
+        continue;
+      }
+      const int i = gradientIndex(x + 0.5, y + 0.5);
+      const Sample& s = lut[i];
+      const double a = std::min(1.0, c) * baseA * s.a;
+      if (a >= 0.999) {
+        dst[x] = packedLut[i];
+      } else {
+        overPixel(dst[x], s.r, s.g, s.b, a);
+      }
     }
   }
 }
@@ -563,7 +614,29 @@ void Canvas::rasterStroke(const std::vector<std::vector<Pt>>& linesIn, const std
 }
 
 void Canvas::fillRect(double x, double y, double w, double h, const Fill& fill) {
-  fillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, fill);
+  if (t_.b != 0 || t_.c != 0) {  // turned: a general polygon
+    fillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, fill);
+    return;
+  }
+  // Axis-aligned: the coverage of a pixel is its overlap in x times its overlap in y.
+  const Pt a = t_.apply(x, y), b = t_.apply(x + w, y + h);
+  const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+  const int bx0 = std::max(0, static_cast<int>(std::floor(x0))), bx1 = std::min(img_.width, static_cast<int>(std::ceil(x1)));
+  const int by0 = std::max(0, static_cast<int>(std::floor(y0))), by1 = std::min(img_.height, static_cast<int>(std::ceil(y1)));
+  if (bx0 >= bx1 || by0 >= by1) return;
+  Mask m(bx0, by0, bx1, by1);
+  std::vector<float> cx(m.w);
+  for (int i = 0; i < m.w; ++i) {
+    const double px = bx0 + i;
+    cx[i] = static_cast<float>(std::max(0.0, std::min(px + 1, x1) - std::max(px, x0)));
+  }
+  for (int j = 0; j < m.h; ++j) {
+    const double py = by0 + j;
+    const float cy = static_cast<float>(std::max(0.0, std::min(py + 1, y1) - std::max(py, y0)));
+    float* row = &m.cov[static_cast<size_t>(j) * m.w];
+    for (int i = 0; i < m.w; ++i) row[i] = cx[i] * cy;
+  }
+  blendMask(m, fill);
 }
 
 namespace {
@@ -623,7 +696,7 @@ void Canvas::fillEllipse(double cx, double cy, double rx, double ry, const Fill&
         gy = qy / (ry * k);
       }
       const double px_g = ia * gx + ib * gy, py_g = ic * gx + id * gy;
-      const double g = std::hypot(px_g, py_g);
+      const double g = std::sqrt(px_g * px_g + py_g * py_g);
       const double d = g > 1e-12 ? (k - 1) / g : -1e9;
       m.at(x, y) = static_cast<float>(clamp01(0.5 - d));
     }
@@ -757,15 +830,38 @@ Image scaleNearest(const Image& src, int factor) {
 }
 
 void grain(Image& img, double amount, double cell, std::uint32_t seed) {
-  for (int y = 0; y < img.height; ++y)
+  // Value noise from a lattice computed once, smoothly interpolated per pixel.
+  const double step = std::max(1.0, cell);
+  const int lw = static_cast<int>(img.width / step) + 3, lh = static_cast<int>(img.height / step) + 3;
+  std::vector<double> lattice(static_cast<size_t>(lw) * lh);
+  for (int j = 0; j < lh; ++j)
+    for (int i = 0; i < lw; ++i) lattice[static_cast<size_t>(j) * lw + i] = hash01(i, j, seed);
+  for (int y = 0; y < img.height; ++y) {
+    const double fy = y / step;
+    const int iy = static_cast<int>(fy);
+    double ty = fy - iy;
+    ty = ty * ty * (3 - 2 * ty);
     for (int x = 0; x < img.width; ++x) {
       auto& p = img.pixels[static_cast<size_t>(y) * img.width + x];
       if ((p >> 24) == 0) continue;
-      const double n = cell <= 1 ? hash01(x, y, seed) : valueNoise(x / cell, y / cell, seed);
+      double n;
+      if (cell <= 1) {
+        n = hash01(x, y, seed);
+      } else {
+        const double fx = x / step;
+        const int ix = static_cast<int>(fx);
+        double tx = fx - ix;
+        tx = tx * tx * (3 - 2 * tx);
+        const double* r0 = &lattice[static_cast<size_t>(iy) * lw + ix];
+        const double* r1 = r0 + lw;
+        const double top = r0[0] + (r0[1] - r0[0]) * tx, bottom = r1[0] + (r1[1] - r1[0]) * tx;
+        n = top + (bottom - top) * ty;
+      }
       const double k = 1 + amount * (2 * n - 1);
       auto ch = [k](std::uint32_t v) { return static_cast<std::uint32_t>(std::clamp(v * k, 0.0, 255.0)); };
       p = (p & 0xFF000000u) | (ch((p >> 16) & 0xFF) << 16) | (ch((p >> 8) & 0xFF) << 8) | ch(p & 0xFF);
     }
+  }
 }
 
 void posterize(Image& img, int levels) {

@@ -27,7 +27,7 @@ void paintDefaultSky(Canvas& c, int) {
   c.fillRect(0, 0, kScreenW, kScreenH,
              Fill::linear(0, 0, 0, kScreenH, {{0, 0x4FA3E8}, {0.55, 0x94CFF3}, {1, 0xDFF3FB}}));
   // the sun and its glow
-  c.fillCircle(1070, 120, 230, Fill::radial(1070, 120, 230, {{0, 0xFFF7D0, 0.9}, {0.3, 0xFFF2B0, 0.35}, {1, 0xFFF2B0, 0}}));
+  c.fillRect(840, 0, 440, 350, Fill::radial(1070, 120, 230, {{0, 0xFFF7D0, 0.9}, {0.3, 0xFFF2B0, 0.35}, {1, 0xFFF2B0, 0}}));
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 6 + 0.2;
     c.line(1070 + 70 * std::cos(a), 120 + 70 * std::sin(a), 1070 + 104 * std::cos(a), 120 + 104 * std::sin(a), 9,
