@@ -253,9 +253,10 @@ void addVersusEntitySprites(Catalogue& c) {
   c.addSprite(mask("FlyingBee", 64, 64, 32, 32, 12, 14, 52, 50));
   c.addSprite(mask("HeadButtLand01", 128, 56, 0, 0, 0, 0, 128, 56));
   c.addSprite(mask("HeadButt_FrameTrigger", 640, 360, 0, 0, 0, 0, 640, 360));
-  // Footprints of the PixelCity houses and tree trunks (their images are 256 wide).
-  c.addSprite(mask("DefaultBackGroundA", 256, 256, 0, 0, 8, 0, 248, 256));
-  c.addSprite(mask("DefaultBackGroundB", 256, 256, 0, 0, 104, 0, 152, 256));
+  // Footprints of the PixelCity houses (192 x 256) and of the trees' trunks
+  // (96 x 160), which is where the overlap rules of the trees look.
+  c.addSprite(mask("DefaultBackGroundA", 192, 256, 0, 0, 6, 0, 186, 256));
+  c.addSprite(mask("DefaultBackGroundB", 96, 160, 0, 0, 30, 0, 66, 160));
 
   c.addSprite(sprite("BeeHazard", 64, 48).centred().box(12, 8, 52, 40).paint(paintBeeHazard));
   c.addSprite(sprite("BeeFall", 64, 64).centred().box(14, 14, 50, 50).paint(paintBeeFall));
