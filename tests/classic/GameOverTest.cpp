@@ -56,11 +56,10 @@ TEST(ClassicGameOver, TheBoardShowsTheScoreAndTheSortedBestAtOnce) {
     const auto board = w.drawn().texts("Best: " + std::to_string(static_cast<int>(c.expectBest)));
     ASSERT_EQ(board.size(), 1u) << c.score;
     EXPECT_EQ(board[0]->x, 420);
+    // Only the board's score: the playing score line is gone with the game.
     const auto score = w.drawn().texts("Score: " + std::to_string(static_cast<int>(c.score)));
     ASSERT_EQ(score.size(), 1u);
     EXPECT_EQ(score[0]->angle, 12);
-    // The playing score line is gone with the game.
-    EXPECT_TRUE(w.drawn().texts("Score: " + std::to_string(static_cast<int>(c.score))).size() == 1);
   }
 }
 
@@ -128,10 +127,10 @@ TEST(ClassicGameOver, TheSpaceKeyPlaysAgainSilently) {
   ASSERT_TRUE(w.stepUntil([&] { return w.restarted(); }, 3));
   EXPECT_EQ(w.sound().playCount("snd_ClickWav"), 0);
   // While playing, space does nothing.
+  w.gs.Score = 4;
   w.key("SPACE");
   w.step(2);
-  EXPECT_GT(w.game->frame(), 0);
-  EXPECT_EQ(w.gs.Pause, 0);
+  EXPECT_EQ(w.gs.Score, 4);
 }
 
 }  // namespace
