@@ -174,6 +174,8 @@ class Entity {
 
 // Gives an entity class its run-time type: class Hole : public Kind<Hole, Entity>.
 // The class declares  static constexpr const char* TypeName = "...";
+// Every class that queries should find, shared bases included, goes through
+// Kind; a class that derives directly shares its parent's type.
 template <class Self, class Base = Entity>
 class Kind : public Base {
  public:
