@@ -310,6 +310,25 @@ TEST(VersusMatch, EndsTheFrameAfterTheLastLifeAndOpensThePanelOnceAFrameLater) {
   EXPECT_EQ(m.w.gs.P2Lives, 3);
 }
 
+TEST(VersusMatch, RematchFromThePanelStartsAFreshMatchWithoutTheIntro) {
+  Match m(false);
+  m.w.gs.PlayedHeadButtIntro = 1;  // seen in an earlier match of this run
+  m.w.step();
+  m.w.gs.P2Lives = 0;
+  ASSERT_TRUE(m.w.stepUntil([&] { return m.panels() == 1; }, 5));
+  m.w.step(15);
+  auto buttons = m.scene().byTypeName("RevModePlayAgain");
+  ASSERT_EQ(buttons.size(), 1u);
+  const eng::Box b = *buttons[0]->box();
+  m.w.tapScene((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  m.w.step(3);
+  EXPECT_EQ(m.w.gs.Pause, 0);
+  EXPECT_EQ(m.w.gs.P1Lives, 3);
+  EXPECT_EQ(m.w.gs.P2Lives, 3);
+  EXPECT_EQ(m.panels(), 0);
+  EXPECT_EQ(m.w.first<TransitionFadeHeadButt>(), nullptr);
+}
+
 TEST(VersusMatch, BothPlayersLosingTheirLastLifeTogetherEndTheMatchWithNoHearts) {
   Match m;
   m.clearBees();
