@@ -24,12 +24,13 @@ constexpr double kFallbackItemHeight = 256;
 constexpr double kRulingStart = 96;
 constexpr double kRulingGap = 40;
 
-// Skyline rows run in a ring 1352 wide (from 1300 to past -50); blocks of
-// 52 fill it exactly, 64-wide blocks overlapping a little.
+// Skyline rows run in a ring about 1350 wide (from their way in at 1300 to
+// just past -50); 26 blocks every 52 fill it, 64-wide blocks overlapping a little.
 constexpr double kSkylineEntryX = 1300;
 constexpr double kSkylineStep = 52;
 constexpr int kSkylineBlocks = 26;
 constexpr double kSkylineBackRowShift = 26;
+constexpr double kSkylineBackRowRaise = 18;
 constexpr int kSkylineVariants = 6;
 constexpr double kSkylineAboveGround = 64;
 
@@ -47,7 +48,7 @@ void placeSkylines(eng::Scene& scene, double ground, double depth) {
     const double x = kSkylineEntryX - kSkylineStep * i;
     // Neighbouring blocks show different buildings.
     const double look = (i * 5) % kSkylineVariants;
-    scene.spawn<PixelCitySkylineA>(x - kSkylineBackRowShift, foot - 18, kLayerSkyline,
+    scene.spawn<PixelCitySkylineA>(x - kSkylineBackRowShift, foot - kSkylineBackRowRaise, kLayerSkyline,
                                    [look](PixelCitySkylineA& s) { s.imageIndex = look; });
     scene.spawn<PixelCitySkylineB>(x, foot, kLayerSkyline, [look](PixelCitySkylineB& s) {
       s.imageIndex = (static_cast<int>(look) + 3) % kSkylineVariants;
