@@ -297,13 +297,21 @@ void paintRollingHills(Image& img, int) {
     const double t = 2 * kPi * x / gw;  // one period per tile
     const int top = static_cast<int>(16 + 6 * std::sin(t) + 3 * std::sin(2 * t + 1));
     for (int y = top; y < gh; ++y) {
-      Rgb col = y - top < 2 ? 0x3E8C7A : (y - top < 5 ? 0x2B6A63 : 0x1F4A52);
-      if (y > gh - 20) col = 0x183845;
-      if (hash01(x, y, 31) > 0.93 && y - top > 4) col = shade(col, 0.12);
+      // a moonlit ridge fading into the night
+      const double depth = std::min(1.0, (y - top) / 26.0);
+      Rgb col = y - top < 1 ? 0x4E8C8A : mix(0x2E5A62, 0x1C1838, depth);
+      if (hash01(x, y, 31) > 0.94 && y - top > 2) col = shade(col, 0.1);
       c.pixelRect(x, y, 1, 1, col);
     }
-    // grass tufts on the ridge
-    if (hash01(x, 0, 32) > 0.8) c.pixelRect(x, top - 1, 1, 1, 0x4FA88F);
+    if (hash01(x, 0, 32) > 0.8) c.pixelRect(x, top - 1, 1, 1, 0x5FA8A0);
+  }
+  // lit windows of far-off houses on the slopes
+  for (int i = 0; i < 9; ++i) {
+    const int x = static_cast<int>(hash01(i, 7, 33) * (gw - 4)) + 2;
+    const double t = 2 * kPi * x / gw;
+    const int top = static_cast<int>(16 + 6 * std::sin(t) + 3 * std::sin(2 * t + 1));
+    const int y = top + 4 + static_cast<int>(hash01(i, 8, 33) * 14);
+    c.pixelRect(x, y, 1, 1, hash01(i, 9, 33) > 0.5 ? 0xFFD36A : 0xFF9AD8);
   }
   img = scaleNearest(small, 4);
 }
