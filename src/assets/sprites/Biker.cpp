@@ -86,12 +86,13 @@ class PixelArt {
 
 void wheel(PixelArt& art, double cx, double cy, double spin) {
   art.part([&](Canvas& c) { c.fillCircle(cx, cy, 5.0, 0); }, Kind::Detail, 0x1E1D26, false);
-  art.part([&](Canvas& c) { c.fillCircle(cx, cy, 2.9, 0); }, Kind::Detail, 0x6B7280, false);
+  art.part([&](Canvas& c) { c.fillCircle(cx, cy, 3.6, 0); }, Kind::Detail, 0x9AA1AB, false);
+  art.part([&](Canvas& c) { c.fillCircle(cx, cy, 2.7, 0); }, Kind::Detail, 0x3E434E, false);
   for (int k = 0; k < 2; ++k) {
     const double a = (spin + 90.0 * k) * kPi / 180;
     art.part([&](Canvas& c) {
-      c.line(cx - 2.3 * std::cos(a), cy - 2.3 * std::sin(a), cx + 2.3 * std::cos(a), cy + 2.3 * std::sin(a), 0.8, 0);
-    }, Kind::Detail, 0xB7BDC7, false);
+      c.line(cx - 2.6 * std::cos(a), cy - 2.6 * std::sin(a), cx + 2.6 * std::cos(a), cy + 2.6 * std::sin(a), 0.9, 0);
+    }, Kind::Detail, 0xD8DDE4, false);
   }
   art.pixel(static_cast<int>(cx), static_cast<int>(cy), Kind::Detail, 0xE8ECF0);
 }
