@@ -1,5 +1,7 @@
 #include "blitz/RevolutionControler_v2.h"
 
+#include <algorithm>
+
 #include "blitz/BlitzScene.h"
 #include "blitz/Labels.h"
 #include "blitz/RevGoat_01_2J_V2.h"
@@ -29,6 +31,15 @@ constexpr double kIdle = RevRunner::kIdle;
 constexpr double kInPlay = RevRunner::kInPlay;
 // In stage 3 the score is drawn in front of everything in the scene.
 constexpr double kScoreDepth = -1;
+// The nearest a standing text comes to the edges of the view.
+constexpr double kTextMargin = 20;
+
+// Where the welcome text stands before it slides out, from the camera's left
+// edge: w + 400 for a short text; a longer one (every language we ship) would
+// stand mostly beyond the right edge there, so it stands just inside it.
+double welcomeStandX(double w) {
+  return std::min(w + 400, std::max(kTextMargin, blitz::kViewWidth - kTextMargin - w));
+}
 
 }  // namespace
 
@@ -153,7 +164,7 @@ void RevolutionControler_v2::drawStage1Texts() {
   if (g.Score <= 2 && g.Lives == 3) {
     slideStage1Text();
     const double w = textWidth(kFont, g.OneGoatString);
-    drawLabel(DrawX + w + 400 - TextMoveX, DrawY + 50, g.OneGoatString, 0);
+    drawLabel(DrawX + welcomeStandX(w) - TextMoveX, DrawY + 50, g.OneGoatString, 0);
   }
   if (g.Lives < 3 && g.Score < 3) {
     const double w = textWidth(kFont, g.LostLifeKeepTrying);

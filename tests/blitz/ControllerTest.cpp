@@ -152,6 +152,31 @@ TEST(Controller, StageOneTextStandsThenSlidesAndTheEasyTextFollowsAtThree) {
   EXPECT_EQ(yellow("Easy!")->x, waiting + 6);
 }
 
+// The welcome text stands w + 400 in; one too long for that stands wholly in view.
+TEST(Controller, TheWelcomeTextStandsInsideTheView) {
+  struct Case {
+    std::string text;
+    double expectedX;  // -1: only "wholly in view" is asked
+  };
+  const std::string shortText = "Tap to jump";  // 154 units wide in the tests' metrics
+  const std::string longText(48, 'x');          // 672 units, as wide as the shipped texts
+  for (const Case& c : {Case{shortText, 154 + 400}, Case{longText, -1}}) {
+    RunWorld w({.holes = false});
+    w.gs.OneGoatString = c.text;
+    w.step();
+    const eng::DrawCmd* drawn = nullptr;
+    for (const eng::DrawCmd* d : w.drawn().texts(c.text))
+      if (d->color == eng::kYellow) drawn = d;
+    ASSERT_TRUE(drawn) << c.text;
+    const double w0 = w.game->textMetrics().width("fnt_SignUI_A", c.text);
+    if (c.expectedX >= 0) {
+      EXPECT_EQ(drawn->x, c.expectedX);
+    }
+    EXPECT_GE(drawn->x, 0) << c.text;
+    EXPECT_LE(drawn->x + w0, 1280) << c.text;
+  }
+}
+
 TEST(Controller, StageThreeDrawsTheScoreInFront) {
   RunWorld w({.playIntro = 1, .holes = false});
   w.step();
