@@ -18,63 +18,30 @@ bool swapPage(eng::Scene& scene) {
 }
 }  // namespace
 
-void CatalogueBoard::onUpdate() {
-  dropTo(y, kCatalogueRestY, kCatalogueDropStep);
-  if (!tabIsOpen()) destroy();
-}
-
 void ThreeSignMenuSkinCustomize::onCreate() {
-  scene().spawnAtDepth<Runner_DefaultSkin>(x, y, kEntryDepth);
-  scene().spawnAtDepth<Runner_WDD>(x, y, kEntryDepth);
-  scene().spawnAtDepth<Runner_PixelBike>(x, y, kEntryDepth);
+  spawnEntries<Runner_DefaultSkin, Runner_WDD, Runner_PixelBike>();
 }
 
-void ThreeSignMenuSkinCustomize_B::onCreate() { scene().spawnAtDepth<ComingSoon>(x, y, kEntryDepth); }
+void ThreeSignMenuSkinCustomize_B::onCreate() { spawnEntries<ComingSoon>(); }
 
-void ThreeSignMenuEnvCustomize::onCreate() {
-  scene().spawnAtDepth<Env_Default>(x, y, kEntryDepth);
-  scene().spawnAtDepth<Env_Sketchy>(x, y, kEntryDepth);
-  scene().spawnAtDepth<Env_PixelCity>(x, y, kEntryDepth);
-}
+void ThreeSignMenuEnvCustomize::onCreate() { spawnEntries<Env_Default, Env_Sketchy, Env_PixelCity>(); }
 
-void ThreeSignMenuEnvCustomize_B::onCreate() { scene().spawnAtDepth<ComingSoonB>(x, y, kEntryDepth); }
+void ThreeSignMenuEnvCustomize_B::onCreate() { spawnEntries<ComingSoonB>(); }
 
 void ThreeSignMenuAudioCustomize::onCreate() {
-  scene().spawnAtDepth<Audio_Default>(x, y, kEntryDepth);
-  scene().spawnAtDepth<Audio_NotBaahd>(x, y, kEntryDepth);
-  scene().spawnAtDepth<Music_AlienWalkToWork>(x, y, kEntryDepth);
+  spawnEntries<Audio_Default, Audio_NotBaahd, Music_AlienWalkToWork>();
 }
 
-void CatalogueEntry::onUpdate() {
-  const eng::Entity* b = board();
-  if (!b) {
-    destroy();
-    return;
-  }
-  x = b->x + kSlotDx;
-  y = b->y + slotDy();
-}
+void CatalogueEntry::onUpdate() { followHost(board(), kSlotDx, slotDy()); }
 
 void ComingSoonSign::onDraw() {
   drawSelf();
-  drawShadowedText(x + kComingSoonDx, y + kComingSoonDy, gs().ComingSoon, kLabelFont, eng::kWhite, 1, 0,
-                   kLabelShadow);
+  drawLabel(x + kComingSoonDx, y + kComingSoonDy, gs().ComingSoon);
 }
 
-void PageBar::onUpdate() {
-  dropTo(y, kCatalogueRestY, kCatalogueDropStep);
-  if (!tabIsOpen()) destroy();
-}
+void RunnersCustomizeScroll::onCreate() { spawnEntries<RunnerUp, RunnerDown>(); }
 
-void RunnersCustomizeScroll::onCreate() {
-  scene().spawnAtDepth<RunnerUp>(x, y, kEntryDepth);
-  scene().spawnAtDepth<RunnerDown>(x, y, kEntryDepth);
-}
-
-void LevelsCustomizeScroll::onCreate() {
-  scene().spawnAtDepth<EnvUp>(x, y, kEntryDepth);
-  scene().spawnAtDepth<EnvDown>(x, y, kEntryDepth);
-}
+void LevelsCustomizeScroll::onCreate() { spawnEntries<EnvUp, EnvDown>(); }
 
 void PageArrow::onUpdate() {
   if (!tabIsOpen()) {
@@ -98,8 +65,12 @@ void PageArrow::onDraw() {
   drawSelf();
 }
 
-bool RunnerUp::turnPage() { return swapPage<ThreeSignMenuSkinCustomize_B, ThreeSignMenuSkinCustomize>(scene()); }
-bool RunnerDown::turnPage() { return swapPage<ThreeSignMenuSkinCustomize, ThreeSignMenuSkinCustomize_B>(scene()); }
+bool RunnerUp::turnPage() {
+  return swapPage<ThreeSignMenuSkinCustomize_B, ThreeSignMenuSkinCustomize>(scene());
+}
+bool RunnerDown::turnPage() {
+  return swapPage<ThreeSignMenuSkinCustomize, ThreeSignMenuSkinCustomize_B>(scene());
+}
 bool EnvUp::turnPage() { return swapPage<ThreeSignMenuEnvCustomize_B, ThreeSignMenuEnvCustomize>(scene()); }
 bool EnvDown::turnPage() { return swapPage<ThreeSignMenuEnvCustomize, ThreeSignMenuEnvCustomize_B>(scene()); }
 

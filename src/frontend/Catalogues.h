@@ -8,17 +8,10 @@
 
 namespace frontend {
 
-inline constexpr double kCatalogueRestY = 660;
-inline constexpr double kCatalogueDropStep = 25;
-
 // A catalogue page: drops in, and goes as soon as its tab is closed.
-class CatalogueBoard : public FrontEntity {
+class CatalogueBoard : public DropBoard {
  public:
   CatalogueBoard() { setSprite("img_ThreeSignBoard"); }
-  void onUpdate() override;
-
- protected:
-  virtual bool tabIsOpen() const = 0;
 };
 
 class ThreeSignMenuSkinCustomize : public eng::Kind<ThreeSignMenuSkinCustomize, CatalogueBoard> {
@@ -27,7 +20,7 @@ class ThreeSignMenuSkinCustomize : public eng::Kind<ThreeSignMenuSkinCustomize, 
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<RunnersButton>(scene()); }
 };
 
 class ThreeSignMenuSkinCustomize_B : public eng::Kind<ThreeSignMenuSkinCustomize_B, CatalogueBoard> {
@@ -36,7 +29,7 @@ class ThreeSignMenuSkinCustomize_B : public eng::Kind<ThreeSignMenuSkinCustomize
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<RunnersButton>(scene()); }
 };
 
 class ThreeSignMenuEnvCustomize : public eng::Kind<ThreeSignMenuEnvCustomize, CatalogueBoard> {
@@ -45,7 +38,7 @@ class ThreeSignMenuEnvCustomize : public eng::Kind<ThreeSignMenuEnvCustomize, Ca
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<EnvButton>(scene()); }
 };
 
 class ThreeSignMenuEnvCustomize_B : public eng::Kind<ThreeSignMenuEnvCustomize_B, CatalogueBoard> {
@@ -54,7 +47,7 @@ class ThreeSignMenuEnvCustomize_B : public eng::Kind<ThreeSignMenuEnvCustomize_B
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<EnvButton>(scene()); }
 };
 
 class ThreeSignMenuAudioCustomize : public eng::Kind<ThreeSignMenuAudioCustomize, CatalogueBoard> {
@@ -63,7 +56,7 @@ class ThreeSignMenuAudioCustomize : public eng::Kind<ThreeSignMenuAudioCustomize
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<AudioButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<AudioButton>(scene()); }
 };
 
 // Something that stands in a slot of the current board of its catalogue.
@@ -106,13 +99,9 @@ class ComingSoonB : public eng::Kind<ComingSoonB, ComingSoonSign> {
 };
 
 // The page bar beside a two-page catalogue, with its up and down arrow.
-class PageBar : public FrontEntity {
+class PageBar : public DropBoard {
  public:
   PageBar() { setSprite("img_PageBar"); }
-  void onUpdate() override;
-
- protected:
-  virtual bool tabIsOpen() const = 0;
 };
 
 class RunnersCustomizeScroll : public eng::Kind<RunnersCustomizeScroll, PageBar> {
@@ -121,7 +110,7 @@ class RunnersCustomizeScroll : public eng::Kind<RunnersCustomizeScroll, PageBar>
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<RunnersButton>(scene()); }
 };
 
 class LevelsCustomizeScroll : public eng::Kind<LevelsCustomizeScroll, PageBar> {
@@ -130,7 +119,7 @@ class LevelsCustomizeScroll : public eng::Kind<LevelsCustomizeScroll, PageBar> {
   void onCreate() override;
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  bool stillOpen() const override { return menuOpen<EnvButton>(scene()); }
 };
 
 // A page arrow turns its catalogue's page. Not guarded by the click lock.
@@ -158,7 +147,7 @@ class RunnerUp : public eng::Kind<RunnerUp, PageArrow> {
   RunnerUp() { setSprite("spr_UpArrow"); }
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  bool tabIsOpen() const override { return menuOpen<RunnersButton>(scene()); }
   const eng::Entity* bar() const override { return scene().first<RunnersCustomizeScroll>(); }
   bool isUp() const override { return true; }
   bool secondPageShown() const override { return scene().exists<ThreeSignMenuSkinCustomize_B>(); }
@@ -171,7 +160,7 @@ class RunnerDown : public eng::Kind<RunnerDown, PageArrow> {
   RunnerDown() { setSprite("spr_DownArrow"); }
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<RunnersButton>(scene()); }
+  bool tabIsOpen() const override { return menuOpen<RunnersButton>(scene()); }
   const eng::Entity* bar() const override { return scene().first<RunnersCustomizeScroll>(); }
   bool isUp() const override { return false; }
   bool secondPageShown() const override { return scene().exists<ThreeSignMenuSkinCustomize_B>(); }
@@ -184,7 +173,7 @@ class EnvUp : public eng::Kind<EnvUp, PageArrow> {
   EnvUp() { setSprite("spr_UpArrow"); }
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  bool tabIsOpen() const override { return menuOpen<EnvButton>(scene()); }
   const eng::Entity* bar() const override { return scene().first<LevelsCustomizeScroll>(); }
   bool isUp() const override { return true; }
   bool secondPageShown() const override { return scene().exists<ThreeSignMenuEnvCustomize_B>(); }
@@ -197,7 +186,7 @@ class EnvDown : public eng::Kind<EnvDown, PageArrow> {
   EnvDown() { setSprite("spr_DownArrow"); }
 
  protected:
-  bool tabIsOpen() const override { return tabOpen<EnvButton>(scene()); }
+  bool tabIsOpen() const override { return menuOpen<EnvButton>(scene()); }
   const eng::Entity* bar() const override { return scene().first<LevelsCustomizeScroll>(); }
   bool isUp() const override { return false; }
   bool secondPageShown() const override { return scene().exists<ThreeSignMenuEnvCustomize_B>(); }

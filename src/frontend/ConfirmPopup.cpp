@@ -11,17 +11,6 @@ namespace {
 constexpr double kConfirmDx = 150, kDenyDx = 550, kLoneDenyDx = 350;
 constexpr double kButtonSpawnDy = 85, kButtonDy = -85;
 constexpr double kMessageDx = 65, kMessageDy = -350, kMessageWrap = 600, kMessageSep = 50;
-
-// The popup's buttons ride on it and go with it.
-bool followPopup(eng::Entity& button) {
-  const ConfirmPopup* popup = button.scene().first<ConfirmPopup>();
-  if (!popup) {
-    button.destroy();
-    return false;
-  }
-  button.y = popup->y + kButtonDy;
-  return true;
-}
 }  // namespace
 
 void ConfirmPopup::onCreate() { setTimer(0, kButtonDelaySeconds); }
@@ -48,11 +37,11 @@ void ConfirmPopup::onDraw() {
   drawVeil();
   drawSelf();
   const std::string text = isOffer() ? MessageBody + " " + MessageItem : MessageBody;
-  drawShadowedText(x + kMessageDx, y + kMessageDy, text, kLabelFont, eng::kWhite, 1, 0, kLabelShadow, kMessageWrap,
-                   kMessageSep);
+  drawLabel(x + kMessageDx, y + kMessageDy, text, eng::kWhite, 1, kMessageWrap, kMessageSep);
 }
 
-void PopUpConfirm::onUpdate() { followPopup(*this); }
+// The popup's buttons ride on it, keeping their x, and go with it.
+void PopUpButton::onUpdate() { followHost(scene().first<ConfirmPopup>(), kButtonDy); }
 
 // The card may be gone (a page arrow still works under the popup): then the
 // popup only closes, and nothing is paid or unlocked.
@@ -61,8 +50,6 @@ void PopUpConfirm::onPress(const eng::Touch&) {
     if (PricedCard* card = popup->Master.get()) card->ConfirmPurchase = 1;
   gs().OpenPopUp = 0;
 }
-
-void PopUpDeny::onUpdate() { followPopup(*this); }
 
 void PopUpDeny::onPress(const eng::Touch&) { gs().OpenPopUp = 0; }
 

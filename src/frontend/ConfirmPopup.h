@@ -32,21 +32,24 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
   bool isOffer() const { return MessageItem != kNone; }
 };
 
+class PopUpButton : public FrontEntity {
+ public:
+  void onUpdate() override;
+};
+
 // Buy: tells the card that opened the popup to complete the purchase.
-class PopUpConfirm : public eng::Kind<PopUpConfirm, FrontEntity> {
+class PopUpConfirm : public eng::Kind<PopUpConfirm, PopUpButton> {
  public:
   static constexpr const char* TypeName = "PopUpConfirm";
   PopUpConfirm() { setSprite("img_PopUpConfirm"); }
-  void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
 };
 
 // Close without buying.
-class PopUpDeny : public eng::Kind<PopUpDeny, FrontEntity> {
+class PopUpDeny : public eng::Kind<PopUpDeny, PopUpButton> {
  public:
   static constexpr const char* TypeName = "PopUpDeny";
   PopUpDeny() { setSprite("img_PopUpDeny"); }
-  void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
 };
 

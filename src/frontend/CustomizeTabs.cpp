@@ -19,24 +19,22 @@ void CustomizeTab::closeOthers() {
   closeTab<AudioButton>(scene(), this);
 }
 
-void RunnersButton::onPress(const eng::Touch&) {
-  if (!takeClick()) return;
+template <class FirstPage, class Bar>
+void CustomizeTab::openPagedCatalogue() {
   MenuClick(game());
   closeOthers();
   if (CreateMenu != 0) return;
   CreateMenu = 1;
-  scene().spawnAtDepth<ThreeSignMenuSkinCustomize>(kBoardX, kStartY, kBoardDepth);
-  scene().spawnAtDepth<RunnersCustomizeScroll>(kPageBarX, kStartY, kBoardDepth);
+  scene().spawnAtDepth<FirstPage>(kBoardX, kStartY, kBoardDepth);
+  scene().spawnAtDepth<Bar>(kPageBarX, kStartY, kBoardDepth);
+}
+
+void RunnersButton::onPress(const eng::Touch&) {
+  if (takeClick()) openPagedCatalogue<ThreeSignMenuSkinCustomize, RunnersCustomizeScroll>();
 }
 
 void EnvButton::onPress(const eng::Touch&) {
-  if (!takeClick()) return;
-  MenuClick(game());
-  closeOthers();
-  if (CreateMenu != 0) return;
-  CreateMenu = 1;
-  scene().spawnAtDepth<ThreeSignMenuEnvCustomize>(kBoardX, kStartY, kBoardDepth);
-  scene().spawnAtDepth<LevelsCustomizeScroll>(kPageBarX, kStartY, kBoardDepth);
+  if (takeClick()) openPagedCatalogue<ThreeSignMenuEnvCustomize, LevelsCustomizeScroll>();
 }
 
 // Pressing the open music tab again takes the lock and nothing else.
@@ -54,7 +52,7 @@ void AudioButton::onDraw() {
   const eng::SpriteDef* s = sprite();
   if (!s) return;
   const double top = y - s->originY + (s->height - lineHeight(kLabelFont)) / 2;
-  drawShadowedText(x - s->originX + kLabelDx, top, label(), kLabelFont, labelColor(), 1, 0, kLabelShadow);
+  drawLabel(x - s->originX + kLabelDx, top, label(), labelColor());
 }
 
 }  // namespace frontend

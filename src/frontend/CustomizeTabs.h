@@ -25,6 +25,10 @@ class CustomizeTab : public SignButton {
   double minLabelScale() const override { return kMinTabScale; }
   // Every other tab's catalogue closes.
   void closeOthers();
+  // The runner and environment tabs: a click, the others close, and the
+  // first page drops in with its page bar unless it is open already.
+  template <class FirstPage, class Bar>
+  void openPagedCatalogue();
 };
 
 class RunnersButton : public eng::Kind<RunnersButton, CustomizeTab> {
@@ -57,12 +61,5 @@ class AudioButton : public eng::Kind<AudioButton, CustomizeTab> {
  protected:
   const std::string& label() const override { return gs().CustomizeAudioButtonLabel; }
 };
-
-// Open state of a tab, read by its catalogue.
-template <class Tab>
-bool tabOpen(const eng::Scene& scene) {
-  const Tab* tab = scene.first<Tab>();
-  return tab && tab->CreateMenu == 1;
-}
 
 }  // namespace frontend

@@ -24,6 +24,34 @@ bool FrontEntity::takeClick() const {
   return true;
 }
 
+bool FrontEntity::followHost(const eng::Entity* host, double dx, double dy) {
+  if (!followHost(host, dy)) return false;
+  x = host->x + dx;
+  return true;
+}
+
+bool FrontEntity::followHost(const eng::Entity* host, double dy) {
+  if (!host) {
+    destroy();
+    return false;
+  }
+  y = host->y + dy;
+  return true;
+}
+
+void DropBoard::onUpdate() {
+  if (y < kRestY)
+    y += kDropStep;
+  else
+    y = kRestY;
+  if (!stillOpen()) destroy();
+}
+
+void FrontEntity::drawLabel(double px, double py, const std::string& text, eng::Color color, double scale,
+                            double wrap, double sep) const {
+  drawShadowedText(px, py, text, kLabelFont, color, scale, 0, kLabelShadow, wrap, sep);
+}
+
 void FrontEntity::drawFittedLabel(const std::string& text, double left, double top, double room,
                                   double minScale, eng::Color color, double maxScale, const char* font,
                                   double shadow) const {
@@ -38,8 +66,8 @@ void FrontEntity::drawAtRightEnd(const std::string& name, int frame, double righ
                                  double scale) const {
   const eng::SpriteDef* s = game().sprites().find(name);
   if (!s) return;
-  drawSprite(name, frame, right - (s->width - s->originX) * scale, midY + (s->originY - s->height / 2.0) * scale,
-             scale, scale);
+  drawSprite(name, frame, right - (s->width - s->originX) * scale,
+             midY + (s->originY - s->height / 2.0) * scale, scale, scale);
 }
 
 void FrontEntity::drawCentred(const std::string& name, int frame, double cx, double cy, double scale) const {
@@ -54,12 +82,49 @@ void FrontEntity::drawVeil() const {
   drawRect(cam.x, cam.y, cam.x + cam.width, cam.y + cam.height, eng::kDarkGrey, kVeilOpacity);
 }
 
-double FrontEntity::lineHeight(const std::string& font) const { return game().textMetrics().lineHeight(font); }
+double FrontEntity::lineHeight(const std::string& font) const {
+  return game().textMetrics().lineHeight(font);
+}
+
+// Greedy, word by word, as the renderer breaks them.
+double FrontEntity::wrappedWidth(const std::string& font, const std::string& text, double wrap) const {
+  double widest = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string para = text.substr(start, end - start);
+    start = end + 1;
+    if (wrap < 0 || textWidth(font, para) <= wrap) {
+      widest = std::max(widest, textWidth(font, para));
+      continue;
+    }
+    std::string line;
+    size_t pos = 0;
+    while (pos <= para.size()) {
+      size_t sp = para.find(' ', pos);
+      if (sp == std::string::npos) sp = para.size();
+      const std::string word = para.substr(pos, sp - pos);
+      const std::string longer = pos == 0 ? word : line + " " + word;
+      if (pos != 0 && textWidth(font, longer) > wrap) {
+        widest = std::max(widest, textWidth(font, line));
+        line = word;
+      } else {
+        line = longer;
+      }
+      pos = sp + 1;
+    }
+    widest = std::max(widest, textWidth(font, line));
+  }
+  return widest;
+}
 
 }  // namespace frontend
 
 namespace frontend {
 
-std::string wholeNumberText(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
+std::string wholeNumberText(double value) {
+  return std::to_string(static_cast<long long>(std::llround(value)));
+}
 
 }  // namespace frontend

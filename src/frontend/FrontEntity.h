@@ -5,6 +5,7 @@
 
 #include "core/GameEntity.h"
 #include "core/Procedures.h"
+#include "engine/Scene.h"
 
 namespace frontend {
 
@@ -35,12 +36,12 @@ struct LabelFit {
 };
 LabelFit fitLabel(double textWidth, double room, double minScale, double maxScale = 1);
 
-// Sign boards and their page bars drop from above the screen and rest on a line.
-inline void dropTo(double& y, double rest, double step) {
-  if (y < rest)
-    y += step;
-  else
-    y = rest;
+// Whether the control of type T (a menu button, a tab, a scores sign) has
+// its board down.
+template <class T>
+bool menuOpen(const eng::Scene& scene) {
+  const T* control = scene.first<T>();
+  return control && control->CreateMenu == 1;
 }
 
 class FrontEntity : public GameEntity {
@@ -48,10 +49,26 @@ class FrontEntity : public GameEntity {
   // A guarded control acts only while the lock is free, and takes it first.
   bool takeClick() const;
 
+  // Something riding on a host (an entry on its board, a button on its
+  // popup) goes with it: placed at the host's position plus (dx, dy), or
+  // removed once the host is gone. False when removed.
+  bool followHost(const eng::Entity* host, double dx, double dy);
+  // The same for a button that keeps its own x.
+  bool followHost(const eng::Entity* host, double dy);
+
+  // A board's entries start at the board's own position, just in front of it.
+  template <class... Entries>
+  void spawnEntries() const {
+    (scene().spawnAtDepth<Entries>(x, y, kEntryDepth), ...);
+  }
+
+  // A sign's label: fnt_SignUI_A, white (or the given colour) over a black copy.
+  void drawLabel(double px, double py, const std::string& text, eng::Color color = eng::kWhite,
+                 double scale = 1, double wrap = -1, double sep = -1) const;
   // A label measured in this frame's language and fitted into [left, left + room].
   void drawFittedLabel(const std::string& text, double left, double top, double room, double minScale,
-                       eng::Color color = eng::kWhite, double maxScale = 1,
-                       const char* font = kLabelFont, double shadow = kLabelShadow) const;
+                       eng::Color color = eng::kWhite, double maxScale = 1, const char* font = kLabelFont,
+                       double shadow = kLabelShadow) const;
   // A sprite placed by its image: right edge at `right`, vertical middle at `midY`.
   void drawAtRightEnd(const std::string& name, int frame, double right, double midY, double scale = 1) const;
   // A sprite placed by its image: its middle at (cx, cy).
@@ -59,6 +76,21 @@ class FrontEntity : public GameEntity {
   // The dark veil behind a modal popup, over the whole shown camera.
   void drawVeil() const;
   double lineHeight(const std::string& font) const;
+  // The width a text takes when broken into lines no wider than `wrap`, at
+  // spaces and at line breaks, as texts are drawn.
+  double wrappedWidth(const std::string& font, const std::string& text, double wrap) const;
+};
+
+// A sign board (or page bar) that drops in from above the screen, rests on
+// its line and goes as soon as the control that opened it closes.
+class DropBoard : public FrontEntity {
+ public:
+  static constexpr double kRestY = 660;
+  static constexpr double kDropStep = 25;
+  void onUpdate() override;
+
+ protected:
+  virtual bool stillOpen() const = 0;
 };
 
 }  // namespace frontend

@@ -17,7 +17,7 @@ constexpr const char* kPopUpLayer = "PopUp";
 // Both tests run on one press; the first takes the lock, so never both act.
 void ItemCard::onPress(const eng::Touch&) {
   const bool isOwned = owned();
-  if (!isOwned && gs().UICanClick == 0) offer();
+  if (!isOwned && takeClick()) offer();
   if (isOwned && takeClick()) select();
 }
 
@@ -33,17 +33,16 @@ void ItemCard::select() {
 
 void ItemCard::onDraw() {
   drawSelf();
-  drawShadowedText(x + kTitleDx, y + kTitleDy, title(), kLabelFont, eng::kWhite, titleScale(), 0, kLabelShadow,
-                   kTitleWrap, kTitleSep);
+  drawLabel(x + kTitleDx, y + kTitleDy, title(), eng::kWhite, titleScale(), kTitleWrap, kTitleSep);
   if (const eng::SpriteDef* s = sprite())
     drawAtRightEnd(icon(), selection() == value() ? 1 : 0, x - s->originX + s->width - kIconMargin,
                    y - s->originY + s->height / 2.0, kIconScale);
   drawPrice();
 }
 
+// Inside the guarded press: the lock is taken, and the popup makes it modal.
 void PricedCard::offer() {
   gs().OpenPopUp = 1;
-  gs().UICanClick = 1;
   const bool affordable = gs().GoatBucks >= price();
   PricedCard* self = this;
   scene().spawn<ConfirmPopup>(kPopUpX, kPopUpStartY, kPopUpLayer, [&](ConfirmPopup& popup) {

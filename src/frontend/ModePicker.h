@@ -7,16 +7,16 @@
 
 namespace frontend {
 
-class ThreeSignMenu : public eng::Kind<ThreeSignMenu, FrontEntity> {
+class ThreeSignMenu : public eng::Kind<ThreeSignMenu, DropBoard> {
  public:
   static constexpr const char* TypeName = "ThreeSignMenu";
-  static constexpr double kRestY = 660;
-  static constexpr double kDropStep = 25;
 
   ThreeSignMenu() { setSprite("img_ThreeSignBoard"); }
 
   void onCreate() override;
-  void onUpdate() override;
+
+ protected:
+  bool stillOpen() const override;
 };
 
 // A mode sign: title, description and icon; a press enters its mode.

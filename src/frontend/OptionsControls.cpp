@@ -97,8 +97,7 @@ void GoogleOptionsSignIn::onPress(const eng::Touch&) {
 // The caption ends where the button begins.
 void GoogleOptionsSignIn::onDraw() {
   drawSelf();
-  const std::string& text =
-      platform().services.signedIn() ? gs().SignOutWithGoogle : gs().SignInWithGoogle;
+  const std::string& text = platform().services.signedIn() ? gs().SignOutWithGoogle : gs().SignInWithGoogle;
   const eng::SpriteDef* s = sprite();
   if (!s || text.empty()) return;
   const double left = x - s->originX;
@@ -137,7 +136,8 @@ void Leaderboard::drawCaption() const {
   double widest = 0;
   for (const auto& line : lines) widest = std::max(widest, textWidth(kCaptionFont, line));
   const double room = s->width - 2 * kCaptionMargin;
-  const double scale = widest > 0 ? std::clamp(room / widest, kCaptionMinScale, kCaptionMaxScale) : kCaptionMaxScale;
+  const double scale =
+      widest > 0 ? std::clamp(room / widest, kCaptionMinScale, kCaptionMaxScale) : kCaptionMaxScale;
   const double left = x - s->originX;
   const double step = lineHeight(kCaptionFont) * scale;
   double top = y - s->originY + kCaptionDy;

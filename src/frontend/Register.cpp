@@ -38,14 +38,16 @@ void registerFrontend(eng::Registry& registry) {
            ThreeSignMenuEnvCustomize, ThreeSignMenuEnvCustomize_B, ThreeSignMenuAudioCustomize, ComingSoon,
            ComingSoonB, RunnersCustomizeScroll, LevelsCustomizeScroll, RunnerUp, RunnerDown, EnvUp, EnvDown,
            GoatBuckSign>(registry);
-  addTypes<Runner_DefaultSkin, Runner_WDD, Runner_PixelBike, Env_Default, Env_Sketchy, Env_PixelCity, Audio_Default,
-           Audio_NotBaahd, Music_AlienWalkToWork, ConfirmPopup, PopUpConfirm, PopUpDeny>(registry);
+  addTypes<Runner_DefaultSkin, Runner_WDD, Runner_PixelBike, Env_Default, Env_Sketchy, Env_PixelCity,
+           Audio_Default, Audio_NotBaahd, Music_AlienWalkToWork, ConfirmPopup, PopUpConfirm, PopUpDeny>(
+      registry);
   // Scores screen.
-  addTypes<BlitzHighScores, ClassicHighScores, ThreeSignMenuBlitzHS, ThreeSignMenuClassicHS, Blitz_HS1, BlitzHS2,
-           BlitzHS3, Classic_HS1, ClassicHS2, ClassicHS3, ViewAchievements>(registry);
+  addTypes<BlitzHighScores, ClassicHighScores, ThreeSignMenuBlitzHS, ThreeSignMenuClassicHS, Blitz_HS1,
+           BlitzHS2, BlitzHS3, Classic_HS1, ClassicHS2, ClassicHS3, ViewAchievements>(registry);
   // Options and language screens, and the legacy title screen's controls.
-  addTypes<SoundMuteLarge, MusicMuteToggle, GoogleOptionsSignIn, ScoreReport, Leaderboard, Options, SoundMuteSmall,
-           LanguageButton, EnglishFlag, FrenchFlag, GermanFlag, SpanishFlag, ItalianFlag, Portugese>(registry);
+  addTypes<SoundMuteLarge, MusicMuteToggle, GoogleOptionsSignIn, ScoreReport, Leaderboard, Options,
+           SoundMuteSmall, LanguageButton, EnglishFlag, FrenchFlag, GermanFlag, SpanishFlag, ItalianFlag,
+           Portugese>(registry);
   // Thank-you screen.
   addTypes<ThankYou, Message, SpecialThanks>(registry);
 

@@ -22,8 +22,7 @@ void ScoreModeSign::onPress(const eng::Touch&) {
 
 void ScoreModeSign::onDraw() {
   drawSelf();
-  drawShadowedText(x + titleDx(), y + kTitleDy, title(), kLabelFont, CreateMenu == 1 ? eng::kYellow : eng::kWhite,
-                   1, 0, kLabelShadow);
+  drawLabel(x + titleDx(), y + kTitleDy, title(), CreateMenu == 1 ? eng::kYellow : eng::kWhite);
 }
 
 void BlitzHighScores::closeOther() {
@@ -52,55 +51,25 @@ double ClassicHighScores::titleDx() const {
   }
 }
 
-void HighScoreBoard::onUpdate() {
-  if (y < kRestY)
-    y += kDropStep;
-  else
-    y = kRestY;
-  if (!signOpen()) destroy();
-}
+void ThreeSignMenuBlitzHS::onCreate() { spawnEntries<Blitz_HS1, BlitzHS2, BlitzHS3>(); }
 
-void ThreeSignMenuBlitzHS::onCreate() {
-  scene().spawnAtDepth<Blitz_HS1>(x, y, kEntryDepth);
-  scene().spawnAtDepth<BlitzHS2>(x, y, kEntryDepth);
-  scene().spawnAtDepth<BlitzHS3>(x, y, kEntryDepth);
-}
+bool ThreeSignMenuBlitzHS::stillOpen() const { return menuOpen<BlitzHighScores>(scene()); }
 
-bool ThreeSignMenuBlitzHS::signOpen() const {
-  const auto* s = scene().first<BlitzHighScores>();
-  return s && s->CreateMenu == 1;
-}
+void ThreeSignMenuClassicHS::onCreate() { spawnEntries<Classic_HS1, ClassicHS2, ClassicHS3>(); }
 
-void ThreeSignMenuClassicHS::onCreate() {
-  scene().spawnAtDepth<Classic_HS1>(x, y, kEntryDepth);
-  scene().spawnAtDepth<ClassicHS2>(x, y, kEntryDepth);
-  scene().spawnAtDepth<ClassicHS3>(x, y, kEntryDepth);
-}
+bool ThreeSignMenuClassicHS::stillOpen() const { return menuOpen<ClassicHighScores>(scene()); }
 
-bool ThreeSignMenuClassicHS::signOpen() const {
-  const auto* s = scene().first<ClassicHighScores>();
-  return s && s->CreateMenu == 1;
-}
-
-void HighScoreLabel::onUpdate() {
-  const eng::Entity* b = board();
-  if (!b) {
-    destroy();
-    return;
-  }
-  x = b->x + kBoardDx;
-  y = b->y + boardDy();
-}
+void HighScoreLabel::onUpdate() { followHost(board(), kBoardDx, boardDy()); }
 
 void HighScoreLabel::onDraw() {
-  drawShadowedText(x + kScoreDx, y + kScoreDy, wholeNumberText(score()), kScoreFont, eng::kWhite, kScoreScale, 0,
-                   kLabelShadow);
+  drawShadowedText(x + kScoreDx, y + kScoreDy, wholeNumberText(score()), kScoreFont, eng::kWhite, kScoreScale,
+                   0, kLabelShadow);
 }
 
+// Does nothing at all once the player has declined the game services.
 void ViewAchievements::onPress(const eng::Touch&) {
-  if (gs().UICanClick != 0 || gs().GoogleSignInPass != 0) return;
+  if (gs().GoogleSignInPass != 0 || !takeClick()) return;
   MenuClick(game());
-  gs().UICanClick = 1;
   plat::GameServices& services = platform().services;
   if (services.available())
     services.showAchievements();

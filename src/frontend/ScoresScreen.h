@@ -48,14 +48,9 @@ class ClassicHighScores : public eng::Kind<ClassicHighScores, ScoreModeSign> {
 };
 
 // A board with three signs; it goes when its mode sign is closed.
-class HighScoreBoard : public FrontEntity {
+class HighScoreBoard : public DropBoard {
  public:
-  static constexpr double kRestY = 660, kDropStep = 25;
   HighScoreBoard() { setSprite("img_HighScoreBoard"); }
-  void onUpdate() override;
-
- protected:
-  virtual bool signOpen() const = 0;
 };
 
 class ThreeSignMenuBlitzHS : public eng::Kind<ThreeSignMenuBlitzHS, HighScoreBoard> {
@@ -64,7 +59,7 @@ class ThreeSignMenuBlitzHS : public eng::Kind<ThreeSignMenuBlitzHS, HighScoreBoa
   void onCreate() override;
 
  protected:
-  bool signOpen() const override;
+  bool stillOpen() const override;
 };
 
 class ThreeSignMenuClassicHS : public eng::Kind<ThreeSignMenuClassicHS, HighScoreBoard> {
@@ -73,7 +68,7 @@ class ThreeSignMenuClassicHS : public eng::Kind<ThreeSignMenuClassicHS, HighScor
   void onCreate() override;
 
  protected:
-  bool signOpen() const override;
+  bool stillOpen() const override;
 };
 
 // One score of a top three, on its sign of the board.

@@ -12,7 +12,6 @@ constexpr double kQuestionDx = 65, kQuestionDy = -350, kQuestionWrap = 400, kQue
 constexpr double kNoteCentreDx = 350, kNoteDy = -225, kNoteWrap = 600, kNoteSep = 30;
 constexpr double kNoteTooWide = 700;
 constexpr double kConfirmGap = 70, kDenyDx = 350, kButtonSpawnDy = 85;
-constexpr double kConfirmDy = -350, kDenyDy = -85;
 
 void closePrompt(eng::Scene& scene) {
   for (auto* p : scene.all<GoogleSignInPopup>()) p->destroy();
@@ -30,8 +29,8 @@ void GoogleSignInPopup::onUpdate() { y = std::min(y + kSlideStep, kRestY); }
 void GoogleSignInPopup::onDraw() {
   drawVeil();
   drawSelf();
-  drawShadowedText(x + kQuestionDx, y + kQuestionDy, gs().SignInWithGoogle, kLabelFont, eng::kWhite, 1, 0,
-                   kLabelShadow, kQuestionWrap, kQuestionSep);
+  drawLabel(x + kQuestionDx, y + kQuestionDy, gs().SignInWithGoogle, eng::kWhite, 1, kQuestionWrap,
+            kQuestionSep);
   const std::string& note = gs().SignInLater;
   double w = textWidth(kNoteFont, note);
   if (w > kNoteTooWide) w = kNoteWrap;
@@ -39,14 +38,7 @@ void GoogleSignInPopup::onDraw() {
                    kNoteWrap, kNoteSep);
 }
 
-void GoogleConfirm::onUpdate() {
-  const GoogleSignInPopup* prompt = scene().first<GoogleSignInPopup>();
-  if (!prompt) {
-    destroy();
-    return;
-  }
-  y = prompt->y + kConfirmDy;
-}
+void PromptButton::onUpdate() { followHost(scene().first<GoogleSignInPopup>(), promptDy()); }
 
 void GoogleConfirm::onPress(const eng::Touch&) {
   if (!RunsOnAndroid(game())) {
@@ -61,15 +53,6 @@ void GoogleConfirm::onPress(const eng::Touch&) {
   gs().GoogleSignInPass = 0;
   SettingsSave(game());
   closePrompt(scene());
-}
-
-void GoogleDeny::onUpdate() {
-  const GoogleSignInPopup* prompt = scene().first<GoogleSignInPopup>();
-  if (!prompt) {
-    destroy();
-    return;
-  }
-  y = prompt->y + kDenyDy;
 }
 
 void GoogleDeny::onPress(const eng::Touch&) {

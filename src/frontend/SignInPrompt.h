@@ -18,23 +18,37 @@ class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
   void onDraw() override;
 };
 
+// A button of the question: rides on it, keeping its x, and goes with it.
+class PromptButton : public FrontEntity {
+ public:
+  void onUpdate() override;
+
+ protected:
+  virtual double promptDy() const = 0;
+};
+
 // Sign in now: on Android starts the sign-in and remembers the answer;
 // elsewhere it only closes the question.
-class GoogleConfirm : public eng::Kind<GoogleConfirm, FrontEntity> {
+class GoogleConfirm : public eng::Kind<GoogleConfirm, PromptButton> {
  public:
   static constexpr const char* TypeName = "GoogleConfirm";
   GoogleConfirm() { setSprite("img_GoogleConfirm"); }
-  void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
+
+ protected:
+  // On the line of the question.
+  double promptDy() const override { return -350; }
 };
 
 // Not now: remembers the decline, and the game services are left alone.
-class GoogleDeny : public eng::Kind<GoogleDeny, FrontEntity> {
+class GoogleDeny : public eng::Kind<GoogleDeny, PromptButton> {
  public:
   static constexpr const char* TypeName = "GoogleDeny";
   GoogleDeny() { setSprite("img_GoogleDeny"); }
-  void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
+
+ protected:
+  double promptDy() const override { return -85; }
 };
 
 }  // namespace frontend
