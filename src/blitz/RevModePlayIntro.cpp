@@ -7,6 +7,9 @@ constexpr double kWakeSeconds = 1;
 constexpr double kLabelDX = -70;
 constexpr double kLabelDY = -30;
 constexpr double kLabelShadow = 5;
+constexpr const char* kLabelFont = "fnt_SignUI_A";
+// Room left between the label's end and the button's right edge.
+constexpr double kLabelMargin = 8;
 }  // namespace
 
 RevModePlayIntro::RevModePlayIntro() { setSprite("RevModePlayIntro"); }
@@ -34,6 +37,15 @@ void RevModePlayIntro::onPress(const eng::Touch&) {
 
 void RevModePlayIntro::onDraw() {
   drawSelf();
-  drawShadowedText(x + kLabelDX, y + kLabelDY, gs().PlayIntroButtonLabel, "fnt_SignUI_A", eng::kWhite,
-                   1, 0, kLabelShadow);
+  const std::string& label = gs().PlayIntroButtonLabel;
+  const double labelX = x + kLabelDX;
+  // The button stands at the screen's right edge: a label longer than the
+  // button (German, for one) is drawn smaller rather than run off the screen.
+  double scale = 1;
+  const double width = textWidth(kLabelFont, label);
+  if (auto b = box()) {
+    const double room = b->right - kLabelMargin - labelX;
+    if (width > room && room > 0) scale = room / width;
+  }
+  drawShadowedText(labelX, y + kLabelDY, label, kLabelFont, eng::kWhite, scale, 0, kLabelShadow);
 }

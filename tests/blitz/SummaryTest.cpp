@@ -196,6 +196,29 @@ TEST(RunSummary, PlayIntroWakesAfterASecondAndStartsStageOneAgain) {
   EXPECT_EQ(w.storage.files["Settings.ini"], storedSettings);
 }
 
+// The label stands 70 left of and 30 above the button's middle; a long one
+// (German) shrinks to end inside the button instead of off the screen.
+TEST(RunSummary, PlayIntroLabelStaysOnItsButton) {
+  for (const std::string label : {"Intro", "Reproducir la introduccion"}) {
+    BlitzWorld w;
+    w.gs.PlayIntroButtonLabel = label;
+    ASSERT_NE(endRun(w, 12), nullptr);
+    w.step();
+    auto* intro = w.first<RevModePlayIntro>();
+    const eng::DrawCmd* white = nullptr;
+    for (const eng::DrawCmd* d : w.drawn().texts(label))
+      if (d->color == eng::kWhite) white = d;
+    ASSERT_TRUE(white) << label;
+    EXPECT_EQ(white->x, intro->x - 70);
+    EXPECT_EQ(white->y, intro->y - 30);
+    const double width = w.game->textMetrics().width(white->font, label) * white->scaleX;
+    EXPECT_LE(white->x + width, intro->box()->right) << label;
+    if (label == "Intro") {
+      EXPECT_EQ(white->scaleX, 1);
+    }
+  }
+}
+
 TEST(BackToMainMenu, WaitsForItsDelayThenLeavesOnAHeldPress) {
   BlitzWorld w;
   ASSERT_NE(endRun(w, 5), nullptr);
