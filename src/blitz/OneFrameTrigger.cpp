@@ -9,8 +9,5 @@ void OneFrameTrigger::takeTap() {
   if (!one || one->IsJumping != RevRunner::kOnGround) return;
   // The group jumps as one: one sound, every runner of the type set.
   JumpSounds(game());
-  for (RevGoat_01_V2* runner : scene().all<RevGoat_01_V2>()) {
-    runner->IsJumping = RevRunner::kRising;
-    runner->CanScore = 1;
-  }
+  for (RevGoat_01_V2* runner : scene().all<RevGoat_01_V2>()) launch(*runner);
 }

@@ -5,6 +5,10 @@
 void RevTapZone::startJump(RevRunner& runner) {
   if (runner.IsJumping != RevRunner::kOnGround) return;
   JumpSounds(game());
+  launch(runner);
+}
+
+void RevTapZone::launch(RevRunner& runner) {
   runner.IsJumping = RevRunner::kRising;
   runner.CanScore = 1;
 }

@@ -13,4 +13,6 @@ class RevTapZone : public eng::Kind<RevTapZone, GameEntity> {
  protected:
   // No double jump and no queued jump: a runner already in the air ignores the tap.
   void startJump(RevRunner& runner);
+  // Sets a runner off: rising, and a post ahead scores.
+  static void launch(RevRunner& runner);
 };
