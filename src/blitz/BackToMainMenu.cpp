@@ -1,5 +1,7 @@
 #include "blitz/BackToMainMenu.h"
 
+#include "blitz/BlitzScene.h"
+
 namespace {
 constexpr double kReadySeconds = 0.2;
 }  // namespace
@@ -23,7 +25,7 @@ void BackToMainMenu::leaveForMainMenu() {
   if (gs().SoundMute == 0) {
     // The modes' music and effects end with them; the menu starts its own.
     const std::string& here = game().sceneName();
-    if (here == "rm_RevolutionMode_v2" || here == "rm_HeadButt") sound().stopAll();
+    if (here == blitz::kSceneName || here == "rm_HeadButt") sound().stopAll();
     sound().play("snd_MenuClick");
   }
   gs().Zandrelplayed = 1;

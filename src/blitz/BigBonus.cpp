@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blitz/BlitzScene.h"
 #include "blitz/BonusPoints.h"
 #include "blitz/Impact.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
@@ -43,15 +44,15 @@ void BigBonus::driftIn() {
 
 void BigBonus::backAway() {
   x = std::min(x + kBackAwaySpeed, FiringX);
-  if (x < FiringX && !scene().exists<SparkleBurst>()) scene().spawn<SparkleBurst>(x, y, "Goat");
+  if (x < FiringX && !scene().exists<SparkleBurst>()) scene().spawn<SparkleBurst>(x, y, blitz::kLayerGoat);
   if (x == FiringX) Counter += 1;
 }
 
 void BigBonus::fire() {
   playEffect("snd_CornShoot");
   // The last shot has no muzzle sparkle: the cornucopia is gone with it.
-  if (Temp < BonusCount - 1) scene().spawn<SparkleBurst>(x - 35, y - 10, "GroundAndControlers");
-  scene().spawn<BonusPoints>(x - 45, y - 45, "Goat", [](BonusPoints& fruit) { fruit.IsBigBonus = 1; });
+  if (Temp < BonusCount - 1) scene().spawn<SparkleBurst>(x - 35, y - 10, blitz::kLayerGround);
+  scene().spawn<BonusPoints>(x - 45, y - 45, blitz::kLayerGoat, [](BonusPoints& fruit) { fruit.IsBigBonus = 1; });
   Counter = 0;
   Temp += 1;
 }
@@ -59,7 +60,7 @@ void BigBonus::fire() {
 void BigBonus::onOverlap(eng::Entity& other) {
   if (!other.is<RevGoat_01_4J1_V2>()) return;
   if (StartBonus == 0) {
-    scene().spawn<Impact>(x, y, "Transitions");
+    scene().spawn<Impact>(x, y, blitz::kLayerTransitions);
     playEffect("snd_CornHit");
   }
   StartBonus = 1;
@@ -67,7 +68,7 @@ void BigBonus::onOverlap(eng::Entity& other) {
 
 void BigBonus::onDraw() {
   if (StartBonus == 1 && !Effect) {
-    SparkleTrail& trail = scene().spawn<SparkleTrail>(x + 64, y, "Goat");
+    SparkleTrail& trail = scene().spawn<SparkleTrail>(x + 64, y, blitz::kLayerGoat);
     trail.Master = this;
     Effect = &trail;
   }

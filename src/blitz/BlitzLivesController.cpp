@@ -1,14 +1,15 @@
 #include "blitz/BlitzLivesController.h"
 
+#include "blitz/BlitzScene.h"
+
 namespace {
-constexpr int kStageThreeCamera = 2;
 constexpr double kFirstHeartX = 100;
 constexpr double kHeartSpacing = 65;
 constexpr double kHeartY = 40;
 }  // namespace
 
 void BlitzLivesController::onCreate() {
-  const eng::Camera& cam = scene().camera(kStageThreeCamera);
+  const eng::Camera& cam = scene().camera(blitz::kStage3Camera);
   DrawX = cam.x;
   DrawY = cam.y;
 }

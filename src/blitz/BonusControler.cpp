@@ -1,6 +1,7 @@
 #include "blitz/BonusControler.h"
 
 #include "blitz/BigBonus.h"
+#include "blitz/BlitzScene.h"
 #include "blitz/BonusPoints.h"
 #include "blitz/JetPackPickUp.h"
 #include "blitz/OneUpPickUp.h"
@@ -18,7 +19,7 @@ void BonusControler::onUpdate() {
 
 void BonusControler::sendBonusStageFruit() {
   if (gs().Stage != 2 || BonusEnroute != 0) return;
-  scene().spawn<BonusPoints>(EntryX, BonusStageFruitY, "Goat");
+  scene().spawn<BonusPoints>(EntryX, BonusStageFruitY, blitz::kLayerGoat);
   BonusEnroute = 1;
 }
 
@@ -31,19 +32,19 @@ void BonusControler::sendOnRandomRow(double topY, double bottomY, const char* la
 void BonusControler::sendFourGoatPickups() {
   GlobalState& g = gs();
   if (Counter > FruitEvery) {
-    sendOnRandomRow<BonusPoints>(TopRowFruitY, BottomRowFruitY, "Goat");
+    sendOnRandomRow<BonusPoints>(TopRowFruitY, BottomRowFruitY, blitz::kLayerGoat);
     Counter = 0;
   }
   if (g.BigBonus >= FruitsPerCornucopia) {
-    sendOnRandomRow<BigBonus>(TopRowPickupY, BottomRowPickupY, "BigBonuses");
+    sendOnRandomRow<BigBonus>(TopRowPickupY, BottomRowPickupY, blitz::kLayerBigBonuses);
     g.BigBonus = 0;
   }
   if (g.MegaBonus >= FruitsPerJetPack) {
-    sendOnRandomRow<JetPackPickUp>(TopRowPickupY, BottomRowPickupY, "BigBonuses");
+    sendOnRandomRow<JetPackPickUp>(TopRowPickupY, BottomRowPickupY, blitz::kLayerBigBonuses);
     g.MegaBonus = 0;
   }
   if (g.ExtraLifeBonus >= FruitsPerExtraLife) {
-    sendOnRandomRow<OneUpPickUp>(TopRowPickupY, BottomRowPickupY, "BigBonuses");
+    sendOnRandomRow<OneUpPickUp>(TopRowPickupY, BottomRowPickupY, blitz::kLayerBigBonuses);
     g.ExtraLifeBonus = 0;
   }
 }

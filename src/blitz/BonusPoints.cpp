@@ -1,5 +1,6 @@
 #include "blitz/BonusPoints.h"
 
+#include "blitz/BlitzScene.h"
 #include "blitz/BonusControler.h"
 #include "blitz/Impact.h"
 #include "blitz/PlusOne.h"
@@ -55,7 +56,7 @@ void BonusPoints::onOverlap(eng::Entity& other) {
 void BonusPoints::caughtInFourGoatStage() {
   GlobalState& g = gs();
   PlusOne::spawnAt(scene(), x, y);
-  scene().spawn<Impact>(x, y, "Transitions");
+  scene().spawn<Impact>(x, y, blitz::kLayerTransitions);
   playEffect("snd_FruitPickup");
   if (g.Pause == 0) g.Score += 1;
   // Fruit fired by a cornucopia do not count towards the next one.
@@ -70,6 +71,6 @@ void BonusPoints::caughtInBonusStage() {
     controller->BonusScore += 1;
   letTheSpawnerSendAnother();
   playEffect("snd_FruitPickup");
-  scene().spawn<Impact>(x, y, "Transitions");
+  scene().spawn<Impact>(x, y, blitz::kLayerTransitions);
   destroy();
 }

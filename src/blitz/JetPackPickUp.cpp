@@ -1,5 +1,6 @@
 #include "blitz/JetPackPickUp.h"
 
+#include "blitz/BlitzScene.h"
 #include "blitz/Impact.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "core/Procedures.h"
@@ -24,7 +25,7 @@ void JetPackPickUp::onOverlap(eng::Entity& other) {
   auto* runner = other.as<RevGoat_01_4J1_V2>();
   // A runner already flying passes through, and the pack flies on.
   if (!alive() || !runner || runner->JetPack != 0) return;
-  scene().spawn<Impact>(runner->x - kFlashBehindRunner, y, "Transitions");
+  scene().spawn<Impact>(runner->x - kFlashBehindRunner, y, blitz::kLayerTransitions);
   JetPackPickup(game());
   runner->JetPack = 1;
   destroy();

@@ -1,5 +1,6 @@
 #include "blitz/OneUpPickUp.h"
 
+#include "blitz/BlitzScene.h"
 #include "blitz/Impact.h"
 #include "blitz/PlusOne.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
@@ -42,7 +43,7 @@ void OneUpPickUp::onOverlap(eng::Entity& other) {
   auto* runner = other.as<RevGoat_01_4J1_V2>();
   if (!alive() || !runner) return;
   PlusOne::spawnAt(scene(), x, y);
-  scene().spawn<Impact>(runner->x - kFlashBehindRunner, y, "Transitions");
+  scene().spawn<Impact>(runner->x - kFlashBehindRunner, y, blitz::kLayerTransitions);
   gs().Lives += 1;  // no upper bound
   playEffect("snd_ExtraLife");
   Ach_GetALife(game());

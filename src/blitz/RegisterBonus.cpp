@@ -1,5 +1,6 @@
 #include "blitz/BackToMainMenu.h"
 #include "blitz/BigBonus.h"
+#include "blitz/BlitzScene.h"
 #include "blitz/BonusControler.h"
 #include "blitz/BonusPoints.h"
 #include "blitz/JetPack.h"
@@ -24,24 +25,19 @@
 
 namespace {
 
-// Camera corners of the Blitz scene's three stage layouts.
-constexpr double kStageTwoTop = 720;
-constexpr double kStageThreeTop = 1440;
-// Ground line of row 1, where the one-lane runner stands.
-constexpr double kRowOneGround = 608;
 // The bar and the goat wait beyond the right edge of camera 0; the goat
 // reaches the middle a few frames before the bar arrives and switches.
 constexpr double kBarStartX = 1400;
 constexpr double kGoatStartX = 1360;
 
 void placeBonusAndSummary(eng::Scene& scene) {
-  scene.spawn<BonusControler>(0, 0, "GroundAndControlers");
-  scene.spawn<BlitzLivesController>(0, kStageThreeTop, "Transitions");
+  scene.spawn<BonusControler>(0, 0, blitz::kLayerGround);
+  scene.spawn<BlitzLivesController>(0, blitz::kCameraTop[blitz::kStage3Camera], blitz::kLayerTransitions);
 
-  scene.spawn<MiddleBarTransition>(kBarStartX, 0, "Transitions");
-  scene.spawn<TransitionGoat>(kGoatStartX, kRowOneGround, "Goat");
-  scene.spawn<TransitionFade>(0, kStageTwoTop, "Transitions");
-  scene.spawn<TransitionFade4s>(0, kStageThreeTop, "Transitions");
+  scene.spawn<MiddleBarTransition>(kBarStartX, 0, blitz::kLayerTransitions);
+  scene.spawn<TransitionGoat>(kGoatStartX, blitz::kRow1Y, blitz::kLayerGoat);
+  scene.spawn<TransitionFade>(0, blitz::kCameraTop[blitz::kStage2Camera], blitz::kLayerTransitions);
+  scene.spawn<TransitionFade4s>(0, blitz::kCameraTop[blitz::kStage3Camera], blitz::kLayerTransitions);
 }
 
 }  // namespace
@@ -71,5 +67,5 @@ void registerBlitzBonus(eng::Registry& registry) {
   registry.addType<ViewLeaderboard>();
   registry.addType<BlitzLivesController>();
 
-  registry.scene("rm_RevolutionMode_v2").layouts.push_back(placeBonusAndSummary);
+  registry.scene(blitz::kSceneName).layouts.push_back(placeBonusAndSummary);
 }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "blitz/BlitzScene.h"
 #include "blitz/RevPauseMenu.h"
 
 namespace {
@@ -34,7 +35,7 @@ void RevModePlayAgain::onUpdate() {
 void RevModePlayAgain::onPress(const eng::Touch&) {
   GlobalState& g = gs();
   const std::string& here = game().sceneName();
-  if (here == "rm_RevolutionMode_v2") {
+  if (here == blitz::kSceneName) {
     // The restarted run begins in the four-goat stage, whose set-up un-pauses it.
     g.Lives = 3;
     g.Score = 0;

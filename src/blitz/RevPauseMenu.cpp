@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "blitz/BackToMainMenu.h"
+#include "blitz/BlitzScene.h"
 #include "blitz/GoatBuckSign_PauseMenu.h"
 #include "blitz/Labels.h"
 #include "blitz/RevModePlayAgain.h"
@@ -48,7 +49,7 @@ RevPauseMenu::RevPauseMenu() { setSprite("RevPauseMenu"); }
 
 RevPauseMenu::Mode RevPauseMenu::mode() const {
   const std::string& scene = game().sceneName();
-  if (scene == "rm_RevolutionMode_v2") return Mode::Blitz;
+  if (scene == blitz::kSceneName) return Mode::Blitz;
   if (scene == "rm_HeadButt") return Mode::Versus;
   return Mode::Elsewhere;
 }
@@ -74,7 +75,9 @@ T& RevPauseMenu::spawnInFront(double dx, double dy) {
 
 void RevPauseMenu::createForBlitz() {
   GlobalState& g = gs();
-  useCamera(g.Stage >= 3 ? 2 : g.Stage == 2 ? 1 : 0);
+  useCamera(g.Stage >= 3   ? blitz::kStage3Camera
+            : g.Stage == 2 ? blitz::kStage2Camera
+                           : blitz::kStage1Camera);
   if (g.Stage == 3 && g.Lives <= 0) payOut();
 
   spawnInFront<RevModePlayAgain>(324, 490);
