@@ -10,8 +10,10 @@ namespace {
 constexpr const char* kNoteFont = "font_Oswald_Germ_Classic";
 constexpr double kQuestionDx = 65, kQuestionDy = -350, kQuestionWrap = 400, kQuestionSep = 50;
 constexpr double kNoteCentreDx = 350, kNoteDy = -225, kNoteWrap = 600, kNoteSep = 30;
-constexpr double kNoteTooWide = 700;
-constexpr double kConfirmGap = 70, kDenyDx = 350, kButtonSpawnDy = 85;
+// The sign-in button keeps clear of the question and its shadow.
+constexpr double kConfirmGap = 85, kDenyDx = 350, kButtonSpawnDy = 85;
+// The prompt's rim and gold line, inside which its buttons stay.
+constexpr double kPanelRim = 24;
 
 void closePrompt(eng::Scene& scene) {
   for (auto* p : scene.all<GoogleSignInPopup>()) p->destroy();
@@ -19,9 +21,20 @@ void closePrompt(eng::Scene& scene) {
 }  // namespace
 
 void GoogleSignInPopup::onCreate() {
-  const double w = textWidth(kLabelFont, gs().SignInWithGoogle);
-  scene().spawnAtDepth<GoogleConfirm>(x + kConfirmGap + w, y + kButtonSpawnDy, kFrontDepth);
+  scene().spawnAtDepth<GoogleConfirm>(confirmX(), y + kButtonSpawnDy, kFrontDepth);
   scene().spawnAtDepth<GoogleDeny>(x + kDenyDx, y + kButtonSpawnDy, kFrontDepth);
+}
+
+// The sign-in button stands just right of the question as it is broken into
+// lines (not of its one-line width, which would push it off the prompt), and
+// never past the prompt's rim.
+double GoogleSignInPopup::confirmX() const {
+  double cx = x + kConfirmGap + wrappedWidth(kLabelFont, gs().SignInWithGoogle, kQuestionWrap);
+  const eng::SpriteDef* panel = sprite();
+  const eng::SpriteDef* button = game().sprites().find("img_GoogleConfirm");
+  if (panel && button)
+    cx = std::min(cx, x - panel->originX + panel->width - kPanelRim - (button->width - button->originX));
+  return cx;
 }
 
 void GoogleSignInPopup::onUpdate() { y = std::min(y + kSlideStep, kRestY); }
@@ -31,9 +44,10 @@ void GoogleSignInPopup::onDraw() {
   drawSelf();
   drawLabel(x + kQuestionDx, y + kQuestionDy, gs().SignInWithGoogle, eng::kWhite, 1, kQuestionWrap,
             kQuestionSep);
+  // The note is centred as it is broken into lines, so a long one keeps
+  // clear of the prompt's left edge.
   const std::string& note = gs().SignInLater;
-  double w = textWidth(kNoteFont, note);
-  if (w > kNoteTooWide) w = kNoteWrap;
+  const double w = wrappedWidth(kNoteFont, note, kNoteWrap);
   drawShadowedText(x + kNoteCentreDx - w / 2, y + kNoteDy, note, kNoteFont, eng::kWhite, 1, 0, kLabelShadow,
                    kNoteWrap, kNoteSep);
 }

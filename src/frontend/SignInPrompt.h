@@ -16,6 +16,9 @@ class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
   void onCreate() override;
   void onUpdate() override;
   void onDraw() override;
+
+ private:
+  double confirmX() const;
 };
 
 // A button of the question: rides on it, keeping its x, and goes with it.

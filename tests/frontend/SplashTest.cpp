@@ -71,11 +71,39 @@ TEST_P(SignInPrompt, AnswersTheQuestionOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstStart, SignInPrompt,
-    ::testing::Values(PromptCase{"ConfirmOnAndroid", plat::OsKind::Android, false, false, 1, 1, 0, true, false},
-                      PromptCase{"ConfirmOnDesktop", plat::OsKind::Windows, false, false, 0, 0, 0, false, false},
-                      PromptCase{"ConfirmWhileSignedIn", plat::OsKind::Android, true, false, 0, 0, 0, false, true},
-                      PromptCase{"Decline", plat::OsKind::Android, false, true, 0, 1, 1, true, false}),
+    ::testing::Values(
+        PromptCase{"ConfirmOnAndroid", plat::OsKind::Android, false, false, 1, 1, 0, true, false},
+        PromptCase{"ConfirmOnDesktop", plat::OsKind::Windows, false, false, 0, 0, 0, false, false},
+        PromptCase{"ConfirmWhileSignedIn", plat::OsKind::Android, true, false, 0, 0, 0, false, true},
+        PromptCase{"Decline", plat::OsKind::Android, false, true, 0, 1, 1, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class SignInPromptLayout : public ::testing::TestWithParam<int> {};
+
+// In every language the sign-in button and the note stay on the prompt,
+// however long the question is before it is broken into lines.
+TEST_P(SignInPromptLayout, ButtonAndNoteStayOnThePrompt) {
+  FrontWorld w;
+  w.storage.files["Settings.ini"] = std::to_string(GetParam()) + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+  bootToRestingSign(w);
+  w.click<ZandrelSign>();
+  w.settle();
+  const GoogleSignInPopup* prompt = w.need<GoogleSignInPopup>();
+  const GoogleConfirm* confirm = w.need<GoogleConfirm>();
+  ASSERT_TRUE(prompt && confirm && prompt->box() && confirm->box());
+  const eng::Box panel = *prompt->box();
+  const eng::Box button = *confirm->box();
+  EXPECT_GE(button.left, panel.left + 65 + 5) << "right of where the question starts";
+  EXPECT_LE(button.right, panel.right);
+  EXPECT_GE(button.top, panel.top);
+
+  // A note too long for one line is centred as it wraps, not pushed left.
+  const auto note = w.drawn().texts(w.gs.SignInLater);
+  ASSERT_FALSE(note.empty());
+  EXPECT_GE(note.back()->x, panel.left + 16) << "clear of the prompt's left rim";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SignInPromptLayout, ::testing::Range(0, 6));
 
 TEST(TitleSplash, AnsweredBeforeGoesStraightToTheMenu) {
   FrontWorld w;

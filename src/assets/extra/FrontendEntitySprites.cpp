@@ -258,15 +258,15 @@ void paintSignInButton(Canvas& c, int) {
   button(c, 0, 0, c.width(), c.height(), 0x3E9B4F);
   const double cy = c.height() / 2.0;
   // A game pad with a play arrow: "sign in and play".
-  c.fillRoundRect(24, cy - 20, 70, 40, 18, Fill(kInk));
-  c.fillRoundRect(28, cy - 16, 62, 32, 15, Fill(0xFFFFFF));
-  c.line(42, cy - 8, 42, cy + 8, 4, Fill(kInk));
-  c.line(34, cy, 50, cy, 4, Fill(kInk));
-  c.fillCircle(72, cy - 5, 4, Fill(0xE8413C));
-  c.fillCircle(80, cy + 4, 4, Fill(0x3E7BE8));
-  c.fillPolygon({{130, cy - 22}, {172, cy}, {130, cy + 22}}, Fill(kInk));
-  c.fillPolygon({{134, cy - 15}, {163, cy}, {134, cy + 15}}, Fill(0xFFFFFF));
-  tick(c, 204, cy, 14, 0xFFFFFF);
+  c.fillRoundRect(18, cy - 20, 66, 40, 18, Fill(kInk));
+  c.fillRoundRect(22, cy - 16, 58, 32, 15, Fill(0xFFFFFF));
+  c.line(36, cy - 8, 36, cy + 8, 4, Fill(kInk));
+  c.line(28, cy, 44, cy, 4, Fill(kInk));
+  c.fillCircle(63, cy - 5, 4, Fill(0xE8413C));
+  c.fillCircle(71, cy + 4, 4, Fill(0x3E7BE8));
+  c.fillPolygon({{102, cy - 20}, {140, cy}, {102, cy + 20}}, Fill(kInk));
+  c.fillPolygon({{106, cy - 13}, {131, cy}, {106, cy + 13}}, Fill(0xFFFFFF));
+  tick(c, 166, cy, 13, 0xFFFFFF);
 }
 
 void paintDenyButton(Canvas& c, int) {
@@ -481,7 +481,7 @@ void addFrontendEntitySprites(Catalogue& c) {
   // origin at the bottom, where they come to rest.
   c.addSprite(sprite("img_ZandrelSign", 760, 590).origin(380, 590).box(20, 220, 740, 570).paint(paintTitleSign));
   c.addSprite(sprite("img_GoogleSignInPopup", 700, 440).origin(0, 440).paint(paintPromptPanel));
-  c.addSprite(sprite("img_GoogleConfirm", 240, 84).paint(paintSignInButton));
+  c.addSprite(sprite("img_GoogleConfirm", 200, 84).paint(paintSignInButton));
   c.addSprite(sprite("img_GoogleDeny", 160, 90).centred().paint(paintDenyButton));
 
   // Menu signs, boards and page bars.
