@@ -22,6 +22,10 @@ constexpr double kFeetRise = 40;
 // Bottom-row goats are gone once they have sunk this far.
 constexpr double kBottomSinkLimit = 460;
 
+// The goat pictures are drawn at three quarters of their size: at the top of
+// its jump a goat, horns and all, then stays inside its own window.
+constexpr double kDrawScale = 0.75;
+
 }  // namespace
 
 ClassicGoat::ClassicGoat() { setMask("ClassicGoatMask"); }
@@ -53,7 +57,7 @@ void ClassicGoat::onDraw() {
 void ClassicGoat::drawLook(const char* image, double px, double py, bool jumping) {
   setSprite(image);
   const int f = jumping && looks().jumpFrame >= 0 ? looks().jumpFrame : frame();
-  drawSprite(image, f, px, py, scaleX, scaleY, angle, tint, alpha);
+  drawSprite(image, f, px, py, scaleX * kDrawScale, scaleY * kDrawScale, angle, tint, alpha);
 }
 
 // Only where the goat is drawn slides; its own x, which touches things,

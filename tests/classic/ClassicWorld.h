@@ -2,6 +2,8 @@
 // A Classic game without a window, and the small set-ups the tests share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "blitz/Register.h"
 #include "classic/ClassicGoat.h"
 #include "classic/Hole.h"
@@ -70,6 +72,23 @@ struct ClassicWorld : testing_support::TestWorld {
   std::string spriteNameAt(double x, double y) const {
     const eng::DrawCmd* c = spriteAt(x, y);
     return c && c->sprite ? c->sprite->name : std::string();
+  }
+
+  // The scene rows from the top of what a sprite command paints to the
+  // bottom of it (fully clear pixels and faint edges left out).
+  struct Rows {
+    double top, bottom;
+  };
+  Rows paintedRows(const eng::DrawCmd& c) const {
+    const assets::Image img = catalogue.paint(c.sprite->name, c.frame);
+    int first = img.height, last = -1;
+    for (int row = 0; row < img.height; ++row)
+      for (int col = 0; col < img.width; ++col)
+        if ((img.pixels[static_cast<size_t>(row * img.width + col)] >> 24) > 40) {
+          first = std::min(first, row);
+          last = row;
+        }
+    return {c.y + (first - c.sprite->originY) * c.scaleY, c.y + (last + 1 - c.sprite->originY) * c.scaleY};
   }
 
   template <class T>

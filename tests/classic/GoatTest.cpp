@@ -78,6 +78,31 @@ TEST(ClassicGoats, EachKeyJumpsItsGoatUpAndBackToExactlyWhereItStood) {
   }
 }
 
+struct WindowCase {
+  const char* key;
+  int goat;
+  double windowTop;
+};
+
+TEST(ClassicGoats, AJumpingGoatStaysInsideItsWindowAllTheWayUp) {
+  const WindowCase cases[] = {{"Q", 1, 0}, {"O", 4, 0}, {"A", 3, classic::kRowSplit}, {"L", 2, classic::kRowSplit}};
+  for (const WindowCase& c : cases) {
+    QuietGame w;
+    classic::ClassicGoat& g = w.goat(c.goat);
+    w.key(c.key);
+    w.step();
+    double highest = g.y;
+    while (g.IsJumping == 1) {
+      const eng::DrawCmd* drawnGoat = w.spriteAt(g.x, g.y);
+      ASSERT_NE(drawnGoat, nullptr) << c.key;
+      EXPECT_GE(w.paintedRows(*drawnGoat).top, c.windowTop) << c.key << " at y " << g.y;
+      highest = std::min(highest, g.y);
+      w.step();
+    }
+    EXPECT_LT(highest, g.StartY - 140) << c.key;  // it did go all the way up
+  }
+}
+
 TEST(ClassicGoats, APressOrATapOnTheWindowJumpsButNotWhilePlayIsHalted) {
   QuietGame w;
   w.tapScene(600, 360);  // the bottom-right window: Goat2

@@ -188,12 +188,16 @@ void paintFruit(Canvas& c, int frame) {
 
 // --- Feet: a goat upside down in its hole, only the legs showing -----------
 
+// Classic draws its goats at three quarters of their pictures' size; the
+// feet follow, so the legs in the hole are the legs of the goat that fell.
+constexpr double kGoatDrawScale = 0.75;
+
 void paintFeet(Image& img, const art::GoatLook& look) {
   // The 128 design, flipped upside down and scaled, hooves up; everything
   // below the ground line (row 40) is inside the hole.
-  constexpr double kScale = 0.85;
+  constexpr double kScale = 0.85 * kGoatDrawScale;
   constexpr int kGroundRow = 40;
-  constexpr double kHoofRow = 10;
+  constexpr double kHoofRow = kGroundRow - 30 * kGoatDrawScale;
   constexpr double kHoofLine = 122.5;  // where the design's hooves touch its ground
   Canvas c(img);
   art::GoatPose pose = art::goatStandPose(0);
