@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "RunWorld.h"
 #include "blitz/BonusControler.h"
 #include "blitz/Register.h"
 #include "core/Procedures.h"
@@ -13,17 +14,11 @@
 
 namespace bonus_test {
 
-inline constexpr const char* kBlitz = "rm_RevolutionMode_v2";
+inline constexpr const char* kBlitz = blitz::kSceneName;
 
+// The same game as the run scenarios build.
 inline testing_support::WorldOptions blitzOptions(std::uint64_t seed = 1) {
-  testing_support::WorldOptions o;
-  o.seed = seed;
-  o.registrar = [](eng::Registry& r) {
-    registerCore(r);
-    registerBlitzRun(r);
-    registerBlitzBonus(r);
-  };
-  return o;
+  return run_test::worldOptions({.seed = seed});
 }
 
 // A world that has entered the Blitz scene with the texts loaded.
