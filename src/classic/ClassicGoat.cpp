@@ -25,6 +25,9 @@ constexpr double kBottomSinkLimit = 460;
 // The goat pictures are drawn at three quarters of their size: at the top of
 // its jump a goat, horns and all, then stays inside its own window.
 constexpr double kDrawScale = 0.75;
+// The jump pictures play once per jump, from the press to the landing: a
+// fifth of a second on the ground, then about sixty frames in the air.
+constexpr double kJumpFrames = 72;
 
 }  // namespace
 
@@ -38,26 +41,45 @@ void ClassicGoat::onCreate() {
 bool ClassicGoat::isGold() const { return gs().Score >= looks().goldAt; }
 
 void ClassicGoat::onDraw() {
-  const GoatLooks& l = looks();
-  const bool gold = isGold();
   if (gs().Pause == 0) {
-    if (IsJumping == 0)
-      drawLook(gold ? kGoldWalk : l.walk, x, y, false);
-    else
-      drawLook(gold ? kGoldJump : l.jump, x, y, true);
+    drawLook(IsJumping == 0 ? Look::Walk : Look::Jump, x, y);
   } else if (IsDead == 1) {
-    drawLook(gold ? kGoldFall : l.fall, StartX, y, false);
+    drawLook(Look::Fall, StartX, y);
     slideAndSink();
   } else {
-    drawLook(gold ? kGoldStand : l.stand, x, y, false);
+    drawLook(Look::Stand, x, y);
   }
-  if (l.sinkLimit > 0 && y > l.sinkLimit) endInHole();
+  const double sinkLimit = looks().sinkLimit;
+  if (sinkLimit > 0 && y > sinkLimit) endInHole();
 }
 
-void ClassicGoat::drawLook(const char* image, double px, double py, bool jumping) {
+const char* ClassicGoat::imageOf(Look look) const {
+  const GoatLooks& l = looks();
+  const bool gold = isGold();
+  switch (look) {
+    case Look::Jump: return gold ? kGoldJump : l.jump;
+    case Look::Fall: return gold ? kGoldFall : l.fall;
+    case Look::Stand: return gold ? kGoldStand : l.stand;
+    default: return gold ? kGoldWalk : l.walk;
+  }
+}
+
+void ClassicGoat::drawLook(Look look, double px, double py) {
+  const char* image = imageOf(look);
+  // A goat that turns gold mid-stride or mid-jump goes on with the same frame.
+  const double frameBefore = imageIndex;
   setSprite(image);
-  const int f = jumping && looks().jumpFrame >= 0 ? looks().jumpFrame : frame();
-  drawSprite(image, f, px, py, scaleX * kDrawScale, scaleY * kDrawScale, angle, tint, alpha);
+  if (look == shown_) imageIndex = frameBefore;
+  shown_ = look;
+
+  imageSpeed = 1;
+  const eng::SpriteDef* s = sprite();
+  if (look == Look::Jump && s && s->animSpeed > 0) imageSpeed = s->frames / (s->animSpeed * kJumpFrames);
+  const int fixedFrame = looks().jumpFrame;
+  const int f = look == Look::Jump && fixedFrame >= 0 ? fixedFrame : frame();
+
+  const double sx = scaleX * kDrawScale, sy = scaleY * kDrawScale;
+  drawSprite(image, f, px, py, sx, sy, angle, tint, alpha);
 }
 
 // Only where the goat is drawn slides; its own x, which touches things,

@@ -42,9 +42,13 @@ class ClassicGoat : public eng::Kind<ClassicGoat, GameEntity> {
   bool isGold() const;
 
  private:
-  void drawLook(const char* image, double px, double py, bool jumping);
+  enum class Look { None, Walk, Jump, Fall, Stand };
+  void drawLook(Look look, double px, double py);
+  const char* imageOf(Look look) const;
   void slideAndSink();
   void endInHole();
+
+  Look shown_ = Look::None;
 };
 
 class Goat1 : public eng::Kind<Goat1, ClassicGoat> {

@@ -103,6 +103,32 @@ TEST(ClassicGoats, AJumpingGoatStaysInsideItsWindowAllTheWayUp) {
   }
 }
 
+TEST(ClassicGoats, TheJumpPicturesPlayOncePerJumpAlsoWhenTheGoatTurnsGoldInTheAir) {
+  QuietGame w;
+  classic::ClassicGoat& g = w.goat(2);
+  w.gs.Score = 199;
+  w.key("L");
+  w.step();
+  std::vector<int> frames;
+  std::string last;
+  while (g.IsJumping == 1) {
+    if (g.y < 400) w.gs.Score = 200;  // a point on the way up turns it gold
+    const eng::DrawCmd* c = w.spriteAt(g.x, g.y);
+    ASSERT_NE(c, nullptr);
+    frames.push_back(c->frame);
+    last = c->sprite->name;
+    w.step();
+  }
+  EXPECT_EQ(last, "spr_GoldGoat_Jump");
+  ASSERT_GT(frames.size(), 60u);
+  EXPECT_EQ(frames.front(), 0);
+  // Never back to the take-off in mid-air: one pass, whatever the colour.
+  EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
+  const eng::SpriteDef* jump = w.game->sprites().find("spr_GoldGoat_Jump");
+  ASSERT_NE(jump, nullptr);
+  EXPECT_GE(frames.back(), jump->frames - 3);
+}
+
 TEST(ClassicGoats, APressOrATapOnTheWindowJumpsButNotWhilePlayIsHalted) {
   QuietGame w;
   w.tapScene(600, 360);  // the bottom-right window: Goat2
