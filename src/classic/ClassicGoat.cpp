@@ -25,6 +25,10 @@ constexpr double kBottomSinkLimit = 460;
 // The goat pictures are drawn at three quarters of their size: at the top of
 // its jump a goat, horns and all, then stays inside its own window.
 constexpr double kDrawScale = 0.75;
+// The falling pictures leave this many rows empty under the goat; drawn that
+// much lower, the goat lies on the hole it slides onto and sinks into it
+// instead of hanging above it.
+constexpr double kFallEmptyRows = 21;
 // The jump pictures play once per jump, from the press to the landing: a
 // fifth of a second on the ground, then about sixty frames in the air.
 constexpr double kJumpFrames = 72;
@@ -79,7 +83,8 @@ void ClassicGoat::drawLook(Look look, double px, double py) {
   const int f = look == Look::Jump && fixedFrame >= 0 ? fixedFrame : frame();
 
   const double sx = scaleX * kDrawScale, sy = scaleY * kDrawScale;
-  drawSprite(image, f, px, py, sx, sy, angle, tint, alpha);
+  const double drop = look == Look::Fall ? kFallEmptyRows * sy : 0;
+  drawSprite(image, f, px, py + drop, sx, sy, angle, tint, alpha);
 }
 
 // Only where the goat is drawn slides; its own x, which touches things,

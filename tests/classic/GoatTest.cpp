@@ -129,6 +129,23 @@ TEST(ClassicGoats, TheJumpPicturesPlayOncePerJumpAlsoWhenTheGoatTurnsGoldInTheAi
   EXPECT_GE(frames.back(), jump->frames - 3);
 }
 
+TEST(ClassicGoats, AFallenGoatLiesOnItsHoleAndSinksIntoIt) {
+  for (int n : {1, 2}) {
+    QuietGame w;
+    classic::ClassicGoat& g = w.goat(n);
+    const double ground = g.StartY;
+    w.holeAt(g.x - 3, ground);  // right under it: it sinks at once
+    w.step();
+    ASSERT_EQ(g.IsDead, 1);
+    const std::string fall = "spr_Goat" + std::to_string(n) + "Fall";
+    ASSERT_EQ(w.drawn().sprites(fall).size(), 1u);
+    EXPECT_NEAR(w.paintedRows(*w.drawn().sprites(fall)[0]).bottom, ground, 2) << n;
+    w.step(10);
+    ASSERT_EQ(w.drawn().sprites(fall).size(), 1u);
+    EXPECT_GT(w.paintedRows(*w.drawn().sprites(fall)[0]).bottom, ground + 8) << n;
+  }
+}
+
 TEST(ClassicGoats, APressOrATapOnTheWindowJumpsButNotWhilePlayIsHalted) {
   QuietGame w;
   w.tapScene(600, 360);  // the bottom-right window: Goat2
