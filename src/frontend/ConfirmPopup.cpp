@@ -36,8 +36,16 @@ void ConfirmPopup::onUpdate() {
 void ConfirmPopup::onDraw() {
   drawVeil();
   drawSelf();
-  const std::string text = isOffer() ? MessageBody + " " + MessageItem : MessageBody;
-  drawLabel(x + kMessageDx, y + kMessageDy, text, eng::kWhite, 1, kMessageWrap, kMessageSep);
+  drawLabel(x + kMessageDx, y + kMessageDy, message(), eng::kWhite, 1, kMessageWrap, kMessageSep);
+}
+
+// The item's title never breaks in its middle: when the offer does not fit
+// on one line, the title starts a line of its own.
+std::string ConfirmPopup::message() const {
+  if (!isOffer()) return MessageBody;
+  const std::string oneLine = MessageBody + " " + MessageItem;
+  if (textWidth(kLabelFont, oneLine) <= kMessageWrap) return oneLine;
+  return MessageBody + "\n" + MessageItem;
 }
 
 // The popup's buttons ride on it, keeping their x, and go with it.

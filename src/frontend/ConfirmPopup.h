@@ -30,6 +30,8 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
   void onDraw() override;
 
   bool isOffer() const { return MessageItem != kNone; }
+  // What the popup says, as it is drawn.
+  std::string message() const;
 };
 
 class PopUpButton : public FrontEntity {

@@ -39,7 +39,8 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
   EXPECT_EQ(popup->MessageItem, c.offer ? w.gs.SkinUnlock_WDD_Title : "0");
   EXPECT_EQ(w.first<PopUpConfirm>() != nullptr, c.offer);
   EXPECT_EQ(w.game->scene().count<PopUpDeny>(), 1);
-  EXPECT_TRUE(w.drawn().hasText(c.offer ? w.gs.PopupUnlock + " " + w.gs.SkinUnlock_WDD_Title : w.gs.PopupNotEnough));
+  EXPECT_TRUE(
+      w.drawn().hasText(c.offer ? w.gs.PopupUnlock + " " + w.gs.SkinUnlock_WDD_Title : w.gs.PopupNotEnough));
   if (!c.offer) {
     w.click<PopUpDeny>();
     EXPECT_EQ(w.gs.GoatBucks, c.bucks);
@@ -65,6 +66,30 @@ INSTANTIATE_TEST_SUITE_P(Shop, Purchase,
                          ::testing::Values(PurchaseCase{"ExactlyEnough", 150, true},
                                            PurchaseCase{"OneShort", 149, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class OfferText : public ::testing::TestWithParam<int> {};
+
+// In every language the offer names the item whole: on the line of the
+// question when both fit there, else on a line of its own.
+TEST_P(OfferText, TheTitleNeverBreaksInItsMiddle) {
+  FrontWorld w;
+  w.storage.files["Score.ini"] = "150 0 0 0 0 0 0 0";
+  w.storage.files["Settings.ini"] = std::to_string(GetParam()) + " 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 0 0 0 0 0";
+  w.startIn("rm_Customize");
+  openRunners(w);
+  w.click<Runner_WDD>();
+  w.settle();
+  const std::string& body = w.gs.PopupUnlock;
+  const std::string& title = w.gs.SkinUnlock_WDD_Title;
+  const std::string oneLine = body + " " + title;
+  if (w.game->textMetrics().width("fnt_SignUI_A", oneLine) <= 600)
+    EXPECT_TRUE(w.drawn().hasText(oneLine));
+  else
+    EXPECT_TRUE(w.drawn().hasText(body + "\n" + title))
+        << "\"" << oneLine << "\" would wrap inside the title";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, OfferText, ::testing::Range(0, 6));
 
 TEST(Purchase, ConfirmAfterThePageTurnedTakesNothing) {
   FrontWorld w;

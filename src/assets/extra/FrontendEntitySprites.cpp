@@ -495,7 +495,7 @@ void addFrontendEntitySprites(Catalogue& c) {
   c.addSprite(sprite("img_GoatBuckSign", 300, 100).paint(paintGoatBuckSign));
 
   // Purchase popup.
-  c.addSprite(sprite("img_ConfirmPopup", 680, 440).origin(0, 440).paint(paintConfirmPopup));
+  c.addSprite(sprite("img_ConfirmPopup", 700, 440).origin(0, 440).paint(paintConfirmPopup));
   c.addSprite(sprite("img_PopUpConfirm", 200, 100).centred().paint(paintConfirmButton));
   c.addSprite(sprite("img_PopUpDeny", 200, 100).centred().paint(paintDenyButton));
 
