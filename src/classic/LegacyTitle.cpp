@@ -10,6 +10,7 @@
 #include "classic/StartButton.h"
 #include "classic/TitleItems.h"
 #include "core/Procedures.h"
+#include "core/TextLines.h"
 #include "platform/Interfaces.h"
 
 namespace classic {
@@ -21,29 +22,11 @@ constexpr int kLinesPerLanguage = 4;
 constexpr int kFirstLanguageLine = 2;
 constexpr double kNewMenuLandX = 1270;
 
-// Lines without their endings (LF or CRLF), as the language files are read.
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find('\n', start);
-    const bool last = end == std::string::npos;
-    std::string line = text.substr(start, last ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!last || !line.empty() || lines.empty()) lines.push_back(std::move(line));
-    if (last) break;
-    start = end + 1;
-    if (start == text.size()) break;
-  }
-  if (!lines.empty() && lines[0].rfind("\xEF\xBB\xBF", 0) == 0) lines[0].erase(0, 3);
-  return lines;
-}
-
 // Into LocText from its start; entries behind a shorter file stay.
 bool readLanguageFile(GlobalState& gs, const plat::GameData& data) {
   const auto text = data.read(kLanguageFile);
   if (!text) return false;
-  std::vector<std::string> lines = splitLines(*text);
+  std::vector<std::string> lines = core::splitTextLines(*text);
   if (gs.LocText.size() < lines.size()) gs.LocText.resize(lines.size());
   for (size_t k = 0; k < lines.size(); ++k) gs.LocText[k] = std::move(lines[k]);
   return true;
