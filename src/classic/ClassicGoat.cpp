@@ -33,6 +33,13 @@ constexpr double kFallEmptyRows = 21;
 // fifth of a second on the ground, then about sixty frames in the air.
 constexpr double kJumpFrames = 72;
 
+constexpr GoatLooks kGoat1Looks{"spr_Goat1_Walk", "spr_Goat1_Jump", "spr_Goat1Fall", "spr_Goat1", 1, 100, 12, 0};
+constexpr GoatLooks kGoat2Looks{"spr_Goat2_Walk", "spr_Goat2_Jump", "spr_Goat2Fall", "spr_Goat2", 2, 200, -1,
+                                kBottomSinkLimit};
+constexpr GoatLooks kGoat3Looks{"spr_Goat3_Walk", "spr_Goat3_Jump", "spr_Goat3Fall", "spr_Goat3", 3, 300, -1,
+                                kBottomSinkLimit};
+constexpr GoatLooks kGoat4Looks{"spr_Goat4_Walk", "spr_Goat4_Jump", "spr_Goat4Fall", "spr_Goat4", 4, 400, -1, 0};
+
 }  // namespace
 
 ClassicGoat::ClassicGoat() { setMask("ClassicGoatMask"); }
@@ -113,28 +120,14 @@ void ClassicGoat::endInHole() {
 
 Goat1::Goat1() { listenOverlap<WindowBotLeft>(); }
 
-const GoatLooks& Goat1::looks() const {
-  static const GoatLooks l{"spr_Goat1_Walk", "spr_Goat1_Jump", "spr_Goat1Fall", "spr_Goat1", 1, 100, 12, 0};
-  return l;
-}
+const GoatLooks& Goat1::looks() const { return kGoat1Looks; }
 
-const GoatLooks& Goat2::looks() const {
-  static const GoatLooks l{"spr_Goat2_Walk", "spr_Goat2_Jump", "spr_Goat2Fall", "spr_Goat2",
-                           2,   200, -1, kBottomSinkLimit};
-  return l;
-}
+const GoatLooks& Goat2::looks() const { return kGoat2Looks; }
 
-const GoatLooks& Goat3::looks() const {
-  static const GoatLooks l{"spr_Goat3_Walk", "spr_Goat3_Jump", "spr_Goat3Fall", "spr_Goat3",
-                           3,   300, -1, kBottomSinkLimit};
-  return l;
-}
+const GoatLooks& Goat3::looks() const { return kGoat3Looks; }
 
 Goat4::Goat4() { listenOverlap<WindowBotRight>(); }
 
-const GoatLooks& Goat4::looks() const {
-  static const GoatLooks l{"spr_Goat4_Walk", "spr_Goat4_Jump", "spr_Goat4Fall", "spr_Goat4", 4, 400, -1, 0};
-  return l;
-}
+const GoatLooks& Goat4::looks() const { return kGoat4Looks; }
 
 }  // namespace classic

@@ -20,23 +20,20 @@ constexpr double kBonusX = 850;
 
 bool bringsHole(int spawner) { return spawner == 1 || spawner == 2 || spawner == 8 || spawner == 9; }
 
+// What the two rows roll for their clouds, scenery and fruit.
+constexpr Controller::Row kTopRow{kTopGround, &GlobalState::TopLeft, 0,
+                                  [](int s) { return s >= 7; }, 0, 200,
+                                  1, 6, 10,
+                                  [](int b) { return b >= 90; }, 75};
+constexpr Controller::Row kBottomRow{kBottomGround, &GlobalState::BotLeft, 1,
+                                     [](int s) { return s <= 5; }, 200, 280,
+                                     2, 5, 9,
+                                     [](int b) { return b <= 10; }, 300};
+
 }  // namespace
 
-const Controller::Row& Controller::topRow() {
-  static const Row row{kTopGround, &GlobalState::TopLeft, 0,
-                       [](int s) { return s >= 7; }, 0, 200,
-                       1, 6, 10,
-                       [](int b) { return b >= 90; }, 75};
-  return row;
-}
-
-const Controller::Row& Controller::bottomRow() {
-  static const Row row{kBottomGround, &GlobalState::BotLeft, 1,
-                       [](int s) { return s <= 5; }, 200, 280,
-                       2, 5, 9,
-                       [](int b) { return b <= 10; }, 300};
-  return row;
-}
+const Controller::Row& Controller::topRow() { return kTopRow; }
+const Controller::Row& Controller::bottomRow() { return kBottomRow; }
 
 void Controller::onDraw() {
   if (gs().Pause != 0) return;
