@@ -18,8 +18,9 @@ constexpr const char* kDecorLayer = "Decor";
 constexpr const char* kInstances = "Instances";
 constexpr const char* kPopUpLayer = "PopUp";
 
-// Every screen's way back to the main menu, top right.
-constexpr double kBackX = 1170, kBackY = 90;
+// Every screen's way back to the main menu, top left, where no board or page
+// bar hangs.
+constexpr double kBackX = 80, kBackY = 75;
 
 void baseLayers(eng::Scene& scene, const char* backdrop) {
   scene.setCamera(0, 0, 0);
@@ -63,7 +64,7 @@ void layoutScores(eng::Scene& scene) {
   baseLayers(scene, "img_FrontBackdrop");
   scene.spawn<BlitzHighScores>(90, 170, kInstances);
   scene.spawn<ClassicHighScores>(90, 310, kInstances);
-  scene.spawn<ViewAchievements>(150, 460, kInstances);
+  scene.spawn<ViewAchievements>(95, 460, kInstances);
   backToMainMenu(scene);
 }
 

@@ -183,7 +183,8 @@ void hills(Canvas& c, double w, double h, double baseY, double amp, double waves
 void paintFrontBackdrop(Canvas& c, int) {
   const double w = c.width(), h = c.height();
   c.fillRect(0, 0, w, h, Fill::linear(0, 0, 0, h, 0x7EC8F0, 0xDDF3FF));
-  c.fillCircle(1090, 110, 60, Fill::radial(1090, 110, 90, {{0, 0xFFF6B0}, {0.6, 0xFFE066}, {1, 0xFFE066, 0}}));
+  // The sun stays above the language flag of the main menu.
+  c.fillCircle(1110, 76, 60, Fill::radial(1110, 76, 90, {{0, 0xFFF6B0}, {0.6, 0xFFE066}, {1, 0xFFE066, 0}}));
   cloud(c, 220, 110, 80, 0.9);
   cloud(c, 760, 70, 60, 0.8);
   cloud(c, 1000, 230, 50, 0.7);
@@ -488,7 +489,7 @@ void addFrontendEntitySprites(Catalogue& c) {
   c.addSprite(sprite("img_PlaySign", 340, 130).paint(paintPlaySign));
   c.addSprite(sprite("img_MenuSign", 320, 100).paint(paintMenuSign));
   c.addSprite(sprite("img_WideSign", 460, 200).paint(paintWideSign));
-  c.addSprite(sprite("img_ScoreModeSign", 340, 110).origin(30, 0).paint(paintScoreModeSign));
+  c.addSprite(sprite("img_ScoreModeSign", 250, 110).origin(45, 0).paint(paintScoreModeSign));
   c.addSprite(sprite("img_ThreeSignBoard", 460, 660).origin(0, 660).noBox().paint(paintThreeSignBoard));
   c.addSprite(sprite("img_HighScoreBoard", 460, 660).origin(0, 660).noBox().paint(paintHighScoreBoard));
   c.addSprite(sprite("img_PageBar", 230, 660).origin(0, 660).noBox().paint(paintPageBar));
