@@ -33,16 +33,18 @@ struct StageThree : BlitzWorld {
   }
   RevGoat_01_4J1_V2& runner(size_t i = 0) { return *all<RevGoat_01_4J1_V2>().at(i); }
 
-  // Puts a T on the runner and runs the frame in which they meet.
+  // Puts a T on the runner and runs the frame in which they meet. A handle,
+  // since a T taken in that frame is freed at its end.
   template <class T, class Init>
-  T& meet(RevGoat_01_4J1_V2& r, Init init) {
+  eng::Handle<T> meet(RevGoat_01_4J1_V2& r, Init init) {
     T& e = game->scene().spawn<T>(1300, 1592, "BigBonuses", init);
     centreOn(e, r);
+    const eng::Handle<T> h(&e);
     step();
-    return e;
+    return h;
   }
   template <class T>
-  T& meet(RevGoat_01_4J1_V2& r) {
+  eng::Handle<T> meet(RevGoat_01_4J1_V2& r) {
     return meet<T>(r, [](T&) {});
   }
 };
@@ -113,8 +115,8 @@ TEST(StageThreeFruit, CatchScoresAndFeedsTheCounters) {
     StageThree w;
     w.gs.Pause = c.pause;
     const double score = w.gs.Score;
-    auto& fruit = w.meet<BonusPoints>(w.runner(), [&](BonusPoints& f) { f.IsBigBonus = c.isBig; });
-    EXPECT_FALSE(fruit.alive()) << c.name;
+    auto fruit = w.meet<BonusPoints>(w.runner(), [&](BonusPoints& f) { f.IsBigBonus = c.isBig; });
+    EXPECT_FALSE(fruit) << c.name;
     EXPECT_EQ(w.gs.Score - score, c.score) << c.name;
     EXPECT_EQ(w.gs.BigBonus, c.bigBonus) << c.name;
     EXPECT_EQ(w.gs.MegaBonus, 1) << c.name;
@@ -156,7 +158,9 @@ TEST(StageThreeFruit, FullCountersReleaseTheirPickupOnARandomRow) {
 
 TEST(Cornucopia, TouchedItBacksAwayAndFiresFiveFruitThenVanishes) {
   StageThree w;
-  auto& horn = w.meet<BigBonus>(w.runner());
+  const eng::Handle<BigBonus> handle = w.meet<BigBonus>(w.runner());
+  ASSERT_TRUE(handle);
+  BigBonus& horn = *handle.get();
   EXPECT_EQ(horn.StartBonus, 1);
   EXPECT_EQ(w.plays("snd_CornHit"), 1);
   EXPECT_EQ(w.all<Impact>().size(), 1u);
@@ -170,7 +174,6 @@ TEST(Cornucopia, TouchedItBacksAwayAndFiresFiveFruitThenVanishes) {
   std::set<std::uint64_t> seenFruit, muzzleSparkles;
   std::vector<long> shotFrames;
   bool trailFollowed = true;
-  const eng::Handle<BigBonus> handle(&horn);
   for (int i = 0; i < 200 && handle; ++i) {
     w.step();
     for (BonusPoints* f : w.all<BonusPoints>())
@@ -195,17 +198,17 @@ TEST(Cornucopia, TouchedItBacksAwayAndFiresFiveFruitThenVanishes) {
 TEST(JetPackPickUp, FitsARunnerWithoutOneAndPassesARunnerWearingOne) {
   StageThree w;
   auto& r = w.runner();
-  auto& pack = w.meet<JetPackPickUp>(r);
-  EXPECT_FALSE(pack.alive());
+  auto pack = w.meet<JetPackPickUp>(r);
+  EXPECT_FALSE(pack);
   EXPECT_EQ(r.JetPack, 1);
   EXPECT_EQ(w.plays("snd_JetpackPickup"), 1);
   ASSERT_EQ(w.all<Impact>().size(), 1u);
 
-  auto& second = w.meet<JetPackPickUp>(r);
-  ASSERT_TRUE(second.alive()) << "a runner already flying passes through";
-  const double x = second.x;
+  auto second = w.meet<JetPackPickUp>(r);
+  ASSERT_TRUE(second) << "a runner already flying passes through";
+  const double x = second->x;
   w.step();
-  EXPECT_EQ(second.x, x - 5);
+  EXPECT_EQ(second->x, x - 5);
   EXPECT_EQ(w.plays("snd_JetpackPickup"), 1);
 }
 
@@ -213,8 +216,8 @@ TEST(OneUpPickUp, AddsALifeBeyondThreeAndPostsItsAchievement) {
   StageThree w;
   w.services.isSignedIn = true;
   w.gs.GoogleSignInPass = 0;
-  auto& life = w.meet<OneUpPickUp>(w.runner());
-  EXPECT_FALSE(life.alive());
+  auto life = w.meet<OneUpPickUp>(w.runner());
+  EXPECT_FALSE(life);
   EXPECT_EQ(w.gs.Lives, 4);
   EXPECT_EQ(w.plays("snd_ExtraLife"), 1);
   EXPECT_EQ(w.gs.Achievement_GetALife, 1);
@@ -248,18 +251,19 @@ TEST(Pickups, StandStillWhileTheRunIsOver) {
 TEST(Effects, ImpactSwellsOverFourFramesAndPlusOneFloatsUpForASecond) {
   StageThree w;
   eng::Scene& s = w.game->scene();
-  auto& flash = s.spawn<Impact>(500, 1600, "Transitions");
-  auto& marker = PlusOne::spawnAt(s, 500, 1600);
+  const eng::Handle<Impact> flash(&s.spawn<Impact>(500, 1600, "Transitions"));
+  const eng::Handle<PlusOne> marker(&PlusOne::spawnAt(s, 500, 1600));
   std::vector<double> scales;
   for (int i = 0; i < 6; ++i) {
     w.step();
     for (const eng::DrawCmd* c : w.drawn().sprites("spr_Impact")) scales.push_back(c->scaleX);
   }
   EXPECT_EQ(scales, (std::vector<double>{3, 6, 9, 12}));
-  EXPECT_FALSE(flash.alive());
-  EXPECT_EQ(marker.y, 1600 - 2 * 6);
+  EXPECT_FALSE(flash);
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->y, 1600 - 2 * 6);
   w.step(53);
-  EXPECT_TRUE(marker.alive());
+  EXPECT_TRUE(marker);
   w.step();
-  EXPECT_FALSE(marker.alive());
+  EXPECT_FALSE(marker);
 }

@@ -154,12 +154,12 @@ TEST(Track, PausedPiecesStandStillAndNothingIsAppended) {
 TEST(Track, PiecesGoOnlyOnceBelowMinus128AndEachHoleHasItsPost) {
   RunWorld w;
   w.step();
-  RevolutionLand01& land = *w.first<RevolutionLand01>();
-  land.x = -121;
+  const eng::Handle<RevolutionLand01> land(w.first<RevolutionLand01>());
+  land->x = -121;
   w.step();
-  EXPECT_TRUE(land.alive()) << "exactly -128 stays";
+  EXPECT_TRUE(land) << "exactly -128 stays";
   w.step();
-  EXPECT_FALSE(land.alive());
+  EXPECT_FALSE(land);
 
   ASSERT_TRUE(w.stepUntil([&] { return w.game->scene().exists<RevolutionHole>(); }, 400));
   for (RevolutionHole* h : w.all<RevolutionHole>()) {
