@@ -9,6 +9,7 @@
 #include "blitz/BonusControler.h"
 #include "blitz/BonusPoints.h"
 #include "blitz/Impact.h"
+#include "blitz/JetPack.h"
 #include "blitz/JetPackPickUp.h"
 #include "blitz/OneUpPickUp.h"
 #include "blitz/PlusOne.h"
@@ -210,6 +211,23 @@ TEST(JetPackPickUp, FitsARunnerWithoutOneAndPassesARunnerWearingOne) {
   w.step();
   EXPECT_EQ(second->x, x - 5);
   EXPECT_EQ(w.plays("snd_JetpackPickup"), 1);
+}
+
+// No Part places one, but a scene may: it straps onto the first runner it
+// touches, rides on its back and goes when the flight ends.
+TEST(JetPack, AFreeOneStrapsOntoTheRunnerItTouchesAndGoesWithTheFlight) {
+  StageThree w;
+  auto& r = w.runner();
+  auto pack = w.meet<JetPack>(r);
+  ASSERT_TRUE(pack);
+  EXPECT_EQ(pack->Master.get(), &r);
+  EXPECT_EQ(r.JetPack, 1);
+  w.step();
+  EXPECT_EQ(pack->x, r.x - 32);
+  EXPECT_EQ(pack->y, r.y - 32);
+  ASSERT_TRUE(w.stepUntil([&] { return r.JetPack == 0; }, 700));
+  w.step();
+  EXPECT_FALSE(pack);
 }
 
 TEST(OneUpPickUp, AddsALifeBeyondThreeAndPostsItsAchievement) {

@@ -232,7 +232,8 @@ void addBlitzBonusEntitySprites(Catalogue& c) {
   // A fruit is caught a little beyond its picture, so a runner at the top of its jump reaches it.
   c.addSprite(sprite("BonusPoints", 96, 96).centred().frames(3).paint(paintFruit));
   c.addSprite(sprite("JetPackPickUp", 80, 80).centred().paint(paintJetPackPickUp));
-  c.addSprite(sprite("JetPack", 72, 76).noBox().paint(paintJetPackAttachment));
+  // A free attachment straps onto the runner that touches it, so it keeps its box.
+  c.addSprite(sprite("JetPack", 72, 76).paint(paintJetPackAttachment));
   c.addSprite(sprite("1UpPickUp", 80, 80).centred().paint(paintOneUp));
   c.addSprite(sprite("SparkleTrail", 128, 64).origin(0, 32).frames(3).speed(0.25).noBox().paint(paintSparkleTrail));
   c.addSprite(sprite("PlusOne", 56, 48).centred().noBox().paint(paintPlusOne));
