@@ -26,6 +26,7 @@ void Game::enterScene(const std::string& name) {
   // The old scene's entities go first, so nothing of it is seen by the new one.
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, name);
+  ++sceneInstance_;
   Scene& s = *scene_;
   const SceneDef* def = registry_.findScene(name);
   s.building_ = true;
@@ -76,7 +77,7 @@ void Game::dispatchPointer(const PointerEvent& ev) {
   const Touch t = toTouch(ev.finger, ev.x, ev.y);
   const auto everyone = s.snapshot();
   if (ev.kind == PointerEvent::Kind::Down) {
-    fingers_[ev.finger] = Finger{ev.x, ev.y, ev.x, ev.y, frame_};
+    fingers_[ev.finger] = Finger{ev.x, ev.y, ev.x, ev.y, frame_, sceneInstance_};
     for (Entity* e : everyone)
       if (e->alive() && e->containsPoint(t.x, t.y)) e->onPress(t);
     for (Entity* e : everyone)
@@ -90,7 +91,9 @@ void Game::dispatchPointer(const PointerEvent& ev) {
     const double dx = ev.x - it->second.downX;
     const double dy = ev.y - it->second.downY;
     const long frames = frame_ - it->second.downFrame;
-    isTap = frames <= std::lround(kTapMaxSeconds * kTargetFps) &&
+    // A touch that went down in a scene now gone is no gesture in this one:
+    // its release still arrives, but it taps nothing.
+    isTap = it->second.downScene == sceneInstance_ && frames <= std::lround(kTapMaxSeconds * kTargetFps) &&
             std::sqrt(dx * dx + dy * dy) <= kTapMaxDistance;
     fingers_.erase(it);
   }

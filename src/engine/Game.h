@@ -138,6 +138,7 @@ class Game {
     double downX = 0, downY = 0;
     double x = 0, y = 0;
     long downFrame = 0;
+    long downScene = 0;  // which scene instance the finger went down in
   };
   const std::map<int, Finger>& fingers() const { return fingers_; }
 
@@ -158,6 +159,7 @@ class Game {
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   long frame_ = 0;
+  long sceneInstance_ = 0;  // counts scene entries and restarts
   double measuredFps_ = kTargetFps;
   std::uint64_t lastId_ = 0;
   std::uint64_t lastOrder_ = 0;

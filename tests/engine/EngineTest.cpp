@@ -236,6 +236,23 @@ TEST(Engine, PressTapAndHoldWithTwoFingers) {
   EXPECT_EQ(count("left:tap"), 2);
 }
 
+TEST(Engine, ATouchThatChangedTheSceneIsNoTapInTheNextOne) {
+  Fixture f;
+  f.game->registry().scene("next").layouts.push_back([](eng::Scene& s) { s.spawnAtDepth<Probe>(0, 0, 0); });
+  f.game->start("first");
+  eng::FrameInput down;
+  down.pointers = {{eng::PointerEvent::Kind::Down, 0, 5, 5}};
+  f.game->step(down);
+  f.game->gotoScene("next");
+  f.game->step();
+  f.log.clear();
+  eng::FrameInput up;
+  up.pointers = {{eng::PointerEvent::Kind::Up, 0, 5, 5}};
+  f.game->step(up);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:release"), 1);
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "p:tap"), 0);
+}
+
 TEST(Engine, TouchesGoThroughTheShownCamera) {
   Fixture f;
   f.game->registry().scene("cams").layouts.push_back([](eng::Scene& s) {
