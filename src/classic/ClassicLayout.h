@@ -34,6 +34,7 @@ inline constexpr const char* Background = "Background";
 inline constexpr const char* Clouds = "Clouds";
 inline constexpr const char* FarScenery = "FarScenery";
 inline constexpr const char* Scenery = "Scenery";
+inline constexpr const char* Score = "Score";
 inline constexpr const char* Goats = "Goats";
 inline constexpr const char* Ground = "Ground";
 inline constexpr const char* Holes = "Holes";
@@ -41,7 +42,6 @@ inline constexpr const char* Feet = "Feet";
 inline constexpr const char* Bonus = "Bonus";
 inline constexpr const char* Frame = "Frame";
 inline constexpr const char* Zones = "Zones";
-inline constexpr const char* Controls = "Controls";
 inline constexpr const char* Title = "Title";
 inline constexpr const char* Walker = "Walker";
 }  // namespace layer
@@ -50,6 +50,9 @@ inline constexpr double kBackgroundDepth = 100;
 inline constexpr double kCloudsDepth = 80;
 inline constexpr double kFarSceneryDepth = 65;  // mountains behind the pyramids
 inline constexpr double kSceneryDepth = 60;
+// The score is written on the sky of the top-right window; the goat there
+// jumps in front of it rather than behind it.
+inline constexpr double kScoreDepth = 55;
 inline constexpr double kGoatsDepth = 50;
 inline constexpr double kGroundDepth = 40;
 inline constexpr double kHolesDepth = 35;
@@ -57,7 +60,6 @@ inline constexpr double kFeetDepth = 30;
 inline constexpr double kBonusDepth = 20;
 inline constexpr double kFrameDepth = 12;
 inline constexpr double kZonesDepth = 10;
-inline constexpr double kControlsDepth = 0;
 // The legacy screen's walking goat stands in front of its ground.
 inline constexpr double kWalkerDepth = 30;
 inline constexpr double kTitleDepth = 0;

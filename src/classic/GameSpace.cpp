@@ -15,6 +15,7 @@ void addPlayLayers(eng::Scene& s) {
   s.addLayer(layer::Clouds, kCloudsDepth);
   s.addLayer(layer::FarScenery, kFarSceneryDepth);
   s.addLayer(layer::Scenery, kSceneryDepth);
+  s.addLayer(layer::Score, kScoreDepth);
   s.addLayer(layer::Goats, kGoatsDepth);
   s.addLayer(layer::Ground, kGroundDepth);
   s.addLayer(layer::Holes, kHolesDepth);
@@ -23,7 +24,6 @@ void addPlayLayers(eng::Scene& s) {
   // The window frames lie over the play, under the controls.
   s.addLayer(layer::Frame, kFrameDepth).background = "ClassicWindowFrame";
   s.addLayer(layer::Zones, kZonesDepth);
-  s.addLayer(layer::Controls, kControlsDepth);
 }
 
 // Ground from the right edge back to just past the left one, in the rhythm
@@ -39,7 +39,7 @@ void layOutGameSpace(eng::Scene& s) {
   s.showCamera(0);
   addPlayLayers(s);
 
-  s.spawn<Controller>(0, 0, layer::Controls);
+  s.spawn<Controller>(0, 0, layer::Score);
   layGround(s, kNewLandX, kTopGround);
   layGround(s, kNewLandX, kBottomGround);
 

@@ -103,6 +103,20 @@ TEST(ClassicGoats, AJumpingGoatStaysInsideItsWindowAllTheWayUp) {
   }
 }
 
+TEST(ClassicGoats, TheGoatUnderTheScoreJumpsInFrontOfIt) {
+  QuietGame w;
+  classic::ClassicGoat& g = w.goat(4);
+  w.gs.ScoreText = "Score: ";
+  w.key("O");
+  ASSERT_TRUE(w.stepUntil([&] { return g.y < 100; }, 100));
+  const auto& cmds = w.drawn().cmds();
+  const eng::DrawCmd* goat = w.spriteAt(g.x, g.y);
+  const auto score = w.drawn().texts("Score: 0");
+  ASSERT_TRUE(goat && score.size() == 1);
+  // Drawn later is drawn on top.
+  EXPECT_LT(score[0] - cmds.data(), goat - cmds.data());
+}
+
 TEST(ClassicGoats, TheJumpPicturesPlayOncePerJumpAlsoWhenTheGoatTurnsGoldInTheAir) {
   QuietGame w;
   classic::ClassicGoat& g = w.goat(2);
