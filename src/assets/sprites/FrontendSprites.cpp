@@ -388,7 +388,8 @@ void paintNoHighScore(Canvas& c, int frame) {
   c.fillRect(cx + 22, base - 28, 44, 28, bronze);
   for (double bx : {cx - 66, cx - 22, cx + 22}) c.fillRect(bx, base - 2, 44, 2, kInk);
   if (off) {
-    const double r = 46, ny = h / 2 - 4;
+    // Low and small, so the caption band across the top stays clear.
+    const double r = 34, ny = base - 38;
     c.strokeCircle(cx, ny, r, 14, kInk);
     c.strokeCircle(cx, ny, r, 9, 0xE0303C);
     c.line(cx - r * 0.7, ny - r * 0.7, cx + r * 0.7, ny + r * 0.7, 14, kInk);
