@@ -213,7 +213,7 @@ TEST(JetPackPickUp, FitsARunnerWithoutOneAndPassesARunnerWearingOne) {
   EXPECT_EQ(w.plays("snd_JetpackPickup"), 1);
 }
 
-// No Part places one, but a scene may: it straps onto the first runner it
+// The Blitz scene places none, but a scene may: it straps onto the first runner it
 // touches, rides on its back and goes when the flight ends.
 TEST(JetPack, AFreeOneStrapsOntoTheRunnerItTouchesAndGoesWithTheFlight) {
   StageThree w;
