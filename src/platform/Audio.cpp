@@ -58,6 +58,9 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
         loaded->bytes.resize(len);
         // The chunk borrows our buffer; it lives as long as the chunk.
         loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), len);
+        const assets::SoundAsset* asset = catalogue_.sound(name);
+        if (loaded->chunk)
+          Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
       }
     }
   }
@@ -66,8 +69,9 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
   return c;
 }
 
-void Mixer::play(const std::string& name, bool looped) {
-  if (Mix_Chunk* c = chunk(name)) Mix_PlayChannel(-1, c, looped ? -1 : 0);
+int Mixer::play(const std::string& name, bool looped) {
+  Mix_Chunk* c = chunk(name);
+  return c ? Mix_PlayChannel(-1, c, looped ? -1 : 0) : -1;
 }
 
 void Mixer::stop(const std::string& name) {
@@ -79,9 +83,18 @@ void Mixer::stop(const std::string& name) {
 
 void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
   if (!open_) return;
+  // Copies of one effect started in the same frame would start on the same
+  // sample and only add up to one louder, clipping copy: the first one plays.
+  std::map<std::string, int> startedNow;  // name -> channel
   for (const auto& c : commands) {
     switch (c.kind) {
-      case eng::SoundCommand::Kind::Play: play(c.name, false); break;
+      case eng::SoundCommand::Kind::Play: {
+        auto it = startedNow.find(c.name);
+        if (it != startedNow.end() && Mix_Playing(it->second) && Mix_GetChunk(it->second) == chunk(c.name))
+          break;
+        if (int channel = play(c.name, false); channel >= 0) startedNow[c.name] = channel;
+        break;
+      }
       case eng::SoundCommand::Kind::Loop: play(c.name, true); break;
       case eng::SoundCommand::Kind::Stop: stop(c.name); break;
       case eng::SoundCommand::Kind::StopAll: Mix_HaltChannel(-1); break;

@@ -17,6 +17,10 @@ namespace plat {
 class Mixer {
  public:
   static constexpr int kChannels = 32;
+  // The device adds every voice and clips the sum: the music sits under the
+  // effects, and both leave room for a few effects at once.
+  static constexpr int kMusicVolume = 64;    // of MIX_MAX_VOLUME (128)
+  static constexpr int kEffectVolume = 88;
 
   explicit Mixer(const assets::Catalogue& catalogue) : catalogue_(catalogue) {}
   ~Mixer();
@@ -33,7 +37,8 @@ class Mixer {
 
  private:
   Mix_Chunk* chunk(const std::string& name);
-  void play(const std::string& name, bool looped);
+  // Returns the channel, or -1.
+  int play(const std::string& name, bool looped);
   void stop(const std::string& name);
 
   const assets::Catalogue& catalogue_;

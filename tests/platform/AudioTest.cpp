@@ -1,0 +1,86 @@
+// The mixer on SDL's audio drivers: what reaches the device when the game
+// asks for sound, and that a missing device changes nothing for the game.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace {
+
+using Kind = eng::SoundCommand::Kind;
+
+// What the device was handed, as 16-bit samples (the mixer asks for them).
+struct Capture {
+  std::mutex lock;
+  std::vector<std::int16_t> samples;
+  static void SDLCALL post(void* self, Uint8* stream, int len) {
+    auto* c = static_cast<Capture*>(self);
+    std::lock_guard<std::mutex> hold(c->lock);
+    const size_t n = static_cast<size_t>(len) / sizeof(std::int16_t);
+    const size_t at = c->samples.size();
+    c->samples.resize(at + n);
+    std::memcpy(c->samples.data() + at, stream, n * sizeof(std::int16_t));
+  }
+  size_t size() {
+    std::lock_guard<std::mutex> hold(lock);
+    return samples.size();
+  }
+};
+
+class MixerTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr); }
+  assets::Catalogue catalogue_ = assets::makeCatalogue();
+};
+
+TEST_F(MixerTest, WithoutADeviceEverythingIsQuiet) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+  plat::Mixer mixer(catalogue_);
+  EXPECT_FALSE(mixer.open());
+  EXPECT_FALSE(mixer.audible());
+  mixer.apply({{Kind::Loop, "snd_Music"}, {Kind::Play, "snd_JumpWav"}, {Kind::Stop, "snd_Music"},
+               {Kind::StopAll, ""}});
+  mixer.pause();
+  mixer.resume();
+}
+
+// Four goats jumping in the same frame over the music: one jump is heard, and
+// the sum stays inside what the device can play.
+TEST_F(MixerTest, OneEffectStartedSeveralTimesInAFrameDoesNotClip) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  plat::Mixer mixer(catalogue_);
+  ASSERT_TRUE(mixer.open());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_EQ(format, AUDIO_S16SYS);
+
+  Capture capture;
+  mixer.apply({{Kind::Loop, "snd_Music"}});
+  Mix_SetPostMix(&Capture::post, &capture);
+  mixer.apply({{Kind::Play, "snd_JumpWav"},
+               {Kind::Play, "snd_JumpWav"},
+               {Kind::Play, "snd_JumpWav"},
+               {Kind::Play, "snd_JumpWav"}});
+  EXPECT_EQ(Mix_Playing(-1), 2);  // the music and one jump
+
+  // The jump lasts 0.34 s; the dummy device takes its samples in real time.
+  const size_t wanted = static_cast<size_t>(rate * channels) / 2;
+  for (int waited = 0; capture.size() < wanted && waited < 3000; waited += 10) SDL_Delay(10);
+  Mix_SetPostMix(nullptr, nullptr);
+  ASSERT_GE(capture.samples.size(), wanted);
+  int peak = 0;
+  for (std::int16_t s : capture.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_LT(peak, 32767) << "the mix clips";
+  EXPECT_GT(peak, 32767 / 3) << "the mix is nearly silent";
+}
+
+}  // namespace
