@@ -1,8 +1,7 @@
 #include "versus/VersusAutoplay.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
-#include <optional>
 #include <vector>
 
 #include "core/GlobalState.h"
@@ -17,97 +16,298 @@ namespace versus {
 
 namespace {
 
-constexpr int kHorizon = 100;  // frames looked ahead
-constexpr int kNever = std::numeric_limits<int>::max();
+// Frames planned ahead: two whole jumps and a little more, enough to see
+// that a jump now does not land the goat in a row it cannot get out of.
+constexpr int kHorizon = 180;
 constexpr double kJumpStep = 7;
+constexpr double kReach = 110;
 constexpr double kHoldSeconds = 0.75;
-// A hazard closer than this many frames is jumped at once.
-constexpr int kHazardSoon = 8;
-// A bee passing over the goat within this window meets it at its far point.
+// A bee passing over the goat within this window meets it high in its jump.
 constexpr double kBeeSoonest = 18;
 constexpr double kBeeLatest = 48;
 constexpr double kBeeMeanStep = 5.5;
+// Knocked bees tumble at this speed and become hazards this far from their track.
 constexpr double kFallSpeed = 6;
-// A bee that lands becomes a hazard this far from its track line.
 constexpr double kBottomHazardY = kBottomTrackY - 20;
 constexpr double kTopHazardY = kTopTrackY + 70;
 constexpr int kFirstFinger = 90;
+// A bee's random steps spread its position by about this much times the
+// square root of the frames flown (the steps' deviation).
+constexpr double kBeeSpread = 2.9;
+constexpr double kBob = 5;
 
 // Something lying on (or about to land on) the goat's track, moving with it.
 struct Hazard {
-  eng::Box box;     // where it lies now (or where it will land)
+  eng::Box box;     // where it lies in frame `from` before that frame's motion
   double velocity;  // units per frame along x
-  int from;         // first frame in which it is there
+  int from;         // first frame (0 = this one) in which it is there
 };
 
-eng::Box shifted(eng::Box b, double dx, double dy) {
-  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
-}
-
-// Feet of the goat after each of the next frames' updates, if its zone is
-// pressed in this frame's input.
-std::vector<double> jumpPath(const HeadButtGoat& goat, int holdFrames) {
-  std::vector<double> path;
-  const double dir = goat.JumpHeight > 0 ? 1 : -1;
-  const double farPoint = goat.ystart + goat.JumpHeight;
-  double y = goat.y;
-  enum { kOut, kHeld, kBack, kDown } state = kOut;
+// How far from its track the goat is after each frame's update, from a tap
+// in this frame's input until it stands on the track again (the last entry, 0).
+std::vector<double> jumpLifts(int holdFrames) {
+  std::vector<double> lifts;
+  double lift = 0;
+  enum { kOut, kHeld, kBack } state = kOut;
   int hold = 0;
-  for (int k = 0; k < kHorizon; ++k) {
-    if (state == kHeld && --hold == 0) state = kBack;
+  while (true) {
+    if (state == kHeld && --hold <= 0) state = kBack;
     if (state == kOut) {
-      y += kJumpStep * dir;
-      if ((y - farPoint) * dir >= 0) {
-        y = farPoint;
+      lift += kJumpStep;
+      if (lift >= kReach) {
+        lift = kReach;
         state = kHeld;
         hold = holdFrames;
       }
     } else if (state == kBack) {
-      y -= kJumpStep * dir;
-      if ((goat.ystart - y) * dir >= 0) {
-        y = goat.ystart;
-        state = kDown;
-      }
+      lift -= kJumpStep;
+      if (lift <= 0) break;
     }
-    path.push_back(y);
+    lifts.push_back(lift);
   }
-  return path;
+  lifts.push_back(0);
+  return lifts;
 }
 
-std::vector<Hazard> hazardsFacing(const eng::Scene& scene, const HeadButtGoat& goat, double speed) {
+// The hazard box of a knocked bee, where it will lie on its landing.
+eng::Box hazardBoxAt(const eng::SpriteDef& hazard, double x, double y) {
+  return {x + hazard.bbox.left - hazard.originX, y + hazard.bbox.top - hazard.originY,
+          x + hazard.bbox.right - hazard.originX, y + hazard.bbox.bottom - hazard.originY};
+}
+
+// Frames until a knocked bee whose box spans `top` .. `bottom` now, moving
+// in the coming frames' updates, meets the track it falls towards.
+int framesToLand(double top, double bottom, bool towardsBottom) {
+  const double trackTop = towardsBottom ? kBottomTrackY : kTopTrackY;
+  for (int k = 0; k < 4 * kHorizon; ++k) {
+    const double dy = kFallSpeed * (k + 1) * (towardsBottom ? 1 : -1);
+    if (towardsBottom ? bottom + dy > trackTop : top + dy < trackTop + kTrackDepth) return k;
+  }
+  return 4 * kHorizon;
+}
+
+struct Goats {
+  const eng::Scene& scene;
+  const eng::SpriteDef* hazard;  // what a landed bee's box is
+  const eng::SpriteDef* fall;    // and a knocked one's
+  double speed;
+};
+
+// Hazards that lie on the goat's track or will once a knocked bee has landed.
+// A knocked bee lies on it from the frame after it lands: its piece lays the
+// hazard, which then moves with the track.
+std::vector<Hazard> hazardsFacing(const Goats& all, const HeadButtGoat& goat) {
   const bool bottom = inBottomHalf(goat.ystart);
-  const double velocity = bottom ? -speed : speed;
+  const double velocity = bottom ? -all.speed : all.speed;
   std::vector<Hazard> out;
-  for (BeeHazard* h : scene.all<BeeHazard>()) {
+  for (BeeHazard* h : all.scene.all<BeeHazard>()) {
     if (inBottomHalf(h->y) != bottom) continue;
     if (auto b = h->box()) out.push_back({*b, velocity, 0});
   }
-  // Knocked bees on their way down become hazards where they land.
-  const eng::SpriteDef* hazard = scene.game().sprites().find("BeeHazard");
-  for (BeeFall* f : scene.all<BeeFall>()) {
-    if (inBottomHalf(f->ystart) == bottom || !hazard) continue;
-    const double landY = bottom ? kBottomHazardY : kTopHazardY;
-    const int from = static_cast<int>(std::abs(landY - f->y) / kFallSpeed) + 1;
-    const eng::Box b{f->x + hazard->bbox.left - hazard->originX, landY + hazard->bbox.top - hazard->originY,
-                     f->x + hazard->bbox.right - hazard->originX,
-                     landY + hazard->bbox.bottom - hazard->originY};
-    out.push_back({b, velocity, from});
+  if (!all.hazard) return out;
+  const double landY = bottom ? kBottomHazardY : kTopHazardY;
+  for (BeeFall* f : all.scene.all<BeeFall>()) {
+    if (inBottomHalf(f->ystart) == bottom) continue;
+    const auto b = f->box();
+    if (!b) continue;
+    const int landed = framesToLand(b->top, b->bottom, bottom);
+    out.push_back({hazardBoxAt(*all.hazard, f->x, landY), velocity, landed + 1});
   }
   return out;
 }
 
-// First frame in which the goat, with its feet at path[k], touches a hazard.
-int firstHit(const eng::Box& body, double feetNow, const std::vector<double>& path,
-             const std::vector<Hazard>& hazards) {
-  for (int k = 0; k < static_cast<int>(path.size()); ++k) {
-    const eng::Box b = shifted(body, 0, path[static_cast<size_t>(k)] - feetNow);
-    for (const Hazard& h : hazards) {
-      if (k < h.from) continue;
-      const eng::Box hb = shifted(h.box, h.velocity * (k + 1 - h.from), 0);
-      if (b.overlaps(hb)) return k;
+// How far from its track a goat can be in each coming frame: where its jump
+// under way takes it, and once it is back on the track anything up to what
+// a jump started then would reach.
+struct LiftRange {
+  double low, high;
+};
+std::vector<LiftRange> liftsAhead(const HeadButtGoat& goat, const std::vector<double>& lifts, int holdFrames,
+                                  int frames) {
+  // Where the goat is in the course of a jump: the entry of `lifts` it showed last frame.
+  const int reached = static_cast<int>(std::ceil(kReach / kJumpStep)) - 1;
+  const double lift = std::abs(goat.y - goat.ystart);
+  int last = -1;
+  if (goat.IsJumping == HeadButtGoat::kOut) {
+    last = static_cast<int>(std::lround(lift / kJumpStep)) - 1;
+  } else if (goat.IsJumping == HeadButtGoat::kHeld) {
+    last = reached + holdFrames - goat.timerFrames(0);
+  } else if (goat.IsJumping == HeadButtGoat::kBack) {
+    for (int p = static_cast<int>(lifts.size()) - 1; p > reached; --p)
+      if (std::abs(lifts[static_cast<size_t>(p)] - lift) < 0.5) {
+        last = p;
+        break;
+      }
+  }
+  std::vector<LiftRange> out;
+  int freeFrom = 0;
+  for (int k = 0; k < frames; ++k) {
+    const int p = last < 0 ? -1 : last + 1 + k;
+    if (p >= 0 && p < static_cast<int>(lifts.size())) {
+      const double l = lifts[static_cast<size_t>(p)];
+      out.push_back({l, l});
+      freeFrom = k + 1;
+      continue;
+    }
+    out.push_back({0, std::min(kJumpStep * (k - freeFrom + 1), kReach)});
+  }
+  return out;
+}
+
+// Bees the other row's goats may knock onto this goat's track soon: a bee
+// that comes up to one of them while it can be high enough to meet it would
+// land about where they meet. Where and when is a guess, from the bees' mean
+// speed and its spread.
+std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, const std::vector<double>& lifts,
+                                 int holdFrames) {
+  std::vector<Hazard> out;
+  if (!all.hazard || !all.fall) return out;
+  const bool bottom = inBottomHalf(goat.ystart);
+  const double velocity = bottom ? -all.speed : all.speed;
+  const double landY = bottom ? kBottomHazardY : kTopHazardY;
+  const double fallTop = all.fall->bbox.top - all.fall->originY;
+  const double fallBottom = all.fall->bbox.bottom - all.fall->originY;
+  for (HeadButtGoat* other : all.scene.all<HeadButtGoat>()) {
+    if (inBottomHalf(other->ystart) == bottom || other->CanScore != 1) continue;
+    const auto body = other->box();
+    if (!body) continue;
+    const double towardsMiddle = other->JumpHeight > 0 ? 1 : -1;
+    // Its body as it stands on its track, wherever it is now.
+    const double back = (other->ystart - other->y);
+    const eng::Box standing{body->left, body->top + back, body->right, body->bottom + back};
+    const std::vector<LiftRange> reach = liftsAhead(*other, lifts, holdFrames, kHorizon);
+    for (FlyingBee* bee : all.scene.all<FlyingBee>()) {
+      if (inBottomHalf(bee->y) == bottom) continue;
+      const auto bb = bee->box();
+      if (!bb) continue;
+      // Ordinary bees fly left below the line and right above it; bonus bees the other way.
+      bool leftwards = !bottom;
+      if (bee->is<BonusBeeFlying>()) leftwards = !leftwards;
+      const double dir = leftwards ? -1 : 1;
+      // The lane's rows, with its bob, and the lifts at which the goat meets them.
+      const double laneTop = bb->top + (bee->ystart - bee->y) - kBob;
+      const double laneBottom = bb->bottom + (bee->ystart - bee->y) + kBob;
+      const double lo = towardsMiddle > 0 ? laneTop - standing.bottom : standing.top - laneBottom;
+      const double hi = towardsMiddle > 0 ? laneBottom - standing.top : standing.bottom - laneTop;
+      const double halfWidths = (standing.right - standing.left + bb->right - bb->left) / 2;
+      const int landing = framesToLand(bee->y + fallTop, bee->y + fallBottom, bottom);
+      for (int k = 0; k < kHorizon; ++k) {
+        const double atX = bee->x + dir * kBeeMeanStep * (k + 1);
+        const double spread = kBeeSpread * std::sqrt(static_cast<double>(k + 1));
+        const double off = (atX - other->x) * dir;
+        if (off > halfWidths + spread) break;      // gone past
+        if (off < -halfWidths - spread) continue;  // not there yet
+        const LiftRange& r = reach[static_cast<size_t>(k)];
+        if (r.high <= lo || r.low >= hi) continue;
+        out.push_back({hazardBoxAt(*all.hazard, atX, landY), velocity, k + 1 + landing + 1});
+        // The first certain meeting is where it ends.
+        if (r.low > lo && r.high < hi && std::abs(off) < halfWidths - spread) break;
+      }
     }
   }
-  return kNever;
+  return out;
+}
+
+// Where the goat's hazards are in each coming frame, as the lifts from its
+// track at which it would touch one: those it knows of, and those that may
+// come. Everything lies on its track, so the lifts that touch anything in a
+// frame run from below 0 up to a clearance, and one span a frame holds them.
+class HazardMap {
+ public:
+  HazardMap(const eng::Box& body, double towardsMiddle, int frames)
+      : body_(body),
+        towardsMiddle_(towardsMiddle),
+        frames_(frames),
+        sure_(static_cast<size_t>(frames)),
+        guessed_(static_cast<size_t>(frames)) {}
+
+  // Hazards that lie there (sure) or that may come.
+  void add(const std::vector<Hazard>& hazards, bool sure) {
+    auto& into = sure ? sure_ : guessed_;
+    for (const Hazard& h : hazards)
+      for (int t = std::max(h.from, 0); t < frames_; ++t) {
+        const double dx = h.velocity * (t + 1 - h.from);
+        if (!(body_.left < h.box.right + dx && h.box.left + dx < body_.right)) continue;
+        // The body, moved `lift` towards the middle, overlaps the hazard's rows
+        // for lifts strictly between these two.
+        const double lo = towardsMiddle_ > 0 ? h.box.top - body_.bottom : body_.top - h.box.bottom;
+        const double hi = towardsMiddle_ > 0 ? h.box.bottom - body_.top : body_.bottom - h.box.top;
+        Span& s = into[static_cast<size_t>(t)];
+        s.lo = std::min(s.lo, lo);
+        s.hi = std::max(s.hi, hi);
+        any_ = true;
+      }
+  }
+
+  bool any() const { return any_; }
+  // Whether anything, sure or guessed, comes up to the goat within `frames` frames.
+  bool anyBefore(int frames) const {
+    for (int t = 0; t < std::min(frames, frames_); ++t)
+      if (!sure_[static_cast<size_t>(t)].empty() || !guessed_[static_cast<size_t>(t)].empty()) return true;
+    return false;
+  }
+  // Whether frame t holds anything sure (or, with `guesses`, guessed).
+  bool busy(int t, bool guesses) const {
+    if (t < 0 || t >= frames_) return false;
+    return !sure_[static_cast<size_t>(t)].empty() || (guesses && !guessed_[static_cast<size_t>(t)].empty());
+  }
+  bool hits(int t, double lift) const { return touches(sure_, t, lift); }
+  bool mayHit(int t, double lift) const { return touches(guessed_, t, lift); }
+
+ private:
+  struct Span {
+    double lo = 0, hi = 0;  // empty while hi <= lo
+    bool empty() const { return hi <= lo; }
+  };
+  using Frames = std::vector<Span>;
+  static bool touches(const Frames& frames, int t, double lift) {
+    if (t < 0 || t >= static_cast<int>(frames.size())) return false;
+    const Span& s = frames[static_cast<size_t>(t)];
+    return lift > s.lo && lift < s.hi;
+  }
+
+  eng::Box body_;
+  double towardsMiddle_;
+  int frames_;
+  Frames sure_, guessed_;
+  bool any_ = false;
+};
+
+// What the goat can do now, stay on its track or jump, each worth the frame
+// of the first hit it cannot avoid afterwards however it plays on; kHorizon
+// when it can keep clear of everything it minds.
+struct Choice {
+  int stay = kHorizon;
+  int jump = kHorizon;
+};
+
+// With `guesses`, the knocks that may come count as hits too.
+Choice weighUp(const HazardMap& map, const std::vector<double>& lifts, int immuneFrames, bool guesses) {
+  Choice c;
+  if (!map.any()) return c;
+  const int landing = static_cast<int>(lifts.size());
+  auto hit = [&](int t, double lift) {
+    return t >= immuneFrames && (map.hits(t, lift) || (guesses && map.mayHit(t, lift)));
+  };
+  // best[t]: the latest first hit from frame t with the goat on its track and free to jump.
+  std::vector<int> best(static_cast<size_t>(kHorizon + 1), kHorizon);
+  auto bestFrom = [&](int t) { return t >= kHorizon ? kHorizon : best[static_cast<size_t>(t)]; };
+  // next[u]: the first frame from u on with anything in it, so that a jump
+  // looks only at the frames that matter.
+  const int frames = kHorizon + landing;
+  std::vector<int> next(static_cast<size_t>(frames + 1), frames);
+  for (int u = frames - 1; u >= 0; --u)
+    next[static_cast<size_t>(u)] = map.busy(u, guesses) ? u : next[static_cast<size_t>(u + 1)];
+  auto jumpFrom = [&](int t) {
+    for (int u = next[static_cast<size_t>(t)]; u < t + landing; u = next[static_cast<size_t>(u + 1)])
+      if (hit(u, lifts[static_cast<size_t>(u - t)])) return std::min(u, kHorizon);
+    return bestFrom(t + landing);
+  };
+  auto stayFrom = [&](int t) { return hit(t, 0) ? t : bestFrom(t + 1); };
+  for (int t = kHorizon - 1; t >= 0; --t) best[static_cast<size_t>(t)] = std::max(stayFrom(t), jumpFrom(t));
+  c.stay = stayFrom(0);
+  c.jump = jumpFrom(0);
+  return c;
 }
 
 bool beeComingOver(const eng::Scene& scene, const HeadButtGoat& goat) {
@@ -124,16 +324,31 @@ bool beeComingOver(const eng::Scene& scene, const HeadButtGoat& goat) {
   return false;
 }
 
-bool wantsToJump(const eng::Scene& scene, const HeadButtGoat& goat, int holdFrames, double speed) {
+// Frames from now in which the goat still cannot be hurt.
+int immuneFrames(const HeadButtGoat& goat) {
+  if (goat.CanScore == 1) return 0;
+  // The hurt timer runs out in the timer step of frame (left - 1) from now.
+  return std::max(goat.timerFrames(1) - 1, 0);
+}
+
+bool wantsToJump(const Goats& all, const HeadButtGoat& goat, const std::vector<double>& lifts,
+                 int holdFrames) {
   auto body = goat.box();
   if (!body) return false;
-  const auto hazards = hazardsFacing(scene, goat, speed);
-  const std::vector<double> staying(kHorizon, goat.y);
-  const std::vector<double> jumping = jumpPath(goat, holdFrames);
-  const int hitStaying = firstHit(*body, goat.y, staying, hazards);
-  const int hitJumping = firstHit(*body, goat.y, jumping, hazards);
-  if (hitStaying <= kHazardSoon && hitJumping > hitStaying) return true;
-  return goat.CanScore == 1 && hitJumping == kNever && beeComingOver(scene, goat);
+  HazardMap map(*body, goat.JumpHeight > 0 ? 1 : -1, kHorizon + static_cast<int>(lifts.size()));
+  map.add(hazardsFacing(all, goat), true);
+  const int immune = immuneFrames(goat);
+  const Choice sure = weighUp(map, lifts, immune, false);
+  if (sure.jump != sure.stay) return sure.jump > sure.stay;
+  if (sure.jump < kHorizon) return false;  // nothing helps: stay put
+  // Clear of what lies there either way: mind the knocks that may come.
+  map.add(knocksToCome(all, goat, lifts, holdFrames), false);
+  const Choice likely = weighUp(map, lifts, immune, true);
+  if (likely.jump != likely.stay) return likely.jump > likely.stay;
+  // Go for a bee only with nothing at all heading this way: a goat in the
+  // air cannot dodge what the other side sends back meanwhile.
+  if (map.anyBefore(kHorizon)) return false;
+  return goat.CanScore == 1 && beeComingOver(all.scene, goat);
 }
 
 }  // namespace
@@ -145,7 +360,9 @@ eng::Autoplayer makeVersusAutoplayer() {
     if (g.Pause != 0 || scene.exists<TransitionFadeHeadButt>()) return;
     const bool playTop = option != "bottom";
     const bool playBottom = option != "top";
-    const int holdFrames = static_cast<int>(std::lround(kHoldSeconds * game.measuredFps()));
+    const Goats all{scene, game.sprites().find("BeeHazard"), game.sprites().find("BeeFall"), g.RevSpeed};
+    const int holdFrames = std::max(1, static_cast<int>(std::lround(kHoldSeconds * game.measuredFps())));
+    const std::vector<double> lifts = jumpLifts(holdFrames);
     int finger = kFirstFinger;
     for (HeadButt_FrameTrigger* zone : scene.all<HeadButt_FrameTrigger>()) {
       const int myFinger = finger++;
@@ -153,7 +370,7 @@ eng::Autoplayer makeVersusAutoplayer() {
       if (!goat || goat->IsJumping != 0) continue;
       const bool top = goat->is<HeadButtGoatTopRow>();
       if ((top && !playTop) || (!top && !playBottom)) continue;
-      if (!wantsToJump(scene, *goat, holdFrames, g.RevSpeed)) continue;
+      if (!wantsToJump(all, *goat, lifts, holdFrames)) continue;
       const auto zb = zone->box();
       if (!zb) continue;
       game.tapScene((zb->left + zb->right) / 2, (zb->top + zb->bottom) / 2, myFinger);

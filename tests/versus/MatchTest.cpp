@@ -2,6 +2,7 @@
 // goats' way, bees knocked across, and the end of the match.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "blitz/RevPauseMenu.h"
@@ -26,10 +27,11 @@ constexpr double kTopTapY = 180;
 constexpr double kBottomTapY = 540;
 
 struct Match {
-  std::unique_ptr<TestWorld> world = versus_testing::makeWorld();
-  TestWorld& w = *world;
+  std::unique_ptr<TestWorld> world;
+  TestWorld& w;
 
-  explicit Match(bool introSeen = true) {
+  explicit Match(bool introSeen = true, std::uint64_t seed = 1)
+      : world(versus_testing::makeWorld(seed)), w(*world) {
     w.gs.PlayedHeadButtIntro = introSeen ? 1 : 0;
     w.enter("rm_HeadButt");
   }
@@ -378,5 +380,27 @@ TEST_P(VersusAutoplay, BeatsAnIdleSideWithinAFewMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneSide, VersusAutoplay, ::testing::Values("bottom", "top"));
+
+// Played by the built-in player on both sides, a match is a long rally:
+// bees go both ways and the goats dodge what comes back at them.
+TEST(VersusAutoplayBothSides, KeepsAMatchGoingForMinutesWithBeesKnockedBothWays) {
+  constexpr int kTwoMinutes = 2 * 60 * 60;
+  for (std::uint64_t seed : {1, 2}) {
+    Match m(true, seed);
+    TestWorld& w = m.w;
+    w.game->enableAutoplay("");
+    int fallsDown = 0, fallsUp = 0;
+    std::set<std::uint64_t> seen;
+    for (int f = 0; f < kTwoMinutes && w.gs.Pause == 0; ++f) {
+      w.step();
+      for (BeeFall* b : w.all<BeeFall>())
+        if (seen.insert(b->id()).second) (versus::inTopHalf(b->ystart) ? fallsDown : fallsUp) += 1;
+    }
+    EXPECT_EQ(w.gs.Pause, 0) << "seed " << seed;
+    EXPECT_GT(w.gs.P1Lives + w.gs.P2Lives, 0) << "seed " << seed;
+    EXPECT_GE(fallsDown, 20) << "seed " << seed;
+    EXPECT_GE(fallsUp, 20) << "seed " << seed;
+  }
+}
 
 }  // namespace
