@@ -22,17 +22,6 @@ constexpr double kFeetRise = 40;
 // Bottom-row goats are gone once they have sunk this far.
 constexpr double kBottomSinkLimit = 460;
 
-// The goat pictures are drawn at three quarters of their size: at the top of
-// its jump a goat, horns and all, then stays inside its own window.
-constexpr double kDrawScale = 0.75;
-// The falling pictures leave this many rows empty under the goat; drawn that
-// much lower, the goat lies on the hole it slides onto and sinks into it
-// instead of hanging above it.
-constexpr double kFallEmptyRows = 21;
-// The jump pictures play once per jump, from the press to the landing: a
-// fifth of a second on the ground, then about sixty frames in the air.
-constexpr double kJumpFrames = 72;
-
 constexpr GoatLooks kGoat1Looks{"spr_Goat1_Walk", "spr_Goat1_Jump", "spr_Goat1Fall", "spr_Goat1", 1, 100, 12, 0};
 constexpr GoatLooks kGoat2Looks{"spr_Goat2_Walk", "spr_Goat2_Jump", "spr_Goat2Fall", "spr_Goat2", 2, 200, -1,
                                 kBottomSinkLimit};
@@ -83,15 +72,9 @@ void ClassicGoat::drawLook(Look look, double px, double py) {
   if (look == shown_) imageIndex = frameBefore;
   shown_ = look;
 
-  imageSpeed = 1;
-  const eng::SpriteDef* s = sprite();
-  if (look == Look::Jump && s && s->animSpeed > 0) imageSpeed = s->frames / (s->animSpeed * kJumpFrames);
   const int fixedFrame = looks().jumpFrame;
   const int f = look == Look::Jump && fixedFrame >= 0 ? fixedFrame : frame();
-
-  const double sx = scaleX * kDrawScale, sy = scaleY * kDrawScale;
-  const double drop = look == Look::Fall ? kFallEmptyRows * sy : 0;
-  drawSprite(image, f, px, py + drop, sx, sy, angle, tint, alpha);
+  drawSprite(image, f, px, py, scaleX, scaleY, angle, tint, alpha);
 }
 
 // Only where the goat is drawn slides; its own x, which touches things,

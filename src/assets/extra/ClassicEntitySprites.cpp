@@ -188,16 +188,13 @@ void paintFruit(Canvas& c, int frame) {
 
 // --- Feet: a goat upside down in its hole, only the legs showing -----------
 
-// Classic draws its goats at three quarters of their pictures' size; the
-// feet follow, so the legs in the hole are the legs of the goat that fell.
-constexpr double kGoatDrawScale = 0.75;
-
 void paintFeet(Image& img, const art::GoatLook& look) {
   // The 128 design, flipped upside down and scaled, hooves up; everything
-  // below the ground line (row 40) is inside the hole.
-  constexpr double kScale = 0.85 * kGoatDrawScale;
+  // below the ground line (row 40) is inside the hole. A little larger than
+  // the goats in their windows, so the kicking legs read at a glance.
+  constexpr double kScale = 0.6375;
   constexpr int kGroundRow = 40;
-  constexpr double kHoofRow = kGroundRow - 30 * kGoatDrawScale;
+  constexpr double kHoofRow = 17.5;  // the hooves' tips, above the ground line
   constexpr double kHoofLine = 122.5;  // where the design's hooves touch its ground
   Canvas c(img);
   art::GoatPose pose = art::goatStandPose(0);

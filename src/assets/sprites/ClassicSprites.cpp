@@ -1,7 +1,8 @@
 // Classic mode's four goats (white, brown, grey and ginger) and the gold goat
 // they turn into, in every look: walking, jumping, falling into a hole and
 // standing while play is halted. They are the Blitz goat, smaller: the play
-// area is 800 x 480.
+// area is 800 x 480 and a window 240 high, and a goat at the top of its jump
+// keeps its horns inside its window.
 #include <cmath>
 
 #include "assets/Catalogue.h"
@@ -14,8 +15,16 @@ using namespace art;
 
 namespace {
 
-constexpr int kSize = 80;  // the 128 design at 0.625
+constexpr int kSize = 60;  // the 128 design at 0.47
 constexpr double kScale = kSize / 128.0;
+// The fallen goat, legs flung out, ends 16 rows above the bottom of its
+// picture; the origin sits there, so drawn at a hole's ground line it lies on
+// the hole and sinks into it.
+constexpr double kFallBottom = kSize - 16;
+// One pass of the jump pictures spans a jump: a fifth of a second waiting on
+// the ground, then about sixty frames in the air.
+constexpr int kJumpPictures = 16;
+constexpr double kJumpSpeed = kJumpPictures / 72.0;
 
 // The leap: crouch, spring, tuck, a long flying stretch (frame 12 is the pose
 // the first goat keeps for its whole jump), then reaching for the ground.
@@ -57,16 +66,16 @@ struct ClassicGoat {
   GoatLook look;
 };
 
-SpriteBuilder classic(const char* name, int frames, double speed) {
-  return sprite(name, kSize, kSize).origin(kSize / 2.0, kSize).frames(frames).speed(speed).box(18, 12, 62, 78);
+SpriteBuilder classic(const char* name, int frames, double speed, double originY = kSize) {
+  return sprite(name, kSize, kSize).origin(kSize / 2.0, originY).frames(frames).speed(speed).box(13.5, 9, 46.5, 58.5);
 }
 
 void addGoat(Catalogue& c, const ClassicGoat& g) {
   const GoatLook look = g.look;
   c.addSprite(classic(g.stand, 4, 0.1).paint([look](Canvas& cv, int f) { drawGoat(cv, goatStandPose(f, 4), look, kScale); }));
   c.addSprite(classic(g.walk, 8, 0.25).paint([look](Canvas& cv, int f) { drawGoat(cv, goatWalkPose(f, 8), look, kScale); }));
-  c.addSprite(classic(g.jump, 16, 0.5).paint([look](Canvas& cv, int f) { drawGoat(cv, classicJumpPose(f), look, kScale); }));
-  c.addSprite(classic(g.fall, 4, 0.25).paint([look](Canvas& cv, int f) { drawGoat(cv, goatFallPose(f, 4), look, kScale); }));
+  c.addSprite(classic(g.jump, kJumpPictures, kJumpSpeed).paint([look](Canvas& cv, int f) { drawGoat(cv, classicJumpPose(f), look, kScale); }));
+  c.addSprite(classic(g.fall, 4, 0.25, kFallBottom).paint([look](Canvas& cv, int f) { drawGoat(cv, goatFallPose(f, 4), look, kScale); }));
 }
 
 }  // namespace
