@@ -41,6 +41,9 @@ const TrackImages& imagesFor(double environmentSet, double look) {
 
 HeadButtLand01::HeadButtLand01() { setMask("HeadButtLand01"); }
 
+// Its body is where its picture is.
+HeadButtLandTopRow::HeadButtLandTopRow() { setMask("HeadButtLandTopRow"); }
+
 void HeadButtLand01::onCreate() {
   Look = rng().wholeFrom1To(2);
   // The image gives the piece its animation.
@@ -89,7 +92,7 @@ void HeadButtLand01::layHazard() {
 void HeadButtLand01::onDraw() {
   const char* name = image();
   if (!turned()) {
-    drawSprite(name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+    drawSprite(name, frame(), x - pictureShift() * scaleX, y, scaleX, scaleY, angle, tint, alpha);
     return;
   }
   // Turned about its middle, so the picture stays where the piece is.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameEntity.h"
+#include "versus/VersusField.h"
 
 // A piece of Versus track. Below the middle line it scrolls left, above it
 // right, drawn turned. A bee that lands on it leaves a hazard where it fell.
@@ -22,6 +23,8 @@ class HeadButtLand01 : public eng::Kind<HeadButtLand01, GameEntity> {
   // The image of this piece's environment and look, and whether it is turned.
   virtual const char* image() const;
   virtual bool turned() const;
+  // How far left of x the picture starts.
+  virtual double pictureShift() const { return 0; }
 
  private:
   void scroll();
@@ -34,11 +37,14 @@ class HeadButtLandTopRow : public eng::Kind<HeadButtLandTopRow, HeadButtLand01> 
  public:
   static constexpr const char* TypeName = "HeadButtLandTopRow";
 
+  HeadButtLandTopRow();
+
  protected:
   bool scrollsRight() const override { return true; }
   double hazardY() const override;
   const char* image() const override;
   bool turned() const override { return false; }
+  double pictureShift() const override { return versus::kTopRowPictureShift; }
 };
 
 // Keeps both tracks growing in step: the bottom one from the right edge,

@@ -14,6 +14,11 @@ inline constexpr double kTopTrackY = 48;
 inline constexpr double kTrackDepth = 56;
 inline constexpr double kTopTrackUnderside = kTopTrackY + kTrackDepth;
 inline constexpr double kTrackPieceWidth = 128;
+// The top row is the bottom row turned round: a bottom piece enters at 1280
+// and joins on 120 later, so its right end never shows a gap. The top pieces
+// enter at -100, so their pictures hang this far left of their x to keep the
+// left end closed the same way.
+inline constexpr double kTopRowPictureShift = 28;
 
 // Goats stand with their feet on their track, one in each quarter.
 inline constexpr double kLeftGoatX = 320;

@@ -2,7 +2,9 @@
 // goats' way, bees knocked across, and the end of the match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "blitz/RevPauseMenu.h"
@@ -30,9 +32,10 @@ struct Match {
   std::unique_ptr<TestWorld> world;
   TestWorld& w;
 
-  explicit Match(bool introSeen = true, std::uint64_t seed = 1)
+  explicit Match(bool introSeen = true, std::uint64_t seed = 1, double environment = 0)
       : world(versus_testing::makeWorld(seed)), w(*world) {
     w.gs.PlayedHeadButtIntro = introSeen ? 1 : 0;
+    w.gs.EnvironmentSet = environment;
     w.enter("rm_HeadButt");
   }
 
@@ -84,6 +87,36 @@ TEST(VersusMatch, StartsWithThreeLivesBothTracksLaidAndBeesInEveryLane) {
   for (HeadButt_FrameTrigger* z : m.w.all<HeadButt_FrameTrigger>()) {
     ASSERT_TRUE(z->Goat);
     EXPECT_TRUE(z->box()->contains(z->Goat->x, z->Goat->y + (z->Goat->JumpHeight > 0 ? 10 : -10)));
+  }
+}
+
+// Both tracks' pictures close up across the whole width in every frame, also
+// in the frame before the spawner adds the next pair of pieces.
+TEST(VersusMatch, BothTracksAreDrawnEdgeToEdgeInEveryFrameAndEnvironment) {
+  for (double env : {0.0, 1.0, 2.0}) {
+    Match m(true, 1, env);
+    m.clearBees();
+    for (int f = 0; f < 60; ++f) {
+      m.w.step();
+      for (bool top : {true, false}) {
+        // Spans of the row's pictures along x.
+        std::vector<std::pair<double, double>> spans;
+        for (const eng::DrawCmd& c : m.w.drawn().cmds()) {
+          if (c.kind != eng::DrawCmd::Kind::Sprite || !c.sprite) continue;
+          const std::string& name = c.sprite->name;
+          if (name.find("Land01") == std::string::npos && name.find("Road") == std::string::npos) continue;
+          if ((c.y < versus::kMiddleLine) != top) continue;
+          const double left = c.x - c.sprite->originX * c.scaleX;
+          spans.push_back({left, left + c.sprite->width * c.scaleX});
+        }
+        std::sort(spans.begin(), spans.end());
+        double reached = 0;
+        for (const auto& [l, r] : spans)
+          if (l <= reached) reached = std::max(reached, r);
+        EXPECT_GE(reached, 1280) << (top ? "top" : "bottom") << " row, environment " << env << ", frame "
+                                 << m.w.game->frame();
+      }
+    }
   }
 }
 

@@ -252,6 +252,8 @@ void addVersusEntitySprites(Catalogue& c) {
   c.addSprite(mask("HeadButtGoat", 128, 128, 64, 128, 34, 24, 94, 124));
   c.addSprite(mask("FlyingBee", 64, 64, 32, 32, 12, 14, 52, 50));
   c.addSprite(mask("HeadButtLand01", 128, 56, 0, 0, 0, 0, 128, 56));
+  // The top row's pictures hang 28 left of the piece's x (see VersusField.h).
+  c.addSprite(mask("HeadButtLandTopRow", 128, 56, 28, 0, 0, 0, 128, 56));
   c.addSprite(mask("HeadButt_FrameTrigger", 640, 360, 0, 0, 0, 0, 640, 360));
   // Footprints of the PixelCity houses (192 x 256) and of the trees' trunks
   // (96 x 160), which is where the overlap rules of the trees look.
