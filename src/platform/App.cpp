@@ -345,8 +345,10 @@ bool App::frame() {
   double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   // A display at (a multiple of) 60 Hz jitters around whole steps; snap so it runs one a refresh.
+  // A frame far shorter than a step is never snapped to nothing, or a display
+  // whose presents return at once would stop the game.
   const double steps = dt / kStepSeconds;
-  if (std::abs(steps - std::round(steps)) < 0.02) dt = std::round(steps) * kStepSeconds;
+  if (std::round(steps) >= 1 && std::abs(steps - std::round(steps)) < 0.02) dt = std::round(steps) * kStepSeconds;
   accumulated_ += dt;
 
   int ran = 0;
@@ -360,8 +362,10 @@ bool App::frame() {
   drawFrame();
   SDL_RenderPresent(sdl_);
 
-  if (!vsync_) {
-    // Without vsync, sleep until the next step is due rather than spin.
+  // Without vsync, or when no step was due (a display faster than 60 Hz, or a
+  // hidden window whose presents no longer wait), sleep until the next step
+  // is due rather than spin.
+  if (!vsync_ || ran == 0) {
     const double wait = kStepSeconds - accumulated_ -
                         static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                             static_cast<double>(SDL_GetPerformanceFrequency());

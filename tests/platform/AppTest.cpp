@@ -68,8 +68,9 @@ class HeadlessApp : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  plat::Options options(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", (dir_ / "store").string()};
+  plat::Options options(std::vector<std::string> extra = {}, bool headless = true) {
+    std::vector<std::string> args = {"--seed", "7", "--data-dir", (dir_ / "store").string()};
+    if (headless) args.push_back("--headless");
     args.insert(args.end(), extra.begin(), extra.end());
     auto parsed = plat::parseCommandLine(args);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -179,4 +180,26 @@ TEST(CommandLineExit, BadOptionsExitWith2) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(plat::runMain(static_cast<int>(argv.size()), argv.data()), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("--frames"), std::string::npos);
+}
+
+// A window on SDL's dummy video driver, paced by the real clock.
+class WindowedApp : public HeadlessApp {
+ protected:
+  plat::Options windowed(std::vector<std::string> extra = {}) { return options(std::move(extra), false); }
+  // Display frames until the game has stepped `frame` times (or two seconds pass).
+  static void runTo(plat::App& app, long frame) {
+    for (Uint64 until = SDL_GetTicks64() + 2000; app.game().frame() < frame && SDL_GetTicks64() < until;)
+      app.frame();
+  }
+};
+
+// The dummy driver's presents claim vsync and return at once, like a hidden
+// window's: the game still runs its 60 steps a second, no more.
+TEST_F(WindowedApp, StepsAtSixtyASecondWhenPresentsDoNotWait) {
+  plat::App app(windowed({"--frames", "100000"}), probeScenes);
+  ASSERT_EQ(app.start(), 0);
+  const Uint64 from = SDL_GetTicks64();
+  while (SDL_GetTicks64() < from + 1000) app.frame();
+  EXPECT_GE(app.game().frame(), 30);
+  EXPECT_LE(app.game().frame(), 66);
 }
