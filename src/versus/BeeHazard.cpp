@@ -2,14 +2,9 @@
 
 #include "versus/VersusField.h"
 
-namespace {
-constexpr double kLeaveLeftX = -128;
-constexpr double kLeaveRightX = 1408;
-}  // namespace
-
 BeeHazard::BeeHazard() { setSprite("BeeHazard"); }
 
-// Turned before its first draw, which comes before its first update.
+// Lying on the top track, it is turned from the start.
 void BeeHazard::onCreate() { faceItsTrack(); }
 
 void BeeHazard::faceItsTrack() {
@@ -18,13 +13,6 @@ void BeeHazard::faceItsTrack() {
 
 void BeeHazard::onUpdate() {
   if (gs().Pause != 0) return;
-  const double speed = gs().RevSpeed;
-  if (versus::inBottomHalf(y)) {
-    x -= speed;
-    if (x < kLeaveLeftX) destroy();
-  } else {
-    faceItsTrack();
-    x += speed;
-    if (x > kLeaveRightX) destroy();
-  }
+  faceItsTrack();
+  if (!versus::moveWithTrack(x, !versus::inBottomHalf(y), gs().RevSpeed)) destroy();
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kLeaveLeftX = -128;
-constexpr double kLeaveRightX = 1408;
 constexpr double kBottomHazardLift = 20;
 constexpr double kTopHazardDrop = 70;
 // The spawner's probe, just inside the bottom track's entry.
@@ -73,14 +71,7 @@ void HeadButtLand01::onUpdate() {
 }
 
 void HeadButtLand01::scroll() {
-  const double speed = gs().RevSpeed;
-  if (scrollsRight()) {
-    x += speed;
-    if (x > kLeaveRightX) destroy();
-  } else {
-    x -= speed;
-    if (x < kLeaveLeftX) destroy();
-  }
+  if (!versus::moveWithTrack(x, scrollsRight(), gs().RevSpeed)) destroy();
 }
 
 void HeadButtLand01::layHazard() {

@@ -20,6 +20,20 @@ inline constexpr double kTrackPieceWidth = 128;
 // left end closed the same way.
 inline constexpr double kTopRowPictureShift = 28;
 
+// Track pieces and the hazards lying on them move together, left below the
+// middle line and right above it, and go once they have left the screen.
+inline constexpr double kTrackLeavesLeftX = -128;
+inline constexpr double kTrackLeavesRightX = 1408;
+// Moves x one frame along with its track; false once it has left the screen.
+inline bool moveWithTrack(double& x, bool rightwards, double speed) {
+  if (rightwards) {
+    x += speed;
+    return x <= kTrackLeavesRightX;
+  }
+  x -= speed;
+  return x >= kTrackLeavesLeftX;
+}
+
 // Goats stand with their feet on their track, one in each quarter.
 inline constexpr double kLeftGoatX = 320;
 inline constexpr double kRightGoatX = 960;
