@@ -69,7 +69,7 @@ App::App(Options options, Registrar registrar)
       network_(options_.offline) {}
 
 App::~App() {
-  if (sdlUp_) SDL_DelEventWatch(&App::lifecycleWatch, this);
+  if (watching_) SDL_DelEventWatch(&App::lifecycleWatch, this);
   // Textures before their renderer, fonts before TTF_Quit, chunks before the device.
   renderer_.reset();
   game_.reset();
@@ -97,7 +97,6 @@ int App::start() {
     return 1;
   }
   sdlUp_ = true;
-  SDL_AddEventWatch(&App::lifecycleWatch, this);
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
 
@@ -146,6 +145,8 @@ int App::start() {
   renderer_ = std::make_unique<Renderer>(sdl_, catalogue_, *fonts_);
   // A machine without a working audio device simply plays nothing.
   if (!options_.headless) mixer_->open();
+  SDL_AddEventWatch(&App::lifecycleWatch, this);
+  watching_ = true;
 
   game_->start("rm_BootUp");
   if (!options_.scene.empty()) game_->start(options_.scene);
@@ -157,10 +158,16 @@ int App::start() {
   return 0;
 }
 
-// The system may suspend the app right after these, before the next poll.
+// The system may suspend the app right after this one, before the next poll,
+// so the sound stops at once. The watch runs on the system's thread: it only
+// raises the flag and pauses the mixer; the return to the foreground is left
+// to the poll, on the game's own thread.
 int App::lifecycleWatch(void* self, SDL_Event* e) {
-  if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_DIDENTERFOREGROUND)
-    static_cast<App*>(self)->handle(*e);
+  if (e->type == SDL_APP_WILLENTERBACKGROUND) {
+    App* app = static_cast<App*>(self);
+    app->background_ = true;
+    if (app->mixer_) app->mixer_->pause();
+  }
   return 1;
 }
 
@@ -216,14 +223,14 @@ void App::handle(const SDL_Event& e) {
       if (mixer_) mixer_->pause();
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      if (!background_) break;  // seen already by the watch
-      background_ = false;
+      if (!background_) break;
       if (mixer_) mixer_->resume();
       // No catching up on the time spent away.
       lastCounter_ = SDL_GetPerformanceCounter();
       accumulated_ = 0;
       stepTimes_.clear();
       rateSince_ = SDL_GetTicks64();
+      background_ = false;
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;

@@ -4,6 +4,7 @@
 // loop at a fixed 60 steps a second, whatever the display does.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -83,6 +84,7 @@ class App {
   std::unique_ptr<Renderer> renderer_;
 
   bool sdlUp_ = false;
+  bool watching_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
@@ -98,7 +100,8 @@ class App {
   // Frame pacing.
   Uint64 lastCounter_ = 0;
   double accumulated_ = 0;
-  bool background_ = false;
+  // Set from the system's thread as well (see lifecycleWatch).
+  std::atomic<bool> background_ = false;
   bool quit_ = false;
   std::deque<Uint64> stepTimes_;  // ms of the steps in the last real second
   Uint64 rateSince_ = 0;

@@ -1,12 +1,14 @@
 // The program headless, end to end: frames run, scripted input arrives in
 // its frame, the services' screen keeps taps from the game, the dumps and
 // the screenshot are written, and nothing is saved just by starting.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/GameEntity.h"
 #include "platform/App.h"
@@ -191,6 +193,14 @@ class WindowedApp : public HeadlessApp {
     for (Uint64 until = SDL_GetTicks64() + 2000; app.game().frame() < frame && SDL_GetTicks64() < until;)
       app.frame();
   }
+  // Events the system sends from a thread of its own, as Android does.
+  static void fromSystemThread(Uint32 type) {
+    std::thread([type] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    }).join();
+  }
 };
 
 // The dummy driver's presents claim vsync and return at once, like a hidden
@@ -202,4 +212,26 @@ TEST_F(WindowedApp, StepsAtSixtyASecondWhenPresentsDoNotWait) {
   while (SDL_GetTicks64() < from + 1000) app.frame();
   EXPECT_GE(app.game().frame(), 30);
   EXPECT_LE(app.game().frame(), 66);
+}
+
+TEST_F(WindowedApp, BackgroundStopsTheGameAndTheReturnDoesNotCatchUp) {
+  plat::App app(windowed({"--frames", "100000"}), probeScenes);
+  ASSERT_EQ(app.start(), 0);
+  app.game().sound().loop("snd_Music");
+  runTo(app, 3);
+  ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no audio device (SDL_AUDIODRIVER=dummy)";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  fromSystemThread(SDL_APP_WILLENTERBACKGROUND);
+  EXPECT_EQ(Mix_Paused(-1), 1) << "the sound stops before the system suspends the app";
+  const long away = app.game().frame();
+  for (Uint64 until = SDL_GetTicks64() + 300; SDL_GetTicks64() < until;) app.frame();
+  EXPECT_EQ(app.game().frame(), away);
+
+  fromSystemThread(SDL_APP_DIDENTERFOREGROUND);
+  app.frame();
+  EXPECT_LE(app.game().frame(), away + 1) << "the time spent away was made up";
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  runTo(app, away + 3);
+  EXPECT_GE(app.game().frame(), away + 3);
 }
