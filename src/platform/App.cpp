@@ -213,6 +213,14 @@ void App::pointer(eng::PointerEvent::Kind kind, int finger, double x, double y) 
   pending_.pointers.push_back(ev);
 }
 
+void App::keyDown(const std::string& name, std::vector<std::string>& into) {
+  if (name == "F11" && window_) {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  into.push_back(name);
+}
+
 void App::handle(const SDL_Event& e) {
   using Kind = eng::PointerEvent::Kind;
   const double W = eng::kScreenWidth, H = eng::kScreenHeight;
@@ -234,12 +242,8 @@ void App::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_F11 && window_) {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
       std::string name = keyName(e.key.keysym.sym);
-      if (!name.empty()) pending_.keys.push_back(name);
+      if (!name.empty()) keyDown(name, pending_.keys);
       break;
     }
     // The mouse is finger 0; positions arrive in the logical screen already.
@@ -303,7 +307,7 @@ void App::stepGame() {
   for (; scriptNext_ < script_.size() && script_[scriptNext_].frame <= next; ++scriptNext_) {
     const ScriptEvent& s = script_[scriptNext_];
     if (s.isKey) {
-      input.keys.push_back(s.key);
+      keyDown(s.key, input.keys);
     } else {
       raw.push_back(s.pointer);
     }

@@ -52,6 +52,7 @@ class App {
   GlobalState& state() { return state_; }
   LocalServices& services() { return *services_; }
   const Options& options() const { return options_; }
+  SDL_Window* window() const { return window_; }
 
  private:
   int openVideo();
@@ -59,6 +60,8 @@ class App {
   void pollEvents();
   void handle(const SDL_Event& e);
   void pointer(eng::PointerEvent::Kind kind, int finger, double x, double y);
+  // A key pressed by the player or the script: F11 also switches fullscreen.
+  void keyDown(const std::string& name, std::vector<std::string>& into);
   void stepGame();
   void drawFrame();
   bool writeScreenshot(const std::string& path);

@@ -214,6 +214,20 @@ TEST_F(WindowedApp, StepsAtSixtyASecondWhenPresentsDoNotWait) {
   EXPECT_LE(app.game().frame(), 66);
 }
 
+TEST_F(WindowedApp, ScriptedF11SwitchesFullscreenLikeTheKey) {
+  auto script = file("keys.txt", "at 2 key F11\nat 4 key f11\n");
+  plat::App app(windowed({"--frames", "5", "--script", script}), probeScenes);
+  ASSERT_EQ(app.start(), 0);
+  InputLog log;
+  app.game().provide(log);
+  ASSERT_NE(app.window(), nullptr);
+  runTo(app, 2);
+  EXPECT_TRUE(SDL_GetWindowFlags(app.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  runTo(app, 4);
+  EXPECT_FALSE(SDL_GetWindowFlags(app.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"2 key F11", "4 key F11"}));
+}
+
 TEST_F(WindowedApp, BackgroundStopsTheGameAndTheReturnDoesNotCatchUp) {
   plat::App app(windowed({"--frames", "100000"}), probeScenes);
   ASSERT_EQ(app.start(), 0);
