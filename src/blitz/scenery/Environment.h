@@ -24,6 +24,18 @@ inline constexpr const char* kLayerMiddle = "BackgroundA";  // middle items
 inline constexpr const char* kLayerNear = "BackgroundB";    // near items
 inline constexpr const char* kLayerFar = "BackgroundC";     // far items and margin lines
 
+// One frame of the repeating lines of an environment (margin lines,
+// skylines): they scroll left at `speed` while the run goes on and take
+// themselves away in any other environment. False once it is gone.
+inline bool scrollInOwnEnvironment(eng::Entity& e, const GlobalState& g, Environment own, double speed) {
+  if (environmentOf(g) != own) {
+    e.destroy();
+    return false;
+  }
+  if (g.Pause == 0) e.x -= speed;
+  return true;
+}
+
 // Shows the chosen environment's layers and hides the others. The skyline
 // layer is switched too only where the scene asks for it (the Blitz scene);
 // elsewhere the skylines take themselves away outside PixelCity.

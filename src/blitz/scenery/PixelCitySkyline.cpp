@@ -10,11 +10,7 @@ constexpr double kBackRowOffset = 0.5;  // row A behind row B on the same layer
 }  // namespace
 
 void PixelCitySkyline::onUpdate() {
-  if (scenery::environmentOf(gs()) != scenery::Environment::PixelCity) {
-    destroy();
-    return;
-  }
-  if (gs().Pause == 0) x -= kScrollSpeed;
+  if (!scenery::scrollInOwnEnvironment(*this, gs(), scenery::Environment::PixelCity, kScrollSpeed)) return;
   if (x < kLeaveX) {
     spawnNext(reentryX(), ystart);
     destroy();

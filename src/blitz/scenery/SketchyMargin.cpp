@@ -10,11 +10,7 @@ constexpr double kRestartX = -10;
 SketchyMargin::SketchyMargin() { setSprite("SketchyMargin"); }
 
 void SketchyMargin::onUpdate() {
-  if (scenery::environmentOf(gs()) != scenery::Environment::Sketchy) {
-    destroy();
-    return;
-  }
-  if (gs().Pause == 0) x -= kScrollSpeed;
+  if (!scenery::scrollInOwnEnvironment(*this, gs(), scenery::Environment::Sketchy, kScrollSpeed)) return;
   if (x < kRestartX) {
     const double look = imageIndex;
     scene().spawn<SketchyMargin>(xstart, ystart, scenery::kLayerFar,
