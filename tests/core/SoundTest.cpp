@@ -142,12 +142,16 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
     std::vector<float> s = cat.synthesize(name, rate);
     ASSERT_EQ(s.size(), assets::synth::sampleCount(a->seconds, rate)) << name << " at " << rate;
     float peak = 0, biggestStep = 0;
+    double sum = 0;
     for (size_t i = 0; i < s.size(); ++i) {
       ASSERT_TRUE(std::isfinite(s[i])) << name << " sample " << i;
       peak = std::max(peak, std::fabs(s[i]));
+      sum += s[i];
       if (i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
     }
     EXPECT_LE(peak, 1.0f) << name;
+    // No constant offset: it wastes the mix's headroom and thumps when the sound starts or stops.
+    EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.01) << name;
     EXPECT_GT(peak, 0.3f) << name << " is nearly silent";
     if (music) {
       // The loop point is no louder a jump than any step inside the track.

@@ -17,7 +17,9 @@ float oscillator(Wave wave, double phase, double duty, Noise& noise) {
     case Wave::Sine:
       return static_cast<float>(std::sin(kTwoPi * phase));
     case Wave::Square:
-      return phase < duty ? 1.0f : -1.0f;
+      // Less or more than half high carries a constant offset; without it a
+      // thin pulse would thump when its note starts or ends.
+      return static_cast<float>((phase < duty ? 1.0 : -1.0) - (2 * duty - 1));
     case Wave::Triangle:
       return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
     case Wave::Saw:
