@@ -11,11 +11,11 @@
 namespace {
 
 constexpr const char* kBeeImage = "spr_BeeFlying";
-constexpr double kBob = 5;
+constexpr double kBob = FlyingBee::kBob;
 constexpr int kBigStep = 6;  // steps above this lift the bee away from the middle
 constexpr double kTopExitX = 1300;
 constexpr double kBottomExitX = -100;
-constexpr double kTumbleSpeed = 6;
+constexpr double kTumbleSpeed = BeeFall::kTumbleSpeed;
 constexpr double kTumbleTurn = 10;
 constexpr double kTopTrackLine = 300;  // above this a landing bee is on the top track
 constexpr double kTopDustDrop = 42;
@@ -37,7 +37,7 @@ FlyingBee::FlyingBee() {
 }
 
 void FlyingBee::flyAndBob(bool rightwards) {
-  const int step = rng().wholeFrom1To(10);
+  const int step = rng().wholeFrom1To(kLongestStep);
   x += rightwards ? step : -step;
   Counter += 1;
   if (Counter == 1) {

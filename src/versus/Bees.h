@@ -9,6 +9,11 @@ class FlyingBee : public eng::Kind<FlyingBee, GameEntity> {
 
   double Counter = 0;  // frames of the bob cycle
 
+  // Steps of 1 to 10 along the lane, 5.5 on average; a bob of 5 about it.
+  static constexpr int kLongestStep = 10;
+  static constexpr double kMeanStep = (1 + kLongestStep) / 2.0;
+  static constexpr double kBob = 5;
+
   FlyingBee();
 
  protected:
@@ -55,6 +60,7 @@ class BonusBeeFlying : public eng::Kind<BonusBeeFlying, FlyingBee> {
 class BeeFall : public eng::Kind<BeeFall, GameEntity> {
  public:
   static constexpr const char* TypeName = "BeeFall";
+  static constexpr double kTumbleSpeed = 6;  // units a frame towards the other track
 
   BeeFall();
   void onUpdate() override;

@@ -14,10 +14,10 @@ constexpr double kCanBeHurt = HeadButtGoat::kCanBeHurt;
 constexpr double kBrightening = HeadButtGoat::kBrightening;
 constexpr double kDarkening = HeadButtGoat::kDarkening;
 
-constexpr double kJumpStep = 7;
-constexpr double kHoldSeconds = 0.75;
+constexpr double kJumpStep = HeadButtGoat::kJumpStep;
+constexpr double kHoldSeconds = HeadButtGoat::kHoldSeconds;
 constexpr double kBlinkStep = 0.3;
-constexpr double kReach = 110;
+constexpr double kReach = HeadButtGoat::kReach;
 constexpr double kQuarterSplitX = 640;
 constexpr double kQuarterSplitY = 1800;
 

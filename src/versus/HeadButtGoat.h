@@ -13,6 +13,10 @@ class HeadButtGoat : public eng::Kind<HeadButtGoat, GameEntity> {
   static constexpr double kOnTrack = 0, kOut = 1, kBack = 2, kHeld = 3;
   // CanScore
   static constexpr double kCanBeHurt = 1, kBrightening = 2, kDarkening = 3;
+  // A jump: 7 units a frame out to 110 from the track, held 0.75 s, and back.
+  static constexpr double kJumpStep = 7;
+  static constexpr double kReach = 110;
+  static constexpr double kHoldSeconds = 0.75;
 
   double IsJumping = 0;   // 0 on the track, 1 out, 3 held at the far point, 2 back
   double JumpHeight = 0;  // signed distance from the track to the far point

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kBottomHazardLift = 20;
-constexpr double kTopHazardDrop = 70;
 // The spawner's probe, just inside the bottom track's entry.
 constexpr double kProbeX = 1290;
 constexpr double kProbeY = 630;
@@ -50,9 +48,9 @@ void HeadButtLand01::onCreate() {
 
 bool HeadButtLand01::scrollsRight() const { return !versus::inBottomHalf(y); }
 
-double HeadButtLand01::hazardY() const { return y - kBottomHazardLift; }
+double HeadButtLand01::hazardY() const { return y - kHazardLift; }
 
-double HeadButtLandTopRow::hazardY() const { return y + kTopHazardDrop; }
+double HeadButtLandTopRow::hazardY() const { return y + kTopRowHazardDrop; }
 
 const char* HeadButtLand01::image() const {
   const TrackImages& set = imagesFor(gs().EnvironmentSet, Look);

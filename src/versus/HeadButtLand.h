@@ -12,6 +12,10 @@ class HeadButtLand01 : public eng::Kind<HeadButtLand01, GameEntity> {
   double Spawner = 0;  // x where the bee landed
   double Look = 0;     // 1 the B image, 2 the A image
 
+  // Where a landed bee lies: this far above a bottom piece, below a top one.
+  static constexpr double kHazardLift = 20;
+  static constexpr double kTopRowHazardDrop = 70;
+
   HeadButtLand01();
   void onCreate() override;
   void onUpdate() override;

@@ -8,6 +8,7 @@
 #include "versus/BeeHazard.h"
 #include "versus/Bees.h"
 #include "versus/HeadButtGoat.h"
+#include "versus/HeadButtLand.h"
 #include "versus/HeadButt_FrameTrigger.h"
 #include "versus/TransitionFadeHeadButt.h"
 #include "versus/VersusField.h"
@@ -19,22 +20,22 @@ namespace {
 // Frames planned ahead: two whole jumps and a little more, enough to see
 // that a jump now does not land the goat in a row it cannot get out of.
 constexpr int kHorizon = 180;
-constexpr double kJumpStep = 7;
-constexpr double kReach = 110;
-constexpr double kHoldSeconds = 0.75;
+constexpr double kJumpStep = HeadButtGoat::kJumpStep;
+constexpr double kReach = HeadButtGoat::kReach;
+constexpr double kHoldSeconds = HeadButtGoat::kHoldSeconds;
 // A bee passing over the goat within this window meets it high in its jump.
 constexpr double kBeeSoonest = 18;
 constexpr double kBeeLatest = 48;
-constexpr double kBeeMeanStep = 5.5;
+constexpr double kBeeMeanStep = FlyingBee::kMeanStep;
 // Knocked bees tumble at this speed and become hazards this far from their track.
-constexpr double kFallSpeed = 6;
-constexpr double kBottomHazardY = kBottomTrackY - 20;
-constexpr double kTopHazardY = kTopTrackY + 70;
+constexpr double kFallSpeed = BeeFall::kTumbleSpeed;
+constexpr double kBottomHazardY = kBottomTrackY - HeadButtLand01::kHazardLift;
+constexpr double kTopHazardY = kTopTrackY + HeadButtLand01::kTopRowHazardDrop;
 constexpr int kFirstFinger = 90;
 // A bee's random steps spread its position by about this much times the
 // square root of the frames flown (the steps' deviation).
 constexpr double kBeeSpread = 2.9;
-constexpr double kBob = 5;
+constexpr double kBob = FlyingBee::kBob;
 
 // Something lying on (or about to land on) the goat's track, moving with it.
 struct Hazard {
