@@ -4,9 +4,42 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat {
+
+namespace {
+
+// A gain ramp on one channel, sample by sample (the mixer's own fades change
+// the volume once per device buffer, which clicks as much as a cut). Up: the
+// track begins from silence. Down: a stopped sound dies away before the
+// channel is halted. The mixer deletes it when the channel is done.
+struct Ramp {
+  int channels = 2;
+  long frames = 1;
+  bool down = false;
+  long done = 0;
+};
+
+void SDLCALL applyRamp(int, void* stream, int len, void* udata) {
+  Ramp& r = *static_cast<Ramp*>(udata);
+  if (!r.down && r.done >= r.frames) return;
+  auto* s = static_cast<Sint16*>(stream);
+  const long frames = len / static_cast<long>(sizeof(Sint16)) / r.channels;
+  for (long f = 0; f < frames; ++f, ++r.done) {
+    const double t = r.done >= r.frames ? 1.0 : static_cast<double>(r.done) / static_cast<double>(r.frames);
+    const double gain = r.down ? 1.0 - t : t;
+    for (int c = 0; c < r.channels; ++c) {
+      Sint16& v = s[f * r.channels + c];
+      v = static_cast<Sint16>(v * gain);
+    }
+  }
+}
+
+void SDLCALL dropRamp(int, void* udata) { delete static_cast<Ramp*>(udata); }
+
+}  // namespace
 
 Mixer::~Mixer() {
   if (!open_) return;
@@ -20,15 +53,16 @@ Mixer::~Mixer() {
 bool Mixer::open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  const int allow = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                    SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
-  if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, allow) != 0) {
+  // Whatever the device takes, we mix 16-bit samples (the ramps work on them);
+  // SDL converts for the device.
+  const int allow = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, kBufferFrames, nullptr, allow) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   int channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&rate_, &format, &channels) == 0 || rate_ <= 0 || channels <= 0) {
+  if (Mix_QuerySpec(&rate_, &format, &channels) == 0 || rate_ <= 0 || channels <= 0 || format != AUDIO_S16SYS) {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -71,14 +105,44 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
 
 int Mixer::play(const std::string& name, bool looped) {
   Mix_Chunk* c = chunk(name);
-  return c ? Mix_PlayChannel(-1, c, looped ? -1 : 0) : -1;
+  const int channel = c ? Mix_PlayChannel(-1, c, looped ? -1 : 0) : -1;
+  if (channel >= 0) fading_[static_cast<size_t>(channel)] = false;
+  // A track joins its end to its start, so its first sample is rarely silence.
+  if (channel >= 0 && looped) ramp(channel, false);
+  return channel;
+}
+
+void Mixer::ramp(int channel, bool down) {
+  auto* r = new Ramp;
+  r->channels = channels_;
+  r->frames = std::max(1L, std::lround(rate_ * kRampSeconds));
+  r->down = down;
+  if (Mix_RegisterEffect(channel, applyRamp, dropRamp, r) == 0) {
+    delete r;
+    if (down) Mix_HaltChannel(channel);
+    return;
+  }
+  // Halted once the ramp is surely through: the mixer looks at the clock only
+  // once per device buffer, so allow twice the ramp and one more buffer.
+  if (down) Mix_ExpireChannel(channel, static_cast<int>(std::ceil(kRampSeconds * 2000)) + kBufferMs);
+}
+
+void Mixer::fadeOut(int channel) {
+  if (!Mix_Playing(channel) || fading_[static_cast<size_t>(channel)]) return;
+  // A paused channel would never get through its ramp.
+  if (Mix_Paused(channel)) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  fading_[static_cast<size_t>(channel)] = true;
+  ramp(channel, true);
 }
 
 void Mixer::stop(const std::string& name) {
   auto it = chunks_.find(name);
   if (it == chunks_.end() || !it->second->chunk) return;
   for (int ch = 0; ch < kChannels; ++ch)
-    if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second->chunk) Mix_HaltChannel(ch);
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second->chunk) fadeOut(ch);
 }
 
 void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
@@ -96,8 +160,14 @@ void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
         break;
       }
       case eng::SoundCommand::Kind::Loop: play(c.name, true); break;
-      case eng::SoundCommand::Kind::Stop: stop(c.name); break;
-      case eng::SoundCommand::Kind::StopAll: Mix_HaltChannel(-1); break;
+      case eng::SoundCommand::Kind::Stop:
+        stop(c.name);
+        startedNow.erase(c.name);
+        break;
+      case eng::SoundCommand::Kind::StopAll:
+        for (int ch = 0; ch < kChannels; ++ch) fadeOut(ch);
+        startedNow.clear();
+        break;
     }
   }
 }

@@ -2,6 +2,7 @@
 // Makes the sound model's commands audible through SDL_mixer. Every sound is
 // synthesised from the catalogue into a chunk of the device's format the
 // first time it plays. Without a device everything here is a quiet no-op.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ class Mixer {
   // effects, and both leave room for a few effects at once.
   static constexpr int kMusicVolume = 64;    // of MIX_MAX_VOLUME (128)
   static constexpr int kEffectVolume = 88;
+  // A track fades in over this when it starts, and anything stopped fades out.
+  static constexpr double kRampSeconds = 0.008;
+  static constexpr int kBufferFrames = 1024;  // per device buffer, about 23 ms
+  static constexpr int kBufferMs = 25;
 
   explicit Mixer(const assets::Catalogue& catalogue) : catalogue_(catalogue) {}
   ~Mixer();
@@ -40,6 +45,8 @@ class Mixer {
   // Returns the channel, or -1.
   int play(const std::string& name, bool looped);
   void stop(const std::string& name);
+  void ramp(int channel, bool down);
+  void fadeOut(int channel);
 
   const assets::Catalogue& catalogue_;
   bool open_ = false;
@@ -51,6 +58,7 @@ class Mixer {
     Mix_Chunk* chunk = nullptr;
   };
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
+  std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
 };
 
 }  // namespace plat

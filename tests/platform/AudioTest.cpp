@@ -83,4 +83,49 @@ TEST_F(MixerTest, OneEffectStartedSeveralTimesInAFrameDoesNotClip) {
   EXPECT_GT(peak, 32767 / 3) << "the mix is nearly silent";
 }
 
+// The track runs on from its end into its start, so it does not begin on
+// silence, and a stop comes at any point of its wave: both ramp instead of
+// jumping.
+TEST_F(MixerTest, MusicStartsAndStopsWithoutAClick) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  plat::Mixer mixer(catalogue_);
+  ASSERT_TRUE(mixer.open());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_EQ(format, AUDIO_S16SYS);
+  const size_t tenthOfASecond = static_cast<size_t>(rate * channels) / 10;
+  auto waitFor = [&](Capture& c, size_t n) {
+    for (int waited = 0; c.size() < n && waited < 3000; waited += 5) SDL_Delay(5);
+  };
+
+  Capture capture;
+  Mix_SetPostMix(&Capture::post, &capture);
+  waitFor(capture, tenthOfASecond);  // silence first
+  mixer.apply({{Kind::Loop, "snd_Music"}});
+  waitFor(capture, capture.size() + 3 * tenthOfASecond);
+  mixer.apply({{Kind::StopAll, ""}});
+  waitFor(capture, capture.size() + 2 * tenthOfASecond);
+  Mix_SetPostMix(nullptr, nullptr);
+
+  const std::vector<std::int16_t>& s = capture.samples;
+  size_t first = 0, last = 0;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] != 0) {
+      if (first == 0) first = i;
+      last = i;
+    }
+  ASSERT_GT(first, 0u);
+  ASSERT_LT(last + tenthOfASecond, s.size()) << "the music went on after the stop";
+  // One percent of full scale at the edges; the track itself is far louder.
+  const int quiet = 328;
+  int loudest = 0;
+  for (size_t i = first; i <= last; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(s[i])));
+  EXPECT_GT(loudest, 10 * quiet);
+  for (size_t k = 0; k < 8; ++k) {
+    EXPECT_LT(std::abs(static_cast<int>(s[first + k])), quiet) << "start, sample " << k;
+    EXPECT_LT(std::abs(static_cast<int>(s[last - k])), quiet) << "end, sample " << k;
+  }
+}
+
 }  // namespace
