@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
+#include "core/ServiceIds.h"
 #include "platform/Options.h"
 
 namespace plat {
@@ -26,31 +28,14 @@ constexpr KnownEntry kAchievements[] = {
     {"achievement.getalife", "Get a life"},
 };
 
-std::string trim(const std::string& s) {
-  const char* ws = " \t\r\n";
-  auto b = s.find_first_not_of(ws);
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
-
 }  // namespace
 
 ServiceIds ServiceIds::parse(const std::string& text) {
-  std::vector<std::pair<std::string, std::string>> pairs;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    line = trim(line);
-    if (line.empty() || line[0] == '#') continue;
-    auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    pairs.emplace_back(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
-  }
+  // The same reading of the file as the game's posts use.
+  const std::map<std::string, std::string> pairs = core::parseServiceIds(text);
   auto lookup = [&pairs](const std::string& key) -> std::string {
-    for (const auto& [k, v] : pairs)
-      if (k == key) return v;
-    return "";
+    auto it = pairs.find(key);
+    return it == pairs.end() ? std::string() : it->second;
   };
   auto fill = [&](const auto& known, std::vector<Entry>& into) {
     for (const auto& k : known) {
@@ -65,7 +50,7 @@ ServiceIds ServiceIds::parse(const std::string& text) {
   return ids;
 }
 
-ServiceIds ServiceIds::load(const GameData& data) { return parse(data.read("services.ini").value_or("")); }
+ServiceIds ServiceIds::load(const GameData& data) { return parse(data.read(core::kServiceIdsFile).value_or("")); }
 
 LocalServices::LocalServices(Storage& storage, ServiceIds ids) : storage_(storage), ids_(std::move(ids)) {
   load();
