@@ -184,9 +184,20 @@ TEST(CommandLineExit, BadOptionsExitWith2) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("--frames"), std::string::npos);
 }
 
-// A window on SDL's dummy video driver, paced by the real clock.
+// A window on SDL's dummy video driver, paced by the real clock, and the
+// dummy audio device (never the machine's speakers).
 class WindowedApp : public HeadlessApp {
  protected:
+  void SetUp() override {
+    HeadlessApp::SetUp();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  }
+  void TearDown() override {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    HeadlessApp::TearDown();
+  }
   plat::Options windowed(std::vector<std::string> extra = {}) { return options(std::move(extra), false); }
   // Display frames until the game has stepped `frame` times (or two seconds pass).
   static void runTo(plat::App& app, long frame) {
@@ -233,7 +244,7 @@ TEST_F(WindowedApp, BackgroundStopsTheGameAndTheReturnDoesNotCatchUp) {
   ASSERT_EQ(app.start(), 0);
   app.game().sound().loop("snd_Music");
   runTo(app, 3);
-  ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no audio device (SDL_AUDIODRIVER=dummy)";
+  ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no dummy audio device";
   EXPECT_EQ(Mix_Playing(-1), 1);
 
   fromSystemThread(SDL_APP_WILLENTERBACKGROUND);

@@ -37,7 +37,7 @@ struct Capture {
 
 class MixerTest : public ::testing::Test {
  protected:
-  void TearDown() override { SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr); }
+  void TearDown() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
   assets::Catalogue catalogue_ = assets::makeCatalogue();
 };
 
