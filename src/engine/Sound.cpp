@@ -5,7 +5,7 @@
 namespace eng {
 
 void SoundModel::push(SoundCommand c) {
-  history_.push_back(c);
+  if (keepHistory_) history_.push_back(c);
   pending_.push_back(std::move(c));
 }
 

@@ -44,7 +44,9 @@ class SoundModel {
   void advance();
 
   std::vector<SoundCommand> drainCommands();
-  // Every command since the last clearHistory(), for tests.
+  // Every command since the last clearHistory(), for tests; off unless asked
+  // for, so a long session does not keep them all.
+  void keepHistory(bool on) { keepHistory_ = on; }
   const std::vector<SoundCommand>& history() const { return history_; }
   void clearHistory() { history_.clear(); }
   int playCount(const std::string& name) const;
@@ -61,6 +63,7 @@ class SoundModel {
   std::vector<Voice> voices_;
   std::vector<SoundCommand> pending_;
   std::vector<SoundCommand> history_;
+  bool keepHistory_ = false;
 };
 
 }  // namespace eng

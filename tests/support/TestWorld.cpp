@@ -37,6 +37,7 @@ TestWorld::TestWorld(WorldOptions options) : catalogue(assets::makeCatalogue()) 
   game = std::make_unique<eng::Game>(catalogue.spriteLibrary(), catalogue.soundLibrary(), options.seed);
   game->provide(gs);
   game->provide(*platform);
+  game->sound().keepHistory(true);
   if (options.registrar)
     options.registrar(game->registry());
   else
