@@ -240,6 +240,7 @@ void Scene::runOverlaps() {
   // are checked against every listener instead.
   struct Item {
     Entity* e;
+    const TypeInfo* type;
     Box b;
     double x, y, sx, sy;  // what the box was computed from
   };
@@ -252,7 +253,7 @@ void Scene::runOverlaps() {
     auto b = e->box();
     if (!b) continue;
     if (!e->interests_.empty()) listeners.push_back(static_cast<int>(items.size()));
-    items.push_back({e, *b, e->x, e->y, e->scaleX, e->scaleY});
+    items.push_back({e, &e->type(), *b, e->x, e->y, e->scaleX, e->scaleY});
   }
   if (listeners.empty() || items.empty()) return;
 
@@ -342,7 +343,7 @@ void Scene::runOverlaps() {
       if (other.e == self || other.e->removed_ || self->removed_) continue;
       bool wanted = false;
       for (const TypeInfo* t : self->interests_)
-        if (other.e->type().isA(*t)) {
+        if (other.type->isA(*t)) {
           wanted = true;
           break;
         }
