@@ -245,6 +245,9 @@ class SpriteBuilder {
   // The painter receives a blank image of the sprite's size and the frame.
   SpriteAsset paint(std::function<void(Canvas&, int frame)> painter) const;
   SpriteAsset paintImage(Painter painter) const;
+  // A shape with no picture (a mask or an invisible control): only its size,
+  // origin and box matter.
+  SpriteAsset shapeOnly() const { return paintImage({}); }
   const eng::SpriteDef& def() const { return def_; }
 
  private:
@@ -254,6 +257,12 @@ class SpriteBuilder {
 
 inline SpriteBuilder sprite(std::string name, int w, int h) {
   return SpriteBuilder(std::move(name), w, h);
+}
+
+// A collision shape with no picture, in one call.
+inline SpriteAsset shape(std::string name, int w, int h, double originX, double originY, double left,
+                         double top, double right, double bottom) {
+  return sprite(std::move(name), w, h).origin(originX, originY).box(left, top, right, bottom).shapeOnly();
 }
 
 }  // namespace assets

@@ -6,16 +6,6 @@
 
 namespace assets {
 
-namespace {
-
-// A shape with no picture: only its size, origin and box matter.
-SpriteAsset shape(const char* name, int w, int h, double ox, double oy, double l, double t, double r,
-                  double b) {
-  return sprite(name, w, h).origin(ox, oy).box(l, t, r, b).paintImage([](Image&, int) {});
-}
-
-}  // namespace
-
 void addBlitzEntitySprites(Catalogue& c) {
   // A runner's body, feet at the origin. The box reaches a little below the
   // feet so that a runner standing on its ground line touches a hole it

@@ -345,7 +345,7 @@ void addClassicEntitySprites(Catalogue& c) {
   // A goat on the ground over the pit touches it; one a step up does not.
   c.addSprite(sprite("Hole", 64, 40).origin(32, 9).box(12, 5, 52, 40).paint(paintHole));
   // Invisible; as big as the goats' reach near the top of a jump.
-  c.addSprite(sprite("PointCollision", 48, 48).centred().paintImage([](Image&, int) {}));
+  c.addSprite(sprite("PointCollision", 48, 48).centred().shapeOnly());
   c.addSprite(sprite("Bonus", 40, 40).centred().frames(3).box(4, 4, 36, 36).paint(paintFruit));
   c.addSprite(sprite("Cloud", 64, 32).frames(2).noBox().paint(paintCloud));
   c.addSprite(sprite("Mountains", 300, 120).origin(0, 120).noBox().paint(paintMountains));
@@ -354,9 +354,9 @@ void addClassicEntitySprites(Catalogue& c) {
 
   // The goats touch things with their body only: not the horns, not the
   // air between the legs' swing.
-  c.addSprite(sprite("ClassicGoatMask", 28, 48).origin(14, 48).paintImage([](Image&, int) {}));
+  c.addSprite(sprite("ClassicGoatMask", 28, 48).origin(14, 48).shapeOnly());
   // Each window receives the presses on its quarter.
-  c.addSprite(sprite("ClassicZone", 400, 240).paintImage([](Image&, int) {}));
+  c.addSprite(sprite("ClassicZone", 400, 240).shapeOnly());
 
   const std::pair<const char*, art::GoatLook> feet[] = {
       {"Goat1Feet", art::GoatLook::white()}, {"Goat2Feet", art::GoatLook::brown()},

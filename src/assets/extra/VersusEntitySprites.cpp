@@ -16,11 +16,6 @@ constexpr Rgb kBeeYellow = 0xFFC928;
 constexpr Rgb kBeeBlack = 0x2A2320;
 constexpr Rgb kWing = 0xDDF2FF;
 
-SpriteAsset mask(const char* name, int w, int h, double ox, double oy, double l, double t, double r,
-                 double b) {
-  return sprite(name, w, h).origin(ox, oy).box(l, t, r, b).paintImage({});
-}
-
 // --- Bees ---------------------------------------------------------------------
 
 // A bee's striped body around (cx, cy), rx x ry, turned by `angle` (clockwise).
@@ -249,16 +244,16 @@ void paintSketchLines(Canvas& c, int) {
 
 void addVersusEntitySprites(Catalogue& c) {
   // Bodies the Versus match is played with.
-  c.addSprite(mask("HeadButtGoat", 128, 128, 64, 128, 34, 24, 94, 124));
-  c.addSprite(mask("FlyingBee", 64, 64, 32, 32, 12, 14, 52, 50));
-  c.addSprite(mask("HeadButtLand01", 128, 56, 0, 0, 0, 0, 128, 56));
+  c.addSprite(shape("HeadButtGoat", 128, 128, 64, 128, 34, 24, 94, 124));
+  c.addSprite(shape("FlyingBee", 64, 64, 32, 32, 12, 14, 52, 50));
+  c.addSprite(shape("HeadButtLand01", 128, 56, 0, 0, 0, 0, 128, 56));
   // The top row's pictures hang 28 left of the piece's x (see VersusField.h).
-  c.addSprite(mask("HeadButtLandTopRow", 128, 56, 28, 0, 0, 0, 128, 56));
-  c.addSprite(mask("HeadButt_FrameTrigger", 640, 360, 0, 0, 0, 0, 640, 360));
+  c.addSprite(shape("HeadButtLandTopRow", 128, 56, 28, 0, 0, 0, 128, 56));
+  c.addSprite(shape("HeadButt_FrameTrigger", 640, 360, 0, 0, 0, 0, 640, 360));
   // Footprints of the PixelCity houses (192 x 256) and of the trees' trunks
   // (96 x 160), which is where the overlap rules of the trees look.
-  c.addSprite(mask("DefaultBackGroundA", 192, 256, 0, 0, 6, 0, 186, 256));
-  c.addSprite(mask("DefaultBackGroundB", 96, 160, 0, 0, 30, 0, 66, 160));
+  c.addSprite(shape("DefaultBackGroundA", 192, 256, 0, 0, 6, 0, 186, 256));
+  c.addSprite(shape("DefaultBackGroundB", 96, 160, 0, 0, 30, 0, 66, 160));
 
   c.addSprite(sprite("BeeHazard", 64, 48).centred().box(12, 8, 52, 40).paint(paintBeeHazard));
   c.addSprite(sprite("BeeFall", 64, 64).centred().box(14, 14, 50, 50).paint(paintBeeFall));
