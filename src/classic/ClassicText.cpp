@@ -23,20 +23,4 @@ LabelPlace startLabelPlace(double language) {
   return {307, 210, 0.9, 0.9};
 }
 
-void drawStretchedText(const eng::Entity& self, double x, double y, const std::string& text,
-                       const std::string& font, eng::Color color, double scaleX, double scaleY,
-                       double wrap) {
-  eng::DrawCmd c;
-  c.kind = eng::DrawCmd::Kind::Text;
-  c.x = x;
-  c.y = y;
-  c.text = text;
-  c.font = font;
-  c.color = color;
-  c.scaleX = scaleX;
-  c.scaleY = scaleY;
-  c.wrapWidth = wrap;
-  self.drawList().add(std::move(c));
-}
-
 }  // namespace classic

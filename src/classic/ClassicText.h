@@ -20,9 +20,4 @@ struct LabelPlace {
 };
 LabelPlace startLabelPlace(double language);
 
-// Text with its own horizontal and vertical scale.
-void drawStretchedText(const eng::Entity& self, double x, double y, const std::string& text,
-                       const std::string& font, eng::Color color, double scaleX, double scaleY,
-                       double wrap = -1);
-
 }  // namespace classic

@@ -39,9 +39,9 @@ void PlayButton::drawBoard() {
 void PlayButton::drawLabel() {
   const LabelPlace p = startLabelPlace(gs().Language);
   const std::string label = withLineBreaks(gs().StartButtonText);
-  drawStretchedText(*this, p.x + kShadowOffset, p.y + kShadowOffset, label, kLabelFont, eng::kBlack, p.scaleX,
+  drawStretchedText(p.x + kShadowOffset, p.y + kShadowOffset, label, kLabelFont, eng::kBlack, p.scaleX,
                     p.scaleY);
-  drawStretchedText(*this, p.x, p.y, label, kLabelFont, eng::kWhite, p.scaleX, p.scaleY);
+  drawStretchedText(p.x, p.y, label, kLabelFont, eng::kWhite, p.scaleX, p.scaleY);
 }
 
 void PlayButton::onClick() {

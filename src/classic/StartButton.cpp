@@ -14,7 +14,7 @@ void StartButton::onDraw() {
   const bool breaks = language == 1 || language == 3 || language == 4 || language == 5;
   const std::string& text = gs().StartButtonText;
   const LabelPlace p = startLabelPlace(language);
-  drawStretchedText(*this, p.x, p.y, breaks ? withLineBreaks(text) : text, "font_ComixSans_Classic",
+  drawStretchedText(p.x, p.y, breaks ? withLineBreaks(text) : text, "font_ComixSans_Classic",
                     eng::kYellow, p.scaleX, p.scaleY, kWrap);
 }
 

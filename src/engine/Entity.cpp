@@ -98,6 +98,17 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
 void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,
                       double scale, double ang, double wrap, double sep, HAlign ha, VAlign va,
                       double opacity) const {
+  drawList().add(textCmd(px, py, text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
+}
+
+void Entity::drawStretchedText(double px, double py, const std::string& text, const std::string& font,
+                               Color color, double sx, double sy, double wrap) const {
+  drawList().add(textCmd(px, py, text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, 1));
+}
+
+DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
+                        double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
+                        double opacity) {
   DrawCmd c;
   c.kind = DrawCmd::Kind::Text;
   c.x = px;
@@ -105,15 +116,15 @@ void Entity::drawText(double px, double py, const std::string& text, const std::
   c.text = text;
   c.font = font;
   c.color = color;
-  c.scaleX = scale;
-  c.scaleY = scale;
+  c.scaleX = sx;
+  c.scaleY = sy;
   c.angle = ang;
   c.wrapWidth = wrap;
   c.lineSep = sep;
   c.halign = ha;
   c.valign = va;
   c.alpha = opacity;
-  drawList().add(std::move(c));
+  return c;
 }
 
 void Entity::drawShadowedText(double px, double py, const std::string& text, const std::string& font,

@@ -115,6 +115,9 @@ class Entity {
                 Color color = kWhite, double scale = 1, double ang = 0, double wrap = -1,
                 double sep = -1, HAlign ha = HAlign::Left, VAlign va = VAlign::Top,
                 double opacity = 1) const;
+  // A text stretched by different horizontal and vertical scales.
+  void drawStretchedText(double px, double py, const std::string& text, const std::string& font, Color color,
+                         double sx, double sy, double wrap = -1) const;
   // A label as the game draws them: black copy offset right and down, then the text.
   void drawShadowedText(double px, double py, const std::string& text, const std::string& font,
                         Color color = kWhite, double scale = 1, double ang = 0, double offset = 3,
@@ -156,6 +159,9 @@ class Entity {
  private:
   friend class Scene;
   friend class Game;
+  static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
+                         double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
+                         double opacity);
   Game* game_ = nullptr;
   std::uint64_t id_ = 0;
   std::uint64_t order_ = 0;  // creation order within the run
