@@ -54,15 +54,6 @@ void layOutGameSpace(eng::Scene& s) {
   s.spawn<WindowBotRight>(kColumnSplit, kRowSplit, layer::Zones);
 }
 
-void resetClassicPlay(GlobalState& gs) {
-  gs.Pause = 0;
-  gs.CurrentSpeed = -5;
-  gs.TopLeft = 0;
-  gs.BotLeft = 0;
-  gs.Score = 0;
-  gs.Bonus = 0;
-}
-
-void startGameSpace(eng::Scene& s) { resetClassicPlay(s.game().service<GlobalState>()); }
+void startGameSpace(eng::Scene& s) { s.game().service<GlobalState>().resetClassicPlay(); }
 
 }  // namespace classic

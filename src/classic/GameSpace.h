@@ -8,8 +8,6 @@ namespace classic {
 
 void layOutGameSpace(eng::Scene& scene);
 void startGameSpace(eng::Scene& scene);
-// Every start of a Classic game or the legacy screen begins from these.
-void resetClassicPlay(GlobalState& gs);
 // Taps each goat's window when a hole (or, when it is safe, a fruit) comes up.
 void autoplayGameSpace(eng::Game& game, const std::string& option);
 

@@ -81,7 +81,7 @@ void startLegacyTitle(eng::Scene& s) {
   GlobalState& gs = game.service<GlobalState>();
   plat::Platform& platform = game.service<plat::Platform>();
 
-  resetClassicPlay(gs);
+  gs.resetClassicPlay();
   const bool haveTexts = readLanguageFile(gs, platform.data);
   readBestScore(gs, platform.storage);
   ReadSettingsFile(game, 3);  // Language, SoundMute, RecordScore

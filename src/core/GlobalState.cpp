@@ -109,3 +109,12 @@ std::vector<std::string*> GlobalState::textFields() {
       &ComingSoon,
   };
 }
+
+void GlobalState::resetClassicPlay() {
+  Pause = 0;
+  CurrentSpeed = -5;
+  TopLeft = 0;
+  BotLeft = 0;
+  Score = 0;
+  Bonus = 0;
+}

@@ -132,6 +132,10 @@ struct GlobalState {
   // The font that text drawing falls back to; start-up and the main menu set it.
   std::string CurrentFont;
 
+  // The six play fields that Classic's scene start, the legacy title screen
+  // and the main menu set back: Pause, CurrentSpeed, the hole locks, Score, Bonus.
+  void resetClassicPlay();
+
   // Every numeric field by name, in declaration order (for --dump-state and tests).
   void forEachNumber(const std::function<void(const char* name, double& value)>& fn);
   // The 44 text fields in language-file order (lines 2 to 45).

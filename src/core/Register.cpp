@@ -73,12 +73,7 @@ void mainMenuEntry(eng::Scene& scene) {
   gs.ExtraLifeBonus = 0;
   gs.UICanClick = 0;
   gs.OpenPopUp = 0;
-  gs.Pause = 0;
-  gs.CurrentSpeed = -5;
-  gs.TopLeft = 0;
-  gs.BotLeft = 0;
-  gs.Score = 0;
-  gs.Bonus = 0;
+  gs.resetClassicPlay();
   // Unsaved changes to the front of the files are undone here.
   ReadScoreFile(game, kMenuScoreValues);
   ReadSettingsFile(game, kMenuSettingsValues);
