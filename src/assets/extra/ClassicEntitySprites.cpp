@@ -239,8 +239,8 @@ void paintPauseMenu(Canvas& c, int) {
 // The button sits right of and below the entity's corner, where its label is.
 constexpr double kButtonX = 90, kButtonY = 40, kButtonW = 200, kButtonH = 96;
 
-void paintBigButton(Canvas& c, Rgb base) {
-  const double x = kButtonX, y = kButtonY, w = kButtonW, h = kButtonH, r = 28;
+void paintBigButton(Canvas& c, Rgb base, double w = kButtonW) {
+  const double x = kButtonX, y = kButtonY, h = kButtonH, r = 28;
   c.fillRoundRect(x + 4, y + 8, w, h, r, Fill(0x000000, 0.35));
   c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, r + 3, kInk);
   c.fillRoundRect(x, y, w, h, r, Fill::linear(0, y, 0, y + h, shade(base, 0.3), shade(base, -0.3)));
@@ -374,8 +374,11 @@ void addClassicEntitySprites(Catalogue& c) {
 
   c.addSprite(sprite("MenuSky", 1280, 720).noBox().paint(paintMenuSky));
   c.addSprite(sprite("Logo", 600, 200).noBox().paint(paintLogo));
-  c.addSprite(sprite("StartButton", 300, 150).box(bx, by, bx + bw, by + bh).paint([](Canvas& cv, int) {
-    paintBigButton(cv, 0x3A62C8);
+  // The start button is a little wider: its label stands at a fixed place
+  // and "Tap to Play" would otherwise reach its rim.
+  constexpr double kStartW = kButtonW + 30;
+  c.addSprite(sprite("StartButton", 330, 150).box(bx, by, bx + kStartW, by + bh).paint([](Canvas& cv, int) {
+    paintBigButton(cv, 0x3A62C8, kStartW);
   }));
   c.addSprite(sprite("Trophy", 110, 130).paint(paintTrophy));
   c.addSprite(sprite("BackToMenu", 96, 96).centred().box(6, 4, 90, 88).paint(paintBackToMenu));
