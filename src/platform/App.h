@@ -76,7 +76,7 @@ class App {
   std::unique_ptr<FileStorage> storage_;
   std::unique_ptr<BundledData> data_;
   FixedSystem system_;
-  InterfaceNetwork network_;
+  std::unique_ptr<Network> network_;
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<FontBook> fonts_;
