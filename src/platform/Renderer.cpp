@@ -144,21 +144,70 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   setClip(false);
 }
 
+SDL_Texture* Renderer::makeTexture(const assets::Image& img) {
+  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
+    return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  ++spriteTextures_;
+  return t;
+}
+
 SDL_Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int frame) {
   auto& frames = sprites_[&def];
   if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), nullptr);
   if (frame < 0 || static_cast<size_t>(frame) >= frames.size()) return nullptr;
   SDL_Texture*& slot = frames[static_cast<size_t>(frame)];
   if (slot) return slot;
-  assets::Image img = catalogue_.paint(def.name, frame);
-  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
-    return nullptr;
-  slot = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!slot) return nullptr;
-  SDL_UpdateTexture(slot, nullptr, img.pixels.data(), img.width * 4);
-  SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-  ++spriteTextures_;
+  if (auto it = preparedStart_.find(&def); it != preparedStart_.end()) {
+    PreparedFrame& p = *prepared_[it->second + static_cast<size_t>(frame)];
+    if (p.ready.load(std::memory_order_acquire)) {
+      slot = makeTexture(p.image);
+      p.image = {};
+      return slot;
+    }
+  }
+  ++paintedOnDemand_;
+  slot = makeTexture(catalogue_.paint(def.name, frame));
   return slot;
+}
+
+void Renderer::prepareSprites(Preparation& preparation, const std::vector<int>& lanes) {
+  if (lanes.empty() || !prepared_.empty()) return;
+  for (const auto& [name, def] : catalogue_.spriteLibrary().all()) {
+    preparedStart_[&def] = prepared_.size();
+    for (int f = 0; f < std::max(1, def.frames); ++f) {
+      auto p = std::make_unique<PreparedFrame>();
+      p->def = &def;
+      p->frame = f;
+      prepared_.push_back(std::move(p));
+    }
+  }
+  // Round robin, so the lanes move through the list side by side and the
+  // uploads can follow close behind.
+  const assets::Catalogue& catalogue = catalogue_;
+  for (size_t i = 0; i < prepared_.size(); ++i) {
+    PreparedFrame* p = prepared_[i].get();
+    preparation.add(lanes[i % lanes.size()], [p, &catalogue] {
+      p->image = catalogue.paint(p->def->name, p->frame);
+      p->ready.store(true, std::memory_order_release);
+    });
+  }
+}
+
+bool Renderer::uploadPrepared(double budgetMs) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  for (; uploaded_ < prepared_.size(); ++uploaded_) {
+    PreparedFrame& p = *prepared_[uploaded_];
+    if (!p.ready.load(std::memory_order_acquire)) return false;
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= budgetMs * perMs) return false;
+    spriteTexture(*p.def, p.frame);  // makes the texture unless a frame drew it already
+    p.image = {};
+  }
+  return true;
 }
 
 void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {

@@ -3,8 +3,10 @@
 // 1280 x 720 screen. Sprite frames are painted from the catalogue on first
 // use and kept as textures; texts are rendered once and kept while their
 // font, text and layout stay the same.
+#include <atomic>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
 #include "platform/Fonts.h"
+#include "platform/Preparation.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,8 +44,17 @@ class Renderer {
   // (screen-space commands drawn after everything else). Does not present.
   void draw(const View& view, const eng::DrawList& list, const eng::DrawList* overlay = nullptr);
 
+  // Paints every frame of every sprite as jobs spread over the given lanes;
+  // uploadPrepared() makes them textures, on the renderer's thread. A frame
+  // drawn before its picture is ready is painted then, as without this.
+  // The preparation must be finished before the renderer goes.
+  void prepareSprites(Preparation& preparation, const std::vector<int>& lanes);
+  // Makes textures of the pictures ready so far, for about `budgetMs`; true once every one is.
+  bool uploadPrepared(double budgetMs);
+
   // For benchmarks and tests.
   size_t cachedTexts() const { return texts_.size(); }
+  long paintedOnDemand() const { return paintedOnDemand_; }
   size_t cachedSprites() const { return spriteTextures_; }
   long drawnLastFrame() const { return drawn_; }
 
@@ -60,11 +72,18 @@ class Renderer {
   struct Mapping {
     double offX, offY, scaleX, scaleY;
   };
+  struct PreparedFrame {
+    const eng::SpriteDef* def = nullptr;
+    int frame = 0;
+    assets::Image image;  // painted by a job, emptied once it is a texture
+    std::atomic<bool> ready{false};
+  };
 
   void drawSprite(const eng::DrawCmd& c, const Mapping& m);
   void drawText(const eng::DrawCmd& c, const Mapping& m);
   void drawRect(const eng::DrawCmd& c, const Mapping& m);
   SDL_Texture* spriteTexture(const eng::SpriteDef& def, int frame);
+  SDL_Texture* makeTexture(const assets::Image& img);
   const TextTexture* textTexture(const eng::DrawCmd& c, int multiple);
   bool visible(double left, double top, double right, double bottom) const;
   void setClip(bool toView);
@@ -74,6 +93,10 @@ class Renderer {
   const FontBook& fonts_;
   std::unordered_map<const eng::SpriteDef*, std::vector<SDL_Texture*>> sprites_;  // by frame
   size_t spriteTextures_ = 0;
+  long paintedOnDemand_ = 0;
+  std::vector<std::unique_ptr<PreparedFrame>> prepared_;
+  std::unordered_map<const eng::SpriteDef*, size_t> preparedStart_;  // its frame 0 in prepared_
+  size_t uploaded_ = 0;  // prepared_ before this are textures (or were drawn already)
   std::list<TextEntry> lru_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
   // Where drawing may land this command (logical screen).
