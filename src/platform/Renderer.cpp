@@ -161,51 +161,24 @@ SDL_Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int frame) {
   if (frame < 0 || static_cast<size_t>(frame) >= frames.size()) return nullptr;
   SDL_Texture*& slot = frames[static_cast<size_t>(frame)];
   if (slot) return slot;
-  if (auto it = preparedStart_.find(&def); it != preparedStart_.end()) {
-    PreparedFrame& p = *prepared_[it->second + static_cast<size_t>(frame)];
-    if (p.ready.load(std::memory_order_acquire)) {
-      slot = makeTexture(p.image);
-      p.image = {};
-      return slot;
-    }
+  if (size_t i = 0; pictures_ && pictures_->find(def, frame, i) && pictures_->ready(i)) {
+    slot = makeTexture(pictures_->take(i));
+    return slot;
   }
   ++paintedOnDemand_;
   slot = makeTexture(catalogue_.paint(def.name, frame));
   return slot;
 }
 
-void Renderer::prepareSprites(Preparation& preparation, const std::vector<int>& lanes) {
-  if (lanes.empty() || !prepared_.empty()) return;
-  for (const auto& [name, def] : catalogue_.spriteLibrary().all()) {
-    preparedStart_[&def] = prepared_.size();
-    for (int f = 0; f < std::max(1, def.frames); ++f) {
-      auto p = std::make_unique<PreparedFrame>();
-      p->def = &def;
-      p->frame = f;
-      prepared_.push_back(std::move(p));
-    }
-  }
-  // Round robin, so the lanes move through the list side by side and the
-  // uploads can follow close behind.
-  const assets::Catalogue& catalogue = catalogue_;
-  for (size_t i = 0; i < prepared_.size(); ++i) {
-    PreparedFrame* p = prepared_[i].get();
-    preparation.add(lanes[i % lanes.size()], [p, &catalogue] {
-      p->image = catalogue.paint(p->def->name, p->frame);
-      p->ready.store(true, std::memory_order_release);
-    });
-  }
-}
-
 bool Renderer::uploadPrepared(double budgetMs) {
+  if (!pictures_) return true;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-  for (; uploaded_ < prepared_.size(); ++uploaded_) {
-    PreparedFrame& p = *prepared_[uploaded_];
-    if (!p.ready.load(std::memory_order_acquire)) return false;
+  for (; uploaded_ < pictures_->size(); ++uploaded_) {
+    if (!pictures_->ready(uploaded_)) return false;
     if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= budgetMs * perMs) return false;
-    spriteTexture(*p.def, p.frame);  // makes the texture unless a frame drew it already
-    p.image = {};
+    spriteTexture(pictures_->def(uploaded_), pictures_->frame(uploaded_));
+    pictures_->take(uploaded_);  // painted on first draw already: the copy goes
   }
   return true;
 }

@@ -3,10 +3,8 @@
 // 1280 x 720 screen. Sprite frames are painted from the catalogue on first
 // use and kept as textures; texts are rendered once and kept while their
 // font, text and layout stay the same.
-#include <atomic>
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
 #include "platform/Fonts.h"
-#include "platform/Preparation.h"
+#include "platform/SpritePictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,11 +42,10 @@ class Renderer {
   // (screen-space commands drawn after everything else). Does not present.
   void draw(const View& view, const eng::DrawList& list, const eng::DrawList* overlay = nullptr);
 
-  // Paints every frame of every sprite as jobs spread over the given lanes;
-  // uploadPrepared() makes them textures, on the renderer's thread. A frame
-  // drawn before its picture is ready is painted then, as without this.
-  // The preparation must be finished before the renderer goes.
-  void prepareSprites(Preparation& preparation, const std::vector<int>& lanes);
+  // Sprite frames painted ahead; uploadPrepared() makes them textures, on
+  // the renderer's thread. A frame drawn before its picture is ready is
+  // painted then, as without them.
+  void usePictures(SpritePictures* pictures) { pictures_ = pictures; }
   // Makes textures of the pictures ready so far, for about `budgetMs`; true once every one is.
   bool uploadPrepared(double budgetMs);
 
@@ -72,12 +69,6 @@ class Renderer {
   struct Mapping {
     double offX, offY, scaleX, scaleY;
   };
-  struct PreparedFrame {
-    const eng::SpriteDef* def = nullptr;
-    int frame = 0;
-    assets::Image image;  // painted by a job, emptied once it is a texture
-    std::atomic<bool> ready{false};
-  };
 
   void drawSprite(const eng::DrawCmd& c, const Mapping& m);
   void drawText(const eng::DrawCmd& c, const Mapping& m);
@@ -94,9 +85,8 @@ class Renderer {
   std::unordered_map<const eng::SpriteDef*, std::vector<SDL_Texture*>> sprites_;  // by frame
   size_t spriteTextures_ = 0;
   long paintedOnDemand_ = 0;
-  std::vector<std::unique_ptr<PreparedFrame>> prepared_;
-  std::unordered_map<const eng::SpriteDef*, size_t> preparedStart_;  // its frame 0 in prepared_
-  size_t uploaded_ = 0;  // prepared_ before this are textures (or were drawn already)
+  SpritePictures* pictures_ = nullptr;
+  size_t uploaded_ = 0;  // pictures before this are textures (or were painted when first drawn)
   std::list<TextEntry> lru_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
   // Where drawing may land this command (logical screen).

@@ -101,7 +101,8 @@ TEST(PreparationTest, PreparedSpritesDrawExactlyAsPaintedOnFirstUse) {
     {
       plat::Renderer ahead(sdl[0], catalogue, fonts), onUse(sdl[1], catalogue, fonts);
       plat::Preparation prep;
-      ahead.prepareSprites(prep, {prep.addLane(), prep.addLane(), prep.addLane()});
+      plat::SpritePictures pictures(catalogue, prep, {prep.addLane(), prep.addLane(), prep.addLane()});
+      ahead.usePictures(&pictures);
       prep.startThreads();
       prep.finish();
       while (!ahead.uploadPrepared(1000)) {
