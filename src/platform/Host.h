@@ -13,6 +13,7 @@
 namespace plat {
 
 class App;
+class Preparation;
 
 namespace host {
 
@@ -26,6 +27,10 @@ std::unique_ptr<Network> network(bool forcedOffline);
 // The save folder. In the browser a finished save is also copied to the
 // page's lasting storage, all saves of one frame together.
 std::unique_ptr<FileStorage> storage(const std::string& folder);
+
+// Starts the preparation's worker threads; the browser has none, and the
+// frame loop runs the preparation there in slices between frames.
+void startWorkers(Preparation& preparation);
 
 // Lets `seconds` pass before the next frame: the desktop sleeps; the browser
 // paces frames itself, so this returns at once there.

@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/DeviceQueries.h"
 #include "platform/Host.h"
+#include "platform/Preparation.h"
 
 namespace plat::host {
 
@@ -15,6 +16,8 @@ std::vector<std::string> arguments(int argc, char** argv) {
 std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<InterfaceNetwork>(forcedOffline); }
 
 std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<FileStorage>(folder); }
+
+void startWorkers(Preparation& preparation) { preparation.startThreads(); }
 
 void wait(double seconds) {
   if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));

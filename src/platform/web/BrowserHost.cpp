@@ -122,6 +122,8 @@ std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<B
 
 std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<BrowserStorage>(folder); }
 
+void startWorkers(Preparation&) {}
+
 void wait(double) {}
 
 int play(std::unique_ptr<App> app) {
