@@ -46,12 +46,10 @@ EM_JS(int, browserOnline, (), { return navigator.onLine ? 1 : 0; });
 // Copies the save folder to IndexedDB after this frame (pre.js groups the requests).
 EM_JS(void, keepSaves, (), { Module.velmoraSaves.request(); });
 
-EM_JS(void, announcePage, (void* page), {
-  Module.velmoraPage = page;
-  if (Module.onVelmoraFrame) Module.onVelmoraFrame(0);
-});
-EM_JS(void, announceFrame, (int frame), {
-  if (Module.onVelmoraFrame) Module.onVelmoraFrame(frame);
+// The page learns of each shown frame and how far the preparation is.
+EM_JS(void, announcePage, (void* page), { Module.velmoraPage = page; });
+EM_JS(void, announceFrame, (int frame, double prepared), {
+  if (Module.onVelmoraFrame) Module.onVelmoraFrame(frame, prepared);
 });
 EM_JS(void, announceEnd, (int code), {
   if (Module.onVelmoraEnd) Module.onVelmoraEnd(code);
@@ -83,7 +81,7 @@ void pageFrame(void* data) {
   auto* page = static_cast<Page*>(data);
   if (page->ended) return;
   if (page->app->frame()) {
-    announceFrame(static_cast<int>(page->app->game().frame()));
+    announceFrame(static_cast<int>(page->app->game().frame()), page->app->preparedShare());
     return;
   }
   page->ended = true;
