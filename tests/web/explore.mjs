@@ -1,0 +1,21 @@
+import * as h from './harness.mjs';
+const srv = await h.serve(8312);
+const browser = await h.launch();
+const { page } = await h.openGame(browser, srv.url, { query: process.argv[2] || '' });
+await h.tapToStart(page);
+const summary = async (label) => {
+  const s = await h.state(page); const d = await h.entities(page);
+  console.log(label, s.Scene, s.Frame, d.list.filter(e => e.box).map(e => e.type).join(' '));
+};
+await summary('start');
+await h.clickEntity(page, 'ZandrelSign');
+await page.waitForTimeout(1500);
+await summary('after sign');
+await h.clickEntity(page, 'GoogleDeny');
+await page.waitForTimeout(1500);
+await summary('after deny');
+await h.clickEntity(page, 'LanguageButton');
+await page.waitForTimeout(1500);
+await summary('after lang');
+await page.screenshot({ path: '/tmp/web-explore.png' });
+await browser.close(); await srv.close();
