@@ -130,6 +130,8 @@ int play(std::unique_ptr<App> app) {
   emscripten_set_visibilitychange_callback(page, EM_FALSE, visibilityChanged);
   announcePage(page);
   emscripten_set_main_loop_arg(pageFrame, page, 0, EM_FALSE);
+  // Without a window nothing is shown: frames follow each other as fast as they can, as on the desktop.
+  if (page->app->options().headless) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   return 0;
 }
 
