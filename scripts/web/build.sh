@@ -41,6 +41,7 @@ sed -e "s|^FROZEN_CACHE = .*|FROZEN_CACHE = False|" /usr/share/emscripten/.emscr
 printf "\nCACHE = '%s'\n" "$cache/em-cache" >> "$cache/emscripten.config"
 export EM_CONFIG="$cache/emscripten.config"
 # The linker's JS optimiser needs Debian's acorn, which a node from elsewhere may not find.
+export EMCC_SKIP_SANITY_CHECK=1  # one check per run is enough; configure runs emcc hundreds of times
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 # --- the SDL2 family -----------------------------------------------------------

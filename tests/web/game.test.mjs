@@ -26,7 +26,9 @@ async function toMainMenu(page) {
 
 test('the title renders, a click brings the sign-in question and declining it reaches the main menu', async () => {
   const { page, context } = await h.openGame(browser, server.url);
+  const sound = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state);
   await h.tapToStart(page);
+  await h.waitFor('sound after the tap', async () => (await sound()) === 'running', 3000);
   const shot = await page.screenshot();
   assert.ok(shot.length > 50000, `a drawn title, not a blank page (${shot.length} bytes of PNG)`);
   assert.equal((await h.state(page)).Scene, 'rm_BootUp');
