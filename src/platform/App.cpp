@@ -292,6 +292,12 @@ void App::advancePreparation() {
 void App::finishPreparation() {
   if (prepared_) return;
   FrameTimes::Span span(times_, FrameTimes::Prepare);
+  // Run here, the rest goes a slice at a time with each slice's pictures
+  // handed on at once, so the painted copies are never all held together.
+  while (preparation_->runsHere() && !preparation_->done()) {
+    preparation_->runSlice(kPrepareSliceMs);
+    renderer_->uploadPrepared(1e9);
+  }
   preparation_->finish();
   renderer_->uploadPrepared(1e9);
   prepared_ = true;
