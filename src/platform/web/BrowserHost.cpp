@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "platform/App.h"
-#include "platform/DeviceQueries.h"
 #include "platform/Dumps.h"
 #include "platform/Host.h"
 
