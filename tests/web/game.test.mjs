@@ -132,3 +132,19 @@ test('a hidden page stops the steps and comes back without catching up', async (
   assert.ok(back - away < 60, `no burst of steps for the time away (${back - away} in half a second)`);
   await context.close();
 });
+
+test('the canvas fills a phone at its pixel density, and an upright phone is asked to turn', async () => {
+  for (const [width, height, upright] of [[390, 844, true], [844, 390, false]]) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await h.tapToStart(page);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height, c.clientWidth, c.clientHeight];
+    });
+    assert.deepEqual(canvas, [width * 3, height * 3, width, height], `${width}x${height}: the whole window, three pixels a point`);
+    assert.equal(await page.locator('#turn').isVisible(), upright, `${width}x${height}: the turn hint`);
+    await context.close();
+  }
+});
