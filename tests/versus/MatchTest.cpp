@@ -416,6 +416,24 @@ TEST(VersusMatch, TheWinnerBannerStandsOverTheWinningHalfFacingItsPlayer) {
   }
 }
 
+// Only the speakers hear where: a goat on the left jumps from the left.
+TEST(VersusMatch, AJumpIsHeardFromItsGoatsSideOfTheScreen) {
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    Match m;
+    m.w.sound().keepHistory(true);
+    m.w.step();
+    m.w.sound().clearHistory();
+    m.w.tapScene(right ? kRightTapX : kLeftTapX, kBottomTapY);
+    m.w.step(2);
+    const auto& h = m.w.sound().history();
+    auto jump = std::find_if(h.begin(), h.end(), [](const eng::SoundCommand& c) { return c.name == "snd_JumpWav"; });
+    ASSERT_NE(jump, h.end());
+    EXPECT_EQ(jump->pan > 0.3, right) << jump->pan;
+    EXPECT_EQ(jump->pan < -0.3, !right) << jump->pan;
+  }
+}
+
 TEST(VersusMatch, HeartsFaceTheirPlayers) {
   Match m;
   m.w.gs.P1Lives = 2;
