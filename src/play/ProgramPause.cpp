@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalState.h"
+#include "play/RevPauseMenu.h"
 #include "play/Scenes.h"
 
 namespace play {
@@ -12,11 +13,14 @@ namespace {
 constexpr const char* kClassicScene = "rm_GameSpace";
 constexpr const char* kMainMenu = "rm_MainMenu_Rev";
 
-// Blitz and Versus fill the screen with tap zones; the top-left corner is
-// sky in Blitz and clear of both players' hearts in Versus, and a thumb
-// there is far from every goat. Classic's picture leaves a bar at each side,
-// outside every zone: the button stands on the left one.
-constexpr ProgramPause::Rect kCornerButton{16, 16, 84, 84};
+// Blitz and Versus fill the screen with tap zones, so the button takes a
+// corner where nothing is shown and a thumb is far from every goat: in Blitz
+// the top right, clear of the hearts and the score; in Versus the top left,
+// clear of both players' hearts. Classic's picture leaves a bar at each side,
+// outside every zone: the button stands on the left one. Over an end-of-run
+// panel it steps aside for the panel's own buttons.
+constexpr ProgramPause::Rect kBlitzButton{1196, 16, 1264, 84};
+constexpr ProgramPause::Rect kVersusButton{16, 16, 84, 84};
 constexpr ProgramPause::Rect kClassicButton{3, 10, 37, 58};
 
 constexpr ProgramPause::Rect kScreen{0, 0, eng::kScreenWidth, eng::kScreenHeight};
@@ -105,7 +109,15 @@ ProgramPause::Mode ProgramPause::mode() {
 
 bool ProgramPause::inRun() { return mode() != Mode::None; }
 
-ProgramPause::Rect ProgramPause::buttonRect() { return mode() == Mode::Classic ? kClassicButton : kCornerButton; }
+ProgramPause::Rect ProgramPause::buttonRect() {
+  switch (mode()) {
+    case Mode::Blitz: return kBlitzButton;
+    case Mode::Versus: return kVersusButton;
+    default: return kClassicButton;
+  }
+}
+
+bool ProgramPause::buttonShown() { return inRun() && !game_.scene().exists<RevPauseMenu>(); }
 
 void ProgramPause::open() {
   if (!inRun() || open_) return;
@@ -158,7 +170,7 @@ void ProgramPause::pointer(const eng::PointerEvent& ev, eng::FrameInput& forGame
     }
     return;
   }
-  if (ev.kind == Kind::Down && buttonRect().contains(ev.x, ev.y)) {
+  if (ev.kind == Kind::Down && buttonShown() && buttonRect().contains(ev.x, ev.y)) {
     ownFingers_.insert(ev.finger);
     open();
     return;
@@ -201,7 +213,7 @@ eng::FrameInput ProgramPause::filter(eng::FrameInput raw) {
 std::vector<ProgramPause::Part> ProgramPause::parts() {
   std::vector<Part> out;
   if (!inRun()) return out;
-  out.push_back({"PauseButton", buttonRect()});
+  if (buttonShown()) out.push_back({"PauseButton", buttonRect()});
   if (open_) {
     out.push_back({kOverlay, kScreen});
     out.push_back({kResumeName, kResume});
@@ -218,6 +230,7 @@ void ProgramPause::draw(eng::DrawList& out) {
   const eng::Color greenRim = eng::makeColor(30, 96, 36);
   const Rect button = buttonRect();
   if (!open_) {
+    if (!buttonShown()) return;
     plank(out, button, wood, rim);
     pauseBars(out, {button.left + 4, button.top + 4, button.right - 4, button.bottom - 4}, eng::kWhite);
     return;

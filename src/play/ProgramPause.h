@@ -44,7 +44,7 @@ class ProgramPause {
 
   // The button, and the overlay while it is up.
   void draw(eng::DrawList& out);
-  // The parts now shown, the button first.
+  // The parts now shown, the button first (while there is no end-of-run panel).
   std::vector<Part> parts();
 
   static bool isPauseKey(const std::string& key) { return key == "ESCAPE" || key == "P" || key == "BACK"; }
@@ -53,6 +53,7 @@ class ProgramPause {
   enum class Mode { None, Blitz, Versus, Classic };
   Mode mode();
   Rect buttonRect();
+  bool buttonShown();
   void toMainMenu();
   void pointer(const eng::PointerEvent& ev, eng::FrameInput& forGame);
 

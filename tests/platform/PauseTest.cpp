@@ -34,10 +34,10 @@ class PauseTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   plat::Options options(const std::string& scene, long frames, const std::string& script = "",
-                        bool headless = true) {
+                        bool headless = true, const std::string& autoplay = "--autoplay") {
     const std::string store = (dir_ / ("store" + std::to_string(++runs_))).string();
-    std::vector<std::string> args = {"--seed",   "7",   "--autoplay", "--data-dir", store,
-                                     "--scene", scene, "--frames",   std::to_string(frames)};
+    std::vector<std::string> args = {"--seed",   "7",   autoplay, "--data-dir", store,
+                                     "--scene", scene, "--frames", std::to_string(frames)};
     if (headless) args.push_back("--headless");
     if (!script.empty()) {
       std::ofstream(dir_ / "script.txt") << script;
@@ -49,8 +49,9 @@ class PauseTest : public ::testing::Test {
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     return parsed.options;
   }
-  Dumps run(const std::string& scene, long frames, const std::string& script = "") {
-    plat::App app(options(scene, frames, script));
+  Dumps run(const std::string& scene, long frames, const std::string& script = "",
+           const std::string& autoplay = "--autoplay") {
+    plat::App app(options(scene, frames, script, true, autoplay));
     EXPECT_EQ(app.run(), 0);
     return {read("state.txt"), read("entities.txt")};
   }
@@ -103,9 +104,10 @@ TEST_F(PauseTest, KeysAndButtonsOpenAndCloseIt) {
   const Case cases[] = {
       {"P opens", "rm_RevolutionMode_v2", "at 60 key P\n", "rm_RevolutionMode_v2", true},
       {"Back opens, Escape closes", "rm_HeadButt", "at 60 key BACK\nat 70 key ESCAPE\n", "rm_HeadButt", false},
-      {"the corner button opens", "rm_HeadButt", "at 60 tap 50 50\n", "rm_HeadButt", true},
+      {"Versus' corner button opens", "rm_HeadButt", "at 60 tap 50 50\n", "rm_HeadButt", true},
+      {"Blitz's corner button opens", "rm_RevolutionMode_v2", "at 60 tap 1230 50\n", "rm_RevolutionMode_v2", true},
       {"the button on Classic's bar opens", "rm_GameSpace", "at 60 tap 20 30\n", "rm_GameSpace", true},
-      {"Resume closes", "rm_RevolutionMode_v2", "at 60 tap 50 50\nat 70 tap 640 325\n", "rm_RevolutionMode_v2",
+      {"Resume closes", "rm_RevolutionMode_v2", "at 60 tap 1230 50\nat 70 tap 640 325\n", "rm_RevolutionMode_v2",
        false},
       {"a press on Resume lifted off it does nothing", "rm_RevolutionMode_v2",
        "at 60 key P\nat 70 press 640 325\nat 72 release 640 600\n", "rm_RevolutionMode_v2", true},
@@ -119,6 +121,17 @@ TEST_F(PauseTest, KeysAndButtonsOpenAndCloseIt) {
     EXPECT_TRUE(has(d.state, c.paused ? "Paused=1" : "Paused=0"));
     EXPECT_EQ(listed(d.entities, "PauseOverlay"), c.paused);
   }
+}
+
+// Over the end-of-match panel the corner is the panel's: no button, and a
+// tap there is the game's. The keys still pause.
+TEST_F(PauseTest, TheButtonStepsAsideForTheEndPanel) {
+  const Dumps over = run("rm_HeadButt", 3000, "at 2990 tap 50 50\n", "--autoplay=bottom");
+  ASSERT_TRUE(has(over.state, "Pause=1")) << "the match is not over";
+  EXPECT_TRUE(has(over.state, "Paused=0"));
+  EXPECT_FALSE(listed(over.entities, "PauseButton"));
+  const Dumps keyed = run("rm_HeadButt", 3000, "at 2990 key P\n", "--autoplay=bottom");
+  EXPECT_TRUE(has(keyed.state, "Paused=1"));
 }
 
 // A finger resting on a goat's zone when the pause opens and lifted while it
