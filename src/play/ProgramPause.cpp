@@ -122,7 +122,7 @@ bool ProgramPause::buttonShown() { return inRun() && !game_.scene().exists<RevPa
 void ProgramPause::open() {
   if (!inRun() || open_) return;
   open_ = true;
-  pressedOn_.clear();
+  pressedOn_ = Choice::None;
 }
 
 void ProgramPause::resume() { open_ = false; }
@@ -146,25 +146,29 @@ void ProgramPause::toMainMenu() {
   game_.start(kMainMenu);
 }
 
+ProgramPause::Choice ProgramPause::choiceAt(double x, double y) {
+  if (kResume.contains(x, y)) return Choice::Resume;
+  if (kMainMenuButton.contains(x, y)) return Choice::MainMenu;
+  return Choice::None;
+}
+
 void ProgramPause::pointer(const eng::PointerEvent& ev, eng::FrameInput& forGame) {
   using Kind = eng::PointerEvent::Kind;
   if (ownFingers_.count(ev.finger)) {
     if (ev.kind != Kind::Up) return;
     ownFingers_.erase(ev.finger);
     // A choice is made by lifting the finger on the button it went down on.
-    const std::string on = kResume.contains(ev.x, ev.y) ? kResumeName
-                           : kMainMenuButton.contains(ev.x, ev.y) ? kMainMenuName
-                                                                   : "";
-    if (!open_ || on.empty() || on != pressedOn_) return;
-    pressedOn_.clear();
-    if (on == kResumeName) resume();
+    const Choice on = choiceAt(ev.x, ev.y);
+    if (!open_ || on == Choice::None || on != pressedOn_) return;
+    pressedOn_ = Choice::None;
+    if (on == Choice::Resume) resume();
     else toMainMenu();
     return;
   }
   if (open_) {
     if (ev.kind == Kind::Down) {
       ownFingers_.insert(ev.finger);
-      pressedOn_ = kResume.contains(ev.x, ev.y) ? kResumeName : kMainMenuButton.contains(ev.x, ev.y) ? kMainMenuName : "";
+      pressedOn_ = choiceAt(ev.x, ev.y);
     } else if (ev.kind == Kind::Up && gameFingers_.erase(ev.finger)) {
       heldBack_.push_back(ev);
     }
@@ -203,8 +207,11 @@ eng::FrameInput ProgramPause::filter(eng::FrameInput raw) {
   // Nothing reaches the game from a step in which the overlay is up, but
   // the releases of its fingers are kept for the resume.
   if (open_) {
-    for (const auto& ev : forGame.pointers)
+    for (const auto& ev : forGame.pointers) {
       if (ev.kind == eng::PointerEvent::Kind::Up) heldBack_.push_back(ev);
+      // A touch that went down in this very step never reached the game.
+      if (ev.kind == eng::PointerEvent::Kind::Down) gameFingers_.erase(ev.finger);
+    }
     return {};
   }
   return forGame;

@@ -51,6 +51,8 @@ class ProgramPause {
 
  private:
   enum class Mode { None, Blitz, Versus, Classic };
+  enum class Choice { None, Resume, MainMenu };  // the overlay's buttons
+  static Choice choiceAt(double x, double y);
   Mode mode();
   Rect buttonRect();
   bool buttonShown();
@@ -64,7 +66,7 @@ class ProgramPause {
   std::set<int> gameFingers_;   // went down in the game, not yet up
   std::set<int> ownFingers_;    // went down on the button or the overlay
   std::vector<eng::PointerEvent> heldBack_;  // releases for the game, after the resume
-  std::string pressedOn_;       // the overlay button a finger went down on
+  Choice pressedOn_ = Choice::None;  // the overlay button a finger went down on
 };
 
 }  // namespace play
