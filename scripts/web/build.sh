@@ -115,8 +115,8 @@ fonts="$cache/fonts"
 
 # --- the game ------------------------------------------------------------------
 emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
-  -DVELMORA_WEB_PREFIX="$prefix" -DVELMORA_WEB_FONTS="$fonts" >"$out.cmake.log" 2>&1 ||
-  { tail -n 40 "$out.cmake.log"; exit 1; }
+  -DVELMORA_WEB_PREFIX="$prefix" -DVELMORA_WEB_FONTS="$fonts" >"$cache/game-cmake.log" 2>&1 ||
+  { tail -n 40 "$cache/game-cmake.log"; exit 1; }
 cmake --build "$out/cmake" -j"$jobs"
 for f in velmora.js velmora.wasm velmora.data; do cp "$out/cmake/$f" "$out/$f"; done
 cp "$root"/web/* "$out/"
