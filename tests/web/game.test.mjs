@@ -2,7 +2,15 @@
 // page build-web/ holds, read back through window.velmora.state()/entities().
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import * as h from './harness.mjs';
+
+// The desktop program built beside this (CI builds it before these tests).
+const desktop = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'velmora');
 
 let server, browser;
 before(async () => {
@@ -147,4 +155,21 @@ test('the canvas fills a phone at its pixel density, and an upright phone is ask
     assert.equal(await page.locator('#turn').isVisible(), upright, `${width}x${height}: the turn hint`);
     await context.close();
   }
+});
+
+test('the page dumps the very texts the desktop program writes for the same seeded run', { skip: !existsSync(desktop) && 'no desktop build' }, async () => {
+  const frames = 3000;
+  const args = ['--headless', '--seed', '7', '--autoplay', '--frames', String(frames), '--scene', 'rm_RevolutionMode_v2'];
+  const folder = mkdtempSync(join(tmpdir(), 'velmora-web-'));
+  const files = ['state', 'entities'].map((kind) => join(folder, `dump.${kind}`));
+  execFileSync(desktop, [...args, '--data-dir', folder, '--dump-state', files[0], '--dump-entities', files[1]]);
+  const dumps = files.map((f) => readFileSync(f, 'utf8'));
+  rmSync(folder, { recursive: true });
+
+  const { page, context } = await h.openGame(browser, server.url,
+    { query: `?headless&seed=7&autoplay&frames=${frames}&scene=rm_RevolutionMode_v2` });
+  await h.waitFor('the end of the run', async () => (await h.state(page)).Frame >= frames, 120000);
+  assert.equal(await page.evaluate(() => window.velmora.state()), dumps[0]);
+  assert.equal(await page.evaluate(() => window.velmora.entities()), dumps[1]);
+  await context.close();
 });

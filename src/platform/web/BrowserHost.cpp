@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "platform/App.h"
-#include "platform/Dumps.h"
 #include "platform/Host.h"
 
 // Pulls in the runtime pieces SDL's audio calls on the page (library.js).
@@ -141,12 +140,12 @@ int play(std::unique_ptr<App> app) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
   auto* page = static_cast<plat::Page*>(data);
-  page->text = plat::stateDump(page->app->game(), page->app->state());
+  page->text = page->app->stateText();
   return page->text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_entities(void* data) {
   auto* page = static_cast<plat::Page*>(data);
-  page->text = plat::entityDump(page->app->game().scene());
+  page->text = page->app->entitiesText();
   return page->text.c_str();
 }
 }
