@@ -22,7 +22,6 @@ class ScoreModeSign : public FrontEntity {
   virtual void closeOther() = 0;
   virtual void spawnBoard() = 0;
   virtual const std::string& title() const = 0;
-  virtual double titleDx() const = 0;
 };
 
 class BlitzHighScores : public eng::Kind<BlitzHighScores, ScoreModeSign> {
@@ -33,7 +32,6 @@ class BlitzHighScores : public eng::Kind<BlitzHighScores, ScoreModeSign> {
   void closeOther() override;
   void spawnBoard() override;
   const std::string& title() const override { return gs().VelmoraBlitzTitle; }
-  double titleDx() const override { return 80; }
 };
 
 class ClassicHighScores : public eng::Kind<ClassicHighScores, ScoreModeSign> {
@@ -44,7 +42,6 @@ class ClassicHighScores : public eng::Kind<ClassicHighScores, ScoreModeSign> {
   void closeOther() override;
   void spawnBoard() override;
   const std::string& title() const override { return gs().VelmoraClassicTitle; }
-  double titleDx() const override;
 };
 
 // A board with three signs; it goes when its mode sign is closed.
