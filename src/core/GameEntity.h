@@ -18,4 +18,13 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   void playEffect(const std::string& name) const {
     if (gs().SoundMute == 0) sound().play(name);
   }
+  // A dark rounded badge behind a label, so it reads on a bright sky or a
+  // sun's glow alike. Drawing only.
+  void drawBadge(double left, double top, double width, double height, double opacity = kBadgeOpacity) const;
+  // The badge of a one-line text drawn at (px, py) from its top left.
+  void drawBadgeBehind(double px, double py, const std::string& text, const std::string& font,
+                       double scale = 1, double opacity = kBadgeOpacity) const;
+
+  static constexpr double kBadgeOpacity = 0.42;
+  static constexpr eng::Color kBadgeColor = 0x1A2638;
 };

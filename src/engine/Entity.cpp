@@ -102,8 +102,8 @@ void Entity::drawText(double px, double py, const std::string& text, const std::
 }
 
 void Entity::drawStretchedText(double px, double py, const std::string& text, const std::string& font,
-                               Color color, double sx, double sy, double wrap) const {
-  drawList().add(textCmd(px, py, text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, 1));
+                               Color color, double sx, double sy, double wrap, double opacity) const {
+  drawList().add(textCmd(px, py, text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, opacity));
 }
 
 DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std::string& font, Color color,

@@ -117,7 +117,7 @@ class Entity {
                 double opacity = 1) const;
   // A text stretched by different horizontal and vertical scales.
   void drawStretchedText(double px, double py, const std::string& text, const std::string& font, Color color,
-                         double sx, double sy, double wrap = -1) const;
+                         double sx, double sy, double wrap = -1, double opacity = 1) const;
   // A label as the game draws them: black copy offset right and down, then the text.
   void drawShadowedText(double px, double py, const std::string& text, const std::string& font,
                         Color color = kWhite, double scale = 1, double ang = 0, double offset = 3,

@@ -230,10 +230,11 @@ void paperTag(Canvas& c, double x, double y, double w, double h, double angle) {
 void paintPauseMenu(Canvas& c, int) {
   c.fillRect(0, 0, 800, 480, Fill(0x10161C, 0.38));
   paperTag(c, 146, 140, 320, 64, 12);
-  paperTag(c, 406, 290, 330, 62, 0);
+  // Low enough to clear the replay button and its shadow.
+  paperTag(c, 406, 302, 330, 50, 0);
   art::drawStar(c, 478, 92, 13, 6, 0xF4C53A);
   art::drawStar(c, 128, 128, 10, 4.5, 0xF4C53A);
-  art::drawTwinkle(c, 745, 286, 9, 0xFFFFFF);
+  art::drawTwinkle(c, 745, 298, 9, 0xFFFFFF);
 }
 
 // The button sits right of and below the entity's corner, where its label is.
@@ -241,7 +242,7 @@ constexpr double kButtonX = 90, kButtonY = 40, kButtonW = 200, kButtonH = 96;
 
 void paintBigButton(Canvas& c, Rgb base, double w = kButtonW) {
   const double x = kButtonX, y = kButtonY, h = kButtonH, r = 28;
-  c.fillRoundRect(x + 4, y + 8, w, h, r, Fill(0x000000, 0.35));
+  c.fillRoundRect(x + 4, y + 6, w, h, r, Fill(0x000000, 0.35));
   c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, r + 3, kInk);
   c.fillRoundRect(x, y, w, h, r, Fill::linear(0, y, 0, y + h, shade(base, 0.3), shade(base, -0.3)));
   c.fillRoundRect(x + 8, y + 6, w - 16, h * 0.4, r * 0.7, Fill(0xFFFFFF, 0.22));

@@ -1,0 +1,62 @@
+#include "core/Effects.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+Particle* Effects::freeSlot() {
+  for (Particle& p : particles)
+    if (p.kind == Particle::Kind::None) return &p;
+  // Full: the oldest makes room.
+  Particle* oldest = &particles[0];
+  for (Particle& p : particles)
+    if (p.age / p.life > oldest->age / oldest->life) oldest = &p;
+  return oldest;
+}
+
+void Effects::dust(double x, double y, int count, double spread) {
+  for (int i = 0; i < count; ++i) {
+    Particle& p = *freeSlot();
+    const double side = (i % 2 == 0) ? -1 : 1;
+    p = Particle{};
+    p.kind = Particle::Kind::Puff;
+    p.x = x + side * real(0, spread);
+    p.y = y - real(0, 6);
+    p.vx = side * real(0.6, 1.8);
+    p.vy = -real(0.2, 0.9);
+    p.size = real(0.5, 0.9);
+    p.life = real(18, 28);
+  }
+}
+
+void Effects::burst(double x, double y, int count, eng::Color tint) {
+  for (int i = 0; i < count; ++i) {
+    Particle& p = *freeSlot();
+    const double a = 2 * kPi * (i + real(0, 0.6)) / count;
+    const double speed = real(2.5, 5);
+    p = Particle{};
+    p.kind = Particle::Kind::Spark;
+    p.x = x;
+    p.y = y;
+    p.vx = std::cos(a) * speed;
+    p.vy = std::sin(a) * speed;
+    p.size = real(0.7, 1.2);
+    p.life = real(20, 30);
+    p.tint = tint;
+  }
+}
+
+void Effects::age() {
+  for (Particle& p : particles) {
+    if (p.kind == Particle::Kind::None) continue;
+    p.x += p.vx;
+    p.y += p.vy;
+    p.vx *= 0.9;
+    p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
+    if (++p.age >= p.life) p.kind = Particle::Kind::None;
+  }
+  if (shakeFrames > 0) --shakeFrames;
+  if (flashFrames > 0) --flashFrames;
+}
