@@ -16,28 +16,30 @@ Particle* Effects::freeSlot() {
   return oldest;
 }
 
-void Effects::dust(double x, double y, int count, double spread) {
+void Effects::dust(std::uint64_t owner, double x, double y, int count, double spread) {
   for (int i = 0; i < count; ++i) {
     Particle& p = *freeSlot();
     const double side = (i % 2 == 0) ? -1 : 1;
     p = Particle{};
     p.kind = Particle::Kind::Puff;
+    p.owner = owner;
     p.x = x + side * real(0, spread);
     p.y = y - real(0, 6);
-    p.vx = side * real(0.6, 1.8);
+    p.vx = side * real(0.6, 1.8) - 1;  // the ground runs left under it
     p.vy = -real(0.2, 0.9);
     p.size = real(0.5, 0.9);
     p.life = real(18, 28);
   }
 }
 
-void Effects::burst(double x, double y, int count, eng::Color tint) {
+void Effects::burst(std::uint64_t owner, double x, double y, int count, eng::Color tint) {
   for (int i = 0; i < count; ++i) {
     Particle& p = *freeSlot();
     const double a = 2 * kPi * (i + real(0, 0.6)) / count;
     const double speed = real(2.5, 5);
     p = Particle{};
     p.kind = Particle::Kind::Spark;
+    p.owner = owner;
     p.x = x;
     p.y = y;
     p.vx = std::cos(a) * speed;
@@ -48,15 +50,32 @@ void Effects::burst(double x, double y, int count, eng::Color tint) {
   }
 }
 
-void Effects::age() {
+void Effects::age(std::uint64_t owner) {
   for (Particle& p : particles) {
-    if (p.kind == Particle::Kind::None) continue;
+    if (p.kind == Particle::Kind::None || p.owner != owner) continue;
     p.x += p.vx;
     p.y += p.vy;
     p.vx *= 0.9;
     p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
     if (++p.age >= p.life) p.kind = Particle::Kind::None;
   }
-  if (shakeFrames > 0) --shakeFrames;
-  if (flashFrames > 0) --flashFrames;
+}
+
+BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {
+  BodyLook* slot = nullptr;
+  for (BodyLook& b : bodies) {
+    if (b.id == id) return b;
+    if (!slot && b.id == 0) slot = &b;
+  }
+  if (!slot) slot = &bodies[id % kMaxBodies];
+  *slot = BodyLook{id, jump, dead, 0};
+  return *slot;
+}
+
+bool Effects::firstTime(std::uint64_t id) {
+  for (std::uint64_t s : seen)
+    if (s == id) return false;
+  seen[static_cast<size_t>(nextSeen)] = id;
+  nextSeen = (nextSeen + 1) % kSeenIds;
+  return true;
 }

@@ -17,6 +17,15 @@ struct Particle {
   double size = 1;        // drawn scale at birth
   double age = 0, life = 1;  // frames
   eng::Color tint = eng::kWhite;
+  std::uint64_t owner = 0;  // the entity that draws it
+};
+
+// What a runner's picture remembers from the frame before.
+struct BodyLook {
+  std::uint64_t id = 0;
+  double lastJump = 0;
+  double lastDead = 0;
+  double squashFrames = 0;  // > 0 landing squash, < 0 take-off stretch
 };
 
 struct Effects {
@@ -26,20 +35,39 @@ struct Effects {
   double shownScore = -1;
   double scorePopFrames = 0;
 
-  // A lost goat: frames of shake and of red flash left.
-  double shakeFrames = 0;
-  double flashFrames = 0;
+  // A lost goat: the frame its shake and red flash began, and whose they are.
+  static constexpr double kShakeFrames = 20;
+  double shakeStart = -1e9;
+  std::uint64_t shakeOwner = 0;
+
+  static constexpr int kMaxBodies = 16;
+  static constexpr int kSeenIds = 32;
 
   std::array<Particle, kMaxParticles> particles{};
+  std::array<BodyLook, kMaxBodies> bodies{};
+  std::array<std::uint64_t, kSeenIds> seen{};
+  int nextSeen = 0;
   eng::Random random{0x5EEDF00D};
 
-  // A ring of puffs along the ground under (x, y).
-  void dust(double x, double y, int count, double spread);
-  // A burst of sparks flying out of (x, y).
-  void burst(double x, double y, int count, eng::Color tint);
-  void shake(double frames) { shakeFrames = frames; flashFrames = frames; }
-  // Ages every particle by a frame; gone ones free their slot.
-  void age();
+  // Puffs spreading both ways along the ground from (x, y).
+  void dust(std::uint64_t owner, double x, double y, int count, double spread);
+  // Sparks flying out of (x, y).
+  void burst(std::uint64_t owner, double x, double y, int count, eng::Color tint);
+  void shake(std::uint64_t owner, double frame) {
+    shakeOwner = owner;
+    shakeStart = frame;
+  }
+  // 1 as the shake begins, down to 0 as it ends.
+  double shakeLeft(double frame) const {
+    const double t = (frame - shakeStart) / kShakeFrames;
+    return t >= 0 && t < 1 ? 1 - t : 0;
+  }
+  // Ages the owner's particles by a frame; gone ones free their slot.
+  void age(std::uint64_t owner);
+  // The look remembered for an entity, made fresh for one not seen before.
+  BodyLook& body(std::uint64_t id, double jump, double dead);
+  // True the first time an id is asked about (of the last few dozen).
+  bool firstTime(std::uint64_t id);
   double real(double lo, double hi) { return lo + random.realBelow(hi - lo); }
 
  private:

@@ -6,6 +6,8 @@ namespace {
 constexpr const char* kBadgeEnd = "fx_BadgeEnd";
 constexpr double kBadgeEndHeight = 64;
 constexpr double kPadX = 14, kPadY = 2;
+constexpr const char* kPuff = "fx_Puff";
+constexpr const char* kSpark = "fx_Spark";
 }  // namespace
 
 void GameEntity::drawBadge(double left, double top, double width, double height, double opacity) const {
@@ -24,4 +26,21 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
   const double w = textWidth(font, text) * scale;
   const double h = game().textMetrics().lineHeight(font) * scale;
   drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity);
+}
+
+void GameEntity::drawParticles() const {
+  Effects& fx = gs().effects;
+  for (const Particle& p : fx.particles) {
+    if (p.kind == Particle::Kind::None || p.owner != id()) continue;
+    const double t = p.age / p.life;
+    const double ease = 1 - (1 - t) * (1 - t);
+    if (p.kind == Particle::Kind::Puff) {
+      const double s = p.size * (0.6 + 0.8 * ease);
+      drawSprite(kPuff, 0, p.x, p.y, s, s, 0, p.tint, 0.8 * (1 - t));
+    } else {
+      const double s = p.size * (1 - 0.5 * t);
+      drawSprite(kSpark, 0, p.x, p.y, s, s, t * 90, p.tint, 1 - t * t);
+    }
+  }
+  fx.age(id());
 }

@@ -25,6 +25,9 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   void drawBadgeBehind(double px, double py, const std::string& text, const std::string& font,
                        double scale = 1, double opacity = kBadgeOpacity) const;
 
+  // Draws this entity's own puffs and sparks and ages them by a frame.
+  void drawParticles() const;
+
   static constexpr double kBadgeOpacity = 0.42;
   static constexpr eng::Color kBadgeColor = 0x1A2638;
 };

@@ -126,7 +126,10 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   const bool viewFillsScreen = view.viewport.x <= 0 && view.viewport.y <= 0 &&
                                view.viewport.x + view.viewport.width >= eng::kScreenWidth &&
                                view.viewport.y + view.viewport.height >= eng::kScreenHeight;
-  const Mapping screen{0, 0, 1, 1};
+  // A shake moves everything drawn, the overlay with it.
+  scene.offX += list.shiftX();
+  scene.offY += list.shiftY();
+  const Mapping screen{list.shiftX(), list.shiftY(), 1, 1};
 
   auto run = [&](const eng::DrawList& l) {
     for (const auto& c : l.cmds()) {
