@@ -72,6 +72,17 @@ BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {
   return *slot;
 }
 
+HintLook& Effects::hint(std::uint64_t id) {
+  HintLook* slot = nullptr;
+  for (HintLook& h : hints) {
+    if (h.id == id) return h;
+    if (!slot && h.id == 0) slot = &h;
+  }
+  if (!slot) slot = &hints[id % kMaxBodies];
+  *slot = HintLook{id, -1};
+  return *slot;
+}
+
 bool Effects::firstTime(std::uint64_t id) {
   for (std::uint64_t s : seen)
     if (s == id) return false;

@@ -28,6 +28,12 @@ struct BodyLook {
   double squashFrames = 0;  // > 0 landing squash, < 0 take-off stretch
 };
 
+// When a tap zone came into view, for its hint.
+struct HintLook {
+  std::uint64_t id = 0;
+  double since = -1;  // frame it came into view; < 0 while out of view
+};
+
 struct Effects {
   static constexpr int kMaxParticles = 96;
 
@@ -45,6 +51,7 @@ struct Effects {
 
   std::array<Particle, kMaxParticles> particles{};
   std::array<BodyLook, kMaxBodies> bodies{};
+  std::array<HintLook, kMaxBodies> hints{};
   std::array<std::uint64_t, kSeenIds> seen{};
   int nextSeen = 0;
   eng::Random random{0x5EEDF00D};
@@ -66,6 +73,7 @@ struct Effects {
   void age(std::uint64_t owner);
   // The look remembered for an entity, made fresh for one not seen before.
   BodyLook& body(std::uint64_t id, double jump, double dead);
+  HintLook& hint(std::uint64_t id);
   // True the first time an id is asked about (of the last few dozen).
   bool firstTime(std::uint64_t id);
   double real(double lo, double hi) { return lo + random.realBelow(hi - lo); }

@@ -1,6 +1,7 @@
 #include "core/GameEntity.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr const char* kBadgeEnd = "fx_BadgeEnd";
@@ -8,6 +9,12 @@ constexpr double kBadgeEndHeight = 64;
 constexpr double kPadX = 14, kPadY = 2;
 constexpr const char* kPuff = "fx_Puff";
 constexpr const char* kSpark = "fx_Spark";
+// The tap hint: shown fully this long, then faded over the rest.
+constexpr double kHintHold = 50, kHintFade = 25;
+constexpr double kHintTint = 0.22, kHintInset = 10;
+// Beside the middle of the zone, where its goat usually is.
+constexpr double kFingerDx = 130;
+constexpr eng::Color kHintColors[] = {0xFFE9B0, 0xB0F0FF};  // pale blue, pale gold
 }  // namespace
 
 void GameEntity::drawBadge(double left, double top, double width, double height, double opacity) const {
@@ -43,4 +50,54 @@ void GameEntity::drawParticles() const {
     }
   }
   fx.age(id());
+}
+
+void GameEntity::drawTapHint(bool live, double flipFinger) const {
+  HintLook& h = gs().effects.hint(id());
+  const double now = static_cast<double>(game().frame());
+  if (!live) {
+    h.since = -1;
+    return;
+  }
+  if (h.since < 0) h.since = now;
+  const double age = now - h.since;
+  if (age >= kHintHold + kHintFade) return;
+  const auto b = box();
+  if (!b) return;
+  const double fade = age < kHintHold ? 1 : 1 - (age - kHintHold) / kHintFade;
+  const double opacity = fade * fade * (3 - 2 * fade);  // eased out
+  const eng::Color tint = kHintColors[(static_cast<long>(b->left) / 64 + static_cast<long>(b->top) / 64) % 2];
+  auto rect = [&](eng::Color color, double a, bool outline) {
+    eng::DrawCmd c;
+    c.kind = eng::DrawCmd::Kind::Rect;
+    c.x = b->left + kHintInset;
+    c.y = b->top + kHintInset;
+    c.x2 = b->right - kHintInset;
+    c.y2 = b->bottom - kHintInset;
+    c.color = color;
+    c.alpha = a;
+    c.outline = outline;
+    drawList().addInFront(c);
+  };
+  auto picture = [&](const char* name, double px, double py, double sx, double sy, double a) {
+    eng::DrawCmd c;
+    c.sprite = game().sprites().find(name);
+    if (!c.sprite) return;
+    c.x = px;
+    c.y = py;
+    c.scaleX = sx;
+    c.scaleY = sy;
+    c.alpha = a;
+    drawList().addInFront(c);
+  };
+  rect(tint, kHintTint * opacity, false);
+  rect(0xFFFFFF, 0.5 * opacity, true);
+  // The finger taps twice a second; a ring spreads from each tap.
+  const double cx = (b->left + b->right) / 2, cy = (b->top + b->bottom) / 2;
+  const double beat = std::fmod(age, 30) / 30;
+  const double press = beat < 0.25 ? std::sin(beat / 0.25 * 3.14159265) : 0;
+  const double ring = 0.5 + beat;
+  const double fx = cx + kFingerDx;
+  picture("fx_TapRing", fx, cy, ring, ring, opacity * (1 - beat));
+  picture("fx_Finger", fx + 10, cy + 6 + 10 * press * flipFinger, 1, flipFinger, opacity);
 }

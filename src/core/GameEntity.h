@@ -25,6 +25,9 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   void drawBadgeBehind(double px, double py, const std::string& text, const std::string& font,
                        double scale = 1, double opacity = kBadgeOpacity) const;
 
+  // A tap zone's hint: for about a second after `live` turns true, its box
+  // shows a soft tint and a tapping finger, then fades. Drawing only.
+  void drawTapHint(bool live, double flipFinger = 1) const;
   // Draws this entity's own puffs and sparks and ages them by a frame.
   void drawParticles() const;
 

@@ -131,8 +131,8 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   scene.offY += list.shiftY();
   const Mapping screen{list.shiftX(), list.shiftY(), 1, 1};
 
-  auto run = [&](const eng::DrawList& l) {
-    for (const auto& c : l.cmds()) {
+  auto run = [&](const std::vector<eng::DrawCmd>& cmds) {
+    for (const auto& c : cmds) {
       const Mapping& m = c.screenSpace ? screen : scene;
       setClip(!c.screenSpace && !viewFillsScreen);
       switch (c.kind) {
@@ -142,8 +142,9 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
       }
     }
   };
-  run(list);
-  if (overlay) run(*overlay);
+  run(list.cmds());
+  run(list.inFront());
+  if (overlay) run(overlay->cmds());
   setClip(false);
 }
 
