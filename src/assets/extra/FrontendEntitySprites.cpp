@@ -7,6 +7,7 @@
 
 #include "assets/Catalogue.h"
 #include "assets/Paint.h"
+#include "assets/sprites/Art.h"
 
 namespace assets {
 
@@ -210,8 +211,22 @@ void paintThankYouBackdrop(Canvas& c, int) {
     const double sx = rng.real(0, w), sy = rng.real(0, 520);
     c.fillCircle(sx, sy, rng.real(0.8, 2.2), Fill(0xFFFFFF, rng.real(0.4, 0.95)));
   }
-  c.fillCircle(1120, 110, 46, Fill(0xF4F0D8));
-  c.fillCircle(1138, 98, 42, Fill(0x1A2046));
+  // The crescent is cut out of the moon's own picture, so the night sky and
+  // its stars show where the disc is missing.
+  Image moon(static_cast<int>(w), static_cast<int>(h));
+  Canvas m(moon);
+  m.fillCircle(1120, 110, 46, Fill::radial(1106, 122, 56, 0xFFFBE6, 0xE6DDB4));
+  m.fillCircle(1100, 128, 5, Fill(0xCFC49A, 0.6));
+  m.fillCircle(1090, 100, 3.5, Fill(0xCFC49A, 0.5));
+  Image cut(static_cast<int>(w), static_cast<int>(h));
+  Canvas k(cut);
+  k.fillCircle(1138, 98, 42, 0xFFFFFF);
+  for (size_t i = 0; i < moon.pixels.size(); ++i) {
+    const std::uint32_t keep = 255 - (cut.pixels[i] >> 24);
+    const std::uint32_t a = ((moon.pixels[i] >> 24) * keep) / 255;
+    moon.pixels[i] = (a << 24) | (moon.pixels[i] & 0xFFFFFF);
+  }
+  compose(c.image(), moon);
   hills(c, w, h, 600, 26, 1.3, 0.9, Fill(0x20153A));
   hills(c, w, h, 650, 18, 2.4, 2.1, Fill(0x140D27));
 }
@@ -442,6 +457,7 @@ void flagGerman(Canvas& c, double x, double y, double w, double h) {
 void flagSpanish(Canvas& c, double x, double y, double w, double h) {
   c.fillRect(x, y, w, h, Fill(0xAA151B));
   c.fillRect(x, y + h / 4, w, h / 2, Fill(0xF1BF00));
+  art::drawSpanishArms(c, x + w * 0.3, y + h * 0.52, w * 0.11, h * 0.26);
 }
 void flagItalian(Canvas& c, double x, double y, double w, double h) {
   c.fillRect(x, y, w / 3, h, Fill(0x009246));
@@ -451,7 +467,7 @@ void flagItalian(Canvas& c, double x, double y, double w, double h) {
 void flagPortuguese(Canvas& c, double x, double y, double w, double h) {
   c.fillRect(x, y, w * 0.4, h, Fill(0x046A38));
   c.fillRect(x + w * 0.4, y, w * 0.6, h, Fill(0xDA291C));
-  c.strokeCircle(x + w * 0.4, y + h / 2, h * 0.2, h * 0.06, Fill(0xFFE900));
+  art::drawPortugueseArms(c, x + w * 0.4, y + h / 2, h * 0.3);
 }
 
 // Frame 0: the flag on a pole-less card; frame 1: the chosen one, in gold.

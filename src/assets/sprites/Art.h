@@ -124,6 +124,9 @@ void drawStar(Canvas& c, double cx, double cy, double rOuter, double rInner, con
               double angle = -90);
 // A four-pointed twinkle.
 void drawTwinkle(Canvas& c, double cx, double cy, double r, const Fill& fill);
+// Flag emblems, painted at any size.
+void drawPortugueseArms(Canvas& c, double cx, double cy, double r);
+void drawSpanishArms(Canvas& c, double cx, double cy, double shieldW, double shieldH);
 // A cartoon heart centred on (cx, cy), about 2r wide.
 void drawHeart(Canvas& c, double cx, double cy, double r, const Fill& fill);
 std::vector<Pt> heartPoints(double cx, double cy, double r);
