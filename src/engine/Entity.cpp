@@ -72,9 +72,33 @@ void Entity::destroy() {
 
 DrawList& Entity::drawList() const { return game_->drawList(); }
 
+namespace {
+constexpr double kPressDrop = 3;
+constexpr double kPressShade = 0.85;
+
+Color shaded(Color c, double k) {
+  auto ch = [&](int shift) { return static_cast<Color>(((c >> shift) & 0xFF) * k) << shift; };
+  return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+}  // namespace
+
 void Entity::drawSelf() const {
   if (!sprite_) return;
+  if (showsPress() && heldDown()) {
+    drawSprite(sprite_->name, frame(), x, y + kPressDrop, scaleX, scaleY, angle, shaded(tint, kPressShade), alpha);
+    return;
+  }
   drawSprite(sprite_->name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+}
+
+bool Entity::heldDown() const {
+  for (const auto& [finger, f] : game_->fingers()) {
+    double downX = 0, downY = 0, nowX = 0, nowY = 0;
+    scene().screenToScene(f.downX, f.downY, downX, downY);
+    scene().screenToScene(f.x, f.y, nowX, nowY);
+    if (containsPoint(downX, downY) && containsPoint(nowX, nowY)) return true;
+  }
+  return false;
 }
 
 void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,

@@ -108,7 +108,11 @@ class Entity {
   // --- Drawing helpers ----------------------------------------------------
   DrawList& drawList() const;
   // Draw this entity's sprite at its frame, position, scale, angle, tint and opacity.
+  // A button shows itself pressed (a little lower and darker) while a finger
+  // that went down on it is still on it.
   void drawSelf() const;
+  virtual bool showsPress() const { return false; }
+  bool heldDown() const;
   void drawSprite(std::string_view name, int frame, double px, double py, double sx = 1, double sy = 1,
                   double ang = 0, Color tintColor = kWhite, double opacity = 1) const;
   void drawText(double px, double py, const std::string& text, const std::string& font,

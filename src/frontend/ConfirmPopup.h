@@ -36,6 +36,7 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
 
 class PopUpButton : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   void onUpdate() override;
 };
 

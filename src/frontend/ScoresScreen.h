@@ -9,6 +9,7 @@ namespace frontend {
 
 class ScoreModeSign : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   static constexpr double kBoardX = 420, kBoardStartY = -10;
 
   ScoreModeSign() { setSprite("img_ScoreModeSign"); }
@@ -144,6 +145,7 @@ class ClassicHS3 : public eng::Kind<ClassicHS3, BoardLabel<ThreeSignMenuClassicH
 // Opens the platform's achievements screen (or starts sign-in first).
 class ViewAchievements : public eng::Kind<ViewAchievements, FrontEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "ViewAchievements";
   ViewAchievements() { setSprite("img_ViewAchievements"); }
   void onPress(const eng::Touch& touch) override;

@@ -24,6 +24,7 @@ class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
 // A button of the question: rides on it, keeping its x, and goes with it.
 class PromptButton : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   void onUpdate() override;
 
  protected:

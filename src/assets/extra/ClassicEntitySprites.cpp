@@ -240,12 +240,8 @@ void paintPauseMenu(Canvas& c, int) {
 // The button sits right of and below the entity's corner, where its label is.
 constexpr double kButtonX = 90, kButtonY = 40, kButtonW = 200, kButtonH = 96;
 
-void paintBigButton(Canvas& c, Rgb base, double w = kButtonW) {
-  const double x = kButtonX, y = kButtonY, h = kButtonH, r = 28;
-  c.fillRoundRect(x + 4, y + 6, w, h, r, Fill(0x000000, 0.35));
-  c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, r + 3, kInk);
-  c.fillRoundRect(x, y, w, h, r, Fill::linear(0, y, 0, y + h, shade(base, 0.3), shade(base, -0.3)));
-  c.fillRoundRect(x + 8, y + 6, w - 16, h * 0.4, r * 0.7, Fill(0xFFFFFF, 0.22));
+void paintBigButton(Canvas& c, double w = kButtonW) {
+  art::drawButton(c, kButtonX, kButtonY, w, kButtonH, 28, art::ButtonFace::Accent);
 }
 
 // --- Legacy title screen ---------------------------------------------------------
@@ -327,12 +323,12 @@ void paintTrophy(Canvas& c, int) {
 }
 
 void paintBackToMenu(Canvas& c, int) {
-  const double cx = 48, cy = 46, r = 40;
-  c.fillCircle(cx + 2, cy + 4, r, Fill(0x000000, 0.3));
-  c.fillCircle(cx, cy, r + 3, kInk);
-  c.fillCircle(cx, cy, r, Fill::radial(cx - 12, cy - 14, 60, 0xFFB35A, 0xD8621E));
-  c.polyline({{cx + 16, cy}, {cx - 16, cy}}, 9, 0xFFFFFF);
-  c.polyline({{cx - 2, cy - 15}, {cx - 18, cy}, {cx - 2, cy + 15}}, 9, 0xFFFFFF);
+  const double cx = 48, cy = 44, r = 38;
+  art::drawButtonDisc(c, cx, cy, r, art::ButtonFace::Wood);
+  // An arrow pointing back.
+  art::drawInkedPolygon(c, {{cx - 20, cy}, {cx - 2, cy - 16}, {cx - 2, cy - 6}, {cx + 18, cy - 6}, {cx + 18, cy + 6},
+                            {cx - 2, cy + 6}, {cx - 2, cy + 16}},
+                        Fill(0xFFFFFF));
 }
 
 }  // namespace
@@ -370,7 +366,7 @@ void addClassicEntitySprites(Catalogue& c) {
   c.addSprite(sprite("PauseMenu", 800, 480).noBox().paint(paintPauseMenu));
   const double bx = kButtonX, by = kButtonY, bw = kButtonW, bh = kButtonH;
   c.addSprite(sprite("PlayButton", 300, 150).box(bx, by, bx + bw, by + bh).paint([](Canvas& cv, int) {
-    paintBigButton(cv, 0x4FB83A);
+    paintBigButton(cv);
   }));
 
   c.addSprite(sprite("MenuSky", 1280, 720).noBox().paint(paintMenuSky));
@@ -379,7 +375,7 @@ void addClassicEntitySprites(Catalogue& c) {
   // and "Tap to Play" would otherwise reach its rim.
   constexpr double kStartW = kButtonW + 30;
   c.addSprite(sprite("StartButton", 330, 150).box(bx, by, bx + kStartW, by + bh).paint([](Canvas& cv, int) {
-    paintBigButton(cv, 0x3A62C8, kStartW);
+    paintBigButton(cv, kStartW);
   }));
   c.addSprite(sprite("Trophy", 110, 130).paint(paintTrophy));
   c.addSprite(sprite("BackToMenu", 96, 96).centred().box(6, 4, 90, 88).paint(paintBackToMenu));

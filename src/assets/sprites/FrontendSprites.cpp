@@ -372,11 +372,8 @@ void paintServicesButton(Canvas& c, bool dark) {
 void paintNoHighScore(Canvas& c, int frame) {
   const double w = c.width(), h = c.height();
   const bool off = frame == 1;
-  const Rgb face = off ? 0x8A9099 : 0x3E7BE8;
-  c.fillRoundRect(4, 8, w - 8, h - 8, 22, Fill(0x000000, 0.25));
-  c.fillRoundRect(1, 1, w - 6, h - 6, 22, kInk);
-  c.fillRoundRect(4, 4, w - 12, h - 12, 19, Fill::linear(0, 4, 0, h, shade(face, 0.25), shade(face, -0.15)));
-  c.fillRoundRect(12, 10, w - 28, 14, 7, Fill(0xFFFFFF, 0.25));
+  art::drawButton(c, 4, 4, w - 12, h - 10 - art::kButtonShadow, 22, art::ButtonFace::Wood);
+  if (off) c.fillRoundRect(4, 4, w - 12, h - 10 - art::kButtonShadow, 22, Fill(0x6A6A6A, 0.6));
   const double base = h - 22, cx = w / 2 - 2;
   const Rgb gold = off ? 0xC9CCD2 : 0xFFD23F, silver = off ? 0xB4B8BF : 0xC9CED6, bronze = off ? 0xA4A8AF : 0xC9803F;
   c.fillRect(cx - 66, base - 40, 44, 40, silver);
