@@ -4,8 +4,9 @@
 #include <cmath>
 
 namespace {
-constexpr const char* kBadgeEnd = "fx_BadgeEnd";
-constexpr double kBadgeEndHeight = 64;
+constexpr const char* kBadge = "fx_Badge";
+constexpr double kBadgeHeight = 64;
+constexpr int kBadgeFrames = 15;
 constexpr double kPadX = 14, kPadY = 2;
 constexpr const char* kPuff = "fx_Puff";
 constexpr const char* kSpark = "fx_Spark";
@@ -17,22 +18,21 @@ constexpr double kFingerDx = 130;
 constexpr eng::Color kHintColors[] = {0xFFE9B0, 0xB0F0FF};  // pale blue, pale gold
 }  // namespace
 
-void GameEntity::drawBadge(double left, double top, double width, double height, double opacity) const {
-  // Round ends of half the height each, a plain middle between them.
-  const double endScale = height / kBadgeEndHeight;
-  const double endW = height / 2;
-  const double middle = std::max(0.0, width - 2 * endW);
-  drawSprite(kBadgeEnd, 0, left, top, endScale, endScale, 0, kBadgeColor, opacity);
-  if (middle > 0) drawRect(left + endW, top, left + endW + middle, top + height, kBadgeColor, opacity);
-  drawSprite(kBadgeEnd, 1, left + endW + middle, top, endScale, endScale, 0, kBadgeColor, opacity);
+void GameEntity::drawBadge(double left, double top, double width, double height, double opacity,
+                           eng::Color color) const {
+  // The pill of the nearest shape, stretched the rest of the way.
+  const double ratio = width / std::max(1.0, height);
+  const int frame = std::clamp(static_cast<int>(std::lround((ratio - 1) * 2)), 0, kBadgeFrames - 1);
+  const double frameW = kBadgeHeight * (1 + frame * 0.5);
+  drawSprite(kBadge, frame, left, top, width / frameW, height / kBadgeHeight, 0, color, opacity);
 }
 
 void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, const std::string& font,
-                                 double scale, double opacity) const {
+                                 double scale, double opacity, eng::Color color) const {
   if (text.empty()) return;
   const double w = textWidth(font, text) * scale;
   const double h = game().textMetrics().lineHeight(font) * scale;
-  drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity);
+  drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity, color);
 }
 
 void GameEntity::drawParticles() const {

@@ -12,12 +12,12 @@ namespace {
 
 constexpr int kBadgeH = 64;
 
-// The two round ends of a label badge; the straight middle is a plain fill
-// of the same colour between them, so the three never overlap.
-void paintBadgeEnd(Canvas& c, int frame) {
-  const double r = kBadgeH / 2.0;
-  const double cx = frame == 0 ? r : 0;
-  c.fillCircle(cx, r, r, 0xFFFFFF);
+// Label badges: white pills 64 high, frame k being 1 + k / 2 times as wide
+// as high, left-aligned. Drawn tinted and a little stretched to the size
+// wanted, the round ends stay round.
+void paintBadge(Canvas& c, int frame) {
+  const double w = kBadgeH * (1 + frame * 0.5);
+  c.fillRoundRect(0, 0, w, kBadgeH, kBadgeH / 2.0, 0xFFFFFF);
 }
 
 // A soft round puff of dust, lighter at its top.
@@ -55,7 +55,7 @@ void paintTapRing(Canvas& c, int) {
 }  // namespace
 
 void addEffectSprites(Catalogue& c) {
-  c.addSprite(sprite("fx_BadgeEnd", kBadgeH / 2, kBadgeH).frames(2).noBox().paint(paintBadgeEnd));
+  c.addSprite(sprite("fx_Badge", kBadgeH * 8, kBadgeH).frames(15).noBox().paint(paintBadge));
   c.addSprite(sprite("fx_Puff", 32, 32).centred().noBox().paint(paintPuff));
   c.addSprite(sprite("fx_Spark", 24, 24).centred().noBox().paint(paintSpark));
   c.addSprite(sprite("fx_Finger", 80, 96).origin(41, 2).noBox().paint(paintFinger));
