@@ -23,10 +23,6 @@ constexpr FlatSkin kFlatSkins[2] = {
 };
 constexpr double kPixelBikeSkin = 2;
 
-// The picture's squash and stretch, and the shake of a lost runner.
-constexpr double kSquashFrames = 8, kSquash = 0.16;
-constexpr double kShakeTurns = 40, kShakePixels = 7, kFlashOpacity = 0.25;
-
 // The pixel bike's tinted under-layer follows the quadrant.
 eng::Color quadrantTint(double quad) {
   if (quad == 1) return eng::kYellow;
@@ -122,10 +118,14 @@ void RevRunner::onDraw() {
   const bool dying = IsDead == 1;
   const double turn = dying ? spin : 0;
   const Pose pose = livingPose();
+  // A dying runner tumbles at its own scale; the others squash and stretch.
   double sx = scaleX, sy = scaleY;
-  drawnScale(sx, sy);
+  runnerJuice(IsJumping == kOnGround || dying, IsDead, sx, sy);
+  if (dying) {
+    sx = scaleX;
+    sy = scaleY;
+  }
   drawParticles();
-  drawLossFlash();
   auto show = [this](const char* image) {
     if (!sprite() || sprite()->name != image) setSprite(image);
   };
@@ -150,57 +150,6 @@ void RevRunner::onDraw() {
   drawSprite(over, frame(), x, y, sx, sy, turn, eng::kWhite, fadein);
 }
 
-void RevRunner::drawnScale(double& sx, double& sy) const {
-  Effects& fx = gs().effects;
-  BodyLook& look = fx.body(id(), IsJumping, IsDead);
-  const double size = std::abs(scaleY);
-  if (IsDead == 1 && look.lastDead != 1) {
-    fx.shake(id(), static_cast<double>(game().frame()));
-    fx.dust(id(), x, y, 8, 30 * size);
-  } else if (IsDead != 1) {
-    const bool wasDown = look.lastJump == kOnGround, isDown = IsJumping == kOnGround;
-    if (wasDown && !isDown) {
-      look.squashFrames = -kSquashFrames;
-      fx.dust(id(), x, y, 4, 18 * size);
-    } else if (!wasDown && isDown) {
-      look.squashFrames = kSquashFrames;
-      fx.dust(id(), x, y, 6, 24 * size);
-    }
-  }
-  look.lastJump = IsJumping;
-  look.lastDead = IsDead;
-  if (look.squashFrames == 0 || IsDead == 1) return;
-  // Springs back with an ease: strongest at the change.
-  const double t = std::abs(look.squashFrames) / kSquashFrames;
-  const double amount = kSquash * t * t;
-  if (look.squashFrames > 0) {  // landing: wider and lower
-    sx *= 1 + amount;
-    sy *= 1 - amount;
-    --look.squashFrames;
-  } else {  // take-off: narrower and taller
-    sx *= 1 - amount * 0.7;
-    sy *= 1 + amount;
-    ++look.squashFrames;
-  }
-}
-
-// The whole picture shakes and reddens for a moment; the touches do not move.
-void RevRunner::drawLossFlash() const {
-  const Effects& fx = gs().effects;
-  if (fx.shakeOwner != id()) return;
-  const double left = fx.shakeLeft(static_cast<double>(game().frame()));
-  if (left <= 0) return;
-  const double wobble = std::sin(left * kShakeTurns) * kShakePixels * left;
-  drawList().shiftPicture(wobble, wobble * 0.5);
-  eng::DrawCmd flash;
-  flash.kind = eng::DrawCmd::Kind::Rect;
-  flash.screenSpace = true;
-  flash.x2 = eng::kScreenWidth;
-  flash.y2 = eng::kScreenHeight;
-  flash.color = eng::kRed;
-  flash.alpha = kFlashOpacity * left;
-  drawList().add(flash);
-}
 
 // --- Runners that come back ---------------------------------------------------
 

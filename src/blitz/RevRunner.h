@@ -62,12 +62,6 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
   virtual Pose livingPose() const { return IsJumping > 0 ? Pose::Air : Pose::Ground; }
   virtual double livingOpacity() const { return 1; }
   virtual double animationSpeed(int skin) const;
-
- private:
-  // Drawing only: the squash or stretch of this frame's picture, after dust
-  // at a take-off or landing and a shake when the runner is lost.
-  void drawnScale(double& sx, double& sy) const;
-  void drawLossFlash() const;
 };
 
 // The two- and four-lane runners: a death costs a life at once, and the runner

@@ -16,7 +16,7 @@ Particle* Effects::freeSlot() {
   return oldest;
 }
 
-void Effects::dust(std::uint64_t owner, double x, double y, int count, double spread) {
+void Effects::dust(std::uint64_t owner, double x, double y, int count, double spread, double drift, double up) {
   for (int i = 0; i < count; ++i) {
     Particle& p = *freeSlot();
     const double side = (i % 2 == 0) ? -1 : 1;
@@ -24,9 +24,9 @@ void Effects::dust(std::uint64_t owner, double x, double y, int count, double sp
     p.kind = Particle::Kind::Puff;
     p.owner = owner;
     p.x = x + side * real(0, spread);
-    p.y = y - real(0, 6);
-    p.vx = side * real(0.6, 1.8) - 1;  // the ground runs left under it
-    p.vy = -real(0.2, 0.9);
+    p.y = y - up * real(0, 6);
+    p.vx = side * real(0.6, 1.8) + drift;
+    p.vy = -up * real(0.2, 0.9);
     p.size = real(0.5, 0.9);
     p.life = real(18, 28);
   }

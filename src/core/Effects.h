@@ -56,8 +56,9 @@ struct Effects {
   int nextSeen = 0;
   eng::Random random{0x5EEDF00D};
 
-  // Puffs spreading both ways along the ground from (x, y).
-  void dust(std::uint64_t owner, double x, double y, int count, double spread);
+  // Puffs spreading both ways along the ground from (x, y), drifting the way
+  // the ground scrolls and rising off it (`up` -1: a ground overhead).
+  void dust(std::uint64_t owner, double x, double y, int count, double spread, double drift = -1, double up = 1);
   // Sparks flying out of (x, y).
   void burst(std::uint64_t owner, double x, double y, int count, eng::Color tint);
   void shake(std::uint64_t owner, double frame) {

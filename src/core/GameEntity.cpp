@@ -10,6 +10,9 @@ constexpr int kBadgeFrames = 15;
 constexpr double kPadX = 14, kPadY = 2;
 constexpr const char* kPuff = "fx_Puff";
 constexpr const char* kSpark = "fx_Spark";
+// A runner's squash and stretch, and the shake of a loss.
+constexpr double kSquashFrames = 8, kSquash = 0.16;
+constexpr double kShakeTurns = 40, kShakePixels = 7, kFlashOpacity = 0.25;
 // The tap hint: shown fully this long, then faded over the rest.
 constexpr double kHintHold = 50, kHintFade = 25;
 constexpr double kHintTint = 0.22, kHintInset = 10;
@@ -100,4 +103,54 @@ void GameEntity::drawTapHint(bool live, double flipFinger) const {
   const double fx = cx + kFingerDx;
   picture("fx_TapRing", fx, cy, ring, ring, opacity * (1 - beat));
   picture("fx_Finger", fx + 10, cy + 6 + 10 * press * flipFinger, 1, flipFinger, opacity);
+}
+
+void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up, double drift) const {
+  Effects& fx = gs().effects;
+  const double now = static_cast<double>(game().frame());
+  BodyLook& look = fx.body(id(), onGround ? 0 : 1, lossMark);
+  const double size = std::abs(sy);
+  const bool wasDown = look.lastJump == 0;
+  if (lossMark > look.lastDead) {
+    fx.shake(id(), now);
+    fx.dust(id(), x, y, 8, 30 * size, drift, up);
+  } else if (wasDown && !onGround) {
+    look.squashFrames = -kSquashFrames;
+    fx.dust(id(), x, y, 4, 18 * size, drift, up);
+  } else if (!wasDown && onGround) {
+    look.squashFrames = kSquashFrames;
+    fx.dust(id(), x, y, 6, 24 * size, drift, up);
+  }
+  look.lastJump = onGround ? 0 : 1;
+  look.lastDead = lossMark;
+
+  // The whole picture shakes and reddens for a moment; the touches do not move.
+  if (fx.shakeOwner == id()) {
+    if (const double left = fx.shakeLeft(now); left > 0) {
+      const double wobble = std::sin(left * kShakeTurns) * kShakePixels * left;
+      drawList().shiftPicture(wobble, wobble * 0.5);
+      eng::DrawCmd flash;
+      flash.kind = eng::DrawCmd::Kind::Rect;
+      flash.screenSpace = true;
+      flash.x2 = eng::kScreenWidth;
+      flash.y2 = eng::kScreenHeight;
+      flash.color = eng::kRed;
+      flash.alpha = kFlashOpacity * left;
+      drawList().add(flash);
+    }
+  }
+
+  if (look.squashFrames == 0) return;
+  // Springs back with an ease: strongest at the change.
+  const double t = std::abs(look.squashFrames) / kSquashFrames;
+  const double amount = kSquash * t * t;
+  if (look.squashFrames > 0) {  // landing: wider and lower
+    sx *= 1 + amount;
+    sy *= 1 - amount;
+    --look.squashFrames;
+  } else {  // take-off: narrower and taller
+    sx *= 1 - amount * 0.7;
+    sy *= 1 + amount;
+    ++look.squashFrames;
+  }
 }

@@ -29,6 +29,11 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   // A tap zone's hint: for about a second after `live` turns true, its box
   // shows a soft tint and a tapping finger, then fades. Drawing only.
   void drawTapHint(bool live, double flipFinger = 1) const;
+  // Drawing only, for a runner's picture: a take-off stretches it and a
+  // landing squashes it, with dust at its feet; a loss (a rise of `lossMark`)
+  // shakes the whole picture with a red flash. `up` is -1 for a runner that
+  // hangs upside down, `drift` the way its ground scrolls. Scales sx and sy.
+  void runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up = 1, double drift = -1) const;
   // Draws this entity's own puffs and sparks and ages them by a frame.
   void drawParticles() const;
 
