@@ -11,7 +11,7 @@ constexpr double kBoardWrap = 300;
 constexpr double kScoreTilt = 12;
 constexpr double kShadowOffset = 5;
 // A soft shadow: at full strength the offset copy reads as a second print.
-constexpr double kShadowOpacity = 0.3;
+constexpr double kShadowOpacity = 0.18;
 }  // namespace
 
 PlayButton::PlayButton() { setSprite("PlayButton"); }
