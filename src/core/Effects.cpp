@@ -90,3 +90,22 @@ bool Effects::firstTime(std::uint64_t id) {
   nextSeen = (nextSeen + 1) % kSeenIds;
   return true;
 }
+
+void Effects::follow(std::uint64_t follower, std::uint64_t host) {
+  std::pair<std::uint64_t, std::uint64_t>* slot = nullptr;
+  for (auto& f : follows) {
+    if (f.first == follower) {
+      f.second = host;
+      return;
+    }
+    if (!slot && f.first == 0) slot = &f;
+  }
+  if (!slot) slot = &follows[follower % kMaxFollows];
+  *slot = {follower, host};
+}
+
+std::uint64_t Effects::hostOf(std::uint64_t follower) const {
+  for (const auto& f : follows)
+    if (f.first == follower) return f.second;
+  return 0;
+}

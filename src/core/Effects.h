@@ -5,6 +5,7 @@
 // come from a generator of its own, never from the game's seeded one.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/Random.h"
 #include "engine/Types.h"
@@ -52,6 +53,8 @@ struct Effects {
   std::array<Particle, kMaxParticles> particles{};
   std::array<BodyLook, kMaxBodies> bodies{};
   std::array<HintLook, kMaxBodies> hints{};
+  static constexpr int kMaxFollows = 48;
+  std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxFollows> follows{};
   std::array<std::uint64_t, kSeenIds> seen{};
   int nextSeen = 0;
   eng::Random random{0x5EEDF00D};
@@ -75,6 +78,9 @@ struct Effects {
   // The look remembered for an entity, made fresh for one not seen before.
   BodyLook& body(std::uint64_t id, double jump, double dead);
   HintLook& hint(std::uint64_t id);
+  // Which entity another follows on screen (0: none).
+  void follow(std::uint64_t follower, std::uint64_t host);
+  std::uint64_t hostOf(std::uint64_t follower) const;
   // True the first time an id is asked about (of the last few dozen).
   bool firstTime(std::uint64_t id);
   double real(double lo, double hi) { return lo + random.realBelow(hi - lo); }

@@ -110,7 +110,7 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
   c.sprite = s;
   c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
   c.x = px;
-  c.y = py;
+  c.y = py + drawnShiftY();
   c.scaleX = sx;
   c.scaleY = sy;
   c.angle = ang;
@@ -122,12 +122,13 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
 void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,
                       double scale, double ang, double wrap, double sep, HAlign ha, VAlign va,
                       double opacity) const {
-  drawList().add(textCmd(px, py, text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
+  drawList().add(textCmd(px, py + drawnShiftY(), text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
 }
 
 void Entity::drawStretchedText(double px, double py, const std::string& text, const std::string& font,
                                Color color, double sx, double sy, double wrap, double opacity) const {
-  drawList().add(textCmd(px, py, text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, opacity));
+  drawList().add(
+      textCmd(px, py + drawnShiftY(), text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, opacity));
 }
 
 DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
@@ -163,9 +164,9 @@ void Entity::drawRect(double x1, double y1, double x2, double y2, Color color, d
   DrawCmd c;
   c.kind = DrawCmd::Kind::Rect;
   c.x = x1;
-  c.y = y1;
+  c.y = y1 + drawnShiftY();
   c.x2 = x2;
-  c.y2 = y2;
+  c.y2 = y2 + drawnShiftY();
   c.color = color;
   c.alpha = opacity;
   c.outline = outline;

@@ -112,6 +112,9 @@ class Entity {
   // that went down on it is still on it.
   void drawSelf() const;
   virtual bool showsPress() const { return false; }
+  // How far below its place the entity's picture is drawn this frame: an
+  // eased slide shows ahead of the steady motion of the position itself.
+  virtual double drawnShiftY() const { return 0; }
   bool heldDown() const;
   void drawSprite(std::string_view name, int frame, double px, double py, double sx = 1, double sy = 1,
                   double ang = 0, Color tintColor = kWhite, double opacity = 1) const;

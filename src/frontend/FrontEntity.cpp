@@ -36,7 +36,26 @@ bool FrontEntity::followHost(const eng::Entity* host, double dy) {
     return false;
   }
   y = host->y + dy;
+  gs().effects.follow(id(), host->id());
   return true;
+}
+
+// Drawn where its host is drawn: a sign rides its board's eased slide.
+double FrontEntity::drawnShiftY() const {
+  const std::uint64_t host = gs().effects.hostOf(id());
+  if (host == 0) return 0;
+  const eng::Entity* h = scene().find(host);
+  return h && h->alive() ? h->drawnShiftY() : 0;
+}
+
+// The position drops at a steady pace; the picture eases out, quick at
+// first and settling gently onto the resting line.
+double DropBoard::drawnShiftY() const {
+  const double span = kRestY - ystart;
+  if (span <= 0 || y >= kRestY) return 0;
+  const double p = std::clamp((y - ystart) / span, 0.0, 1.0);
+  const double eased = 1 - (1 - p) * (1 - p) * (1 - p);
+  return (eased - p) * span;
 }
 
 void DropBoard::onUpdate() {

@@ -45,6 +45,9 @@ bool menuOpen(const eng::Scene& scene) {
 }
 
 class FrontEntity : public GameEntity {
+ public:
+  double drawnShiftY() const override;
+
  protected:
   // A guarded control acts only while the lock is free, and takes it first.
   bool takeClick() const;
@@ -88,6 +91,7 @@ class DropBoard : public FrontEntity {
   static constexpr double kRestY = 660;
   static constexpr double kDropStep = 25;
   void onUpdate() override;
+  double drawnShiftY() const override;
 
  protected:
   virtual bool stillOpen() const = 0;

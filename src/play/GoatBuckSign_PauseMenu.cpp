@@ -33,13 +33,22 @@ void GoatBuckSign_PauseMenu::onUpdate() {
 
 void GoatBuckSign_PauseMenu::onDraw() {
   drawSelf();
-  drawShadowedText(x + kTextX, y + kAwardRestY - YDrop, "+ " + play::numberText(AddAmount),
+  drawShadowedText(x + kTextX, y + kAwardRestY - easedDrop(), "+ " + play::numberText(AddAmount),
                    "font_Oswald_Germ", eng::kBrightGreen, 1, 0, kShadow);
   const bool landed = YDrop == Landed;
   const double total = landed ? gs().GoatBucks : OldAmount;
   drawShadowedText(x + kTextX, y + kTotalY, play::numberText(total), "font_Oswald_Germ", eng::kWhite,
                    landingPop(landed), 0, kShadow);
   drawParticles();
+}
+
+// The award falls at a steady pace; it is drawn falling faster and faster,
+// as a dropped coin does, and bounces where the pace would have it.
+double GoatBuckSign_PauseMenu::easedDrop() const {
+  constexpr double kTop = 225, kBottom = kLowestDrop - kDropStep;
+  if (YDrop >= kTop || YDrop <= kBottom) return YDrop;
+  const double p = (kTop - YDrop) / (kTop - kBottom);
+  return kTop - p * p * (kTop - kBottom);
 }
 
 // Drawing only: 1, or a little more for a moment after the award lands.

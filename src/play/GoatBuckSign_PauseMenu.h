@@ -20,4 +20,5 @@ class GoatBuckSign_PauseMenu : public eng::Kind<GoatBuckSign_PauseMenu, GameEnti
 
  private:
   double landingPop(bool landed) const;
+  double easedDrop() const;
 };
