@@ -277,11 +277,9 @@ void paintLock(Canvas& c, int) {
 void paintArrow(Canvas& c, int frame, bool up) {
   const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = c.width() / 2.0 - 8;
   const bool idle = frame == 1;
-  const Rgb face = idle ? 0x9AA1AB : 0x4FC24A;
-  c.fillCircle(cx + 2, cy + 5, r + 2, Fill(0x000000, 0.25));
-  c.fillCircle(cx, cy, r + 3, kInk);
-  c.fillCircle(cx, cy, r, Fill::radial(cx - r * 0.3, cy - r * 0.4, r * 1.5, shade(face, 0.4), shade(face, -0.15)));
-  c.arc(cx, cy, r * 0.82, 200, 300, 4, Fill(0xFFFFFF, 0.4));
+  // A wooden control like every other; with nothing further to scroll to, greyed.
+  art::drawButtonDisc(c, cx, cy - 2, r, art::ButtonFace::Wood);
+  if (idle) c.fillCircle(cx, cy - 2, r, Fill(0x6A6A6A, 0.6));
   const double d = up ? 1 : -1;  // the tip at cy - 28 d
   std::vector<Pt> head{{cx - 26, cy - 2 * d}, {cx, cy - 28 * d}, {cx + 26, cy - 2 * d}, {cx + 11, cy - 2 * d},
                        {cx + 11, cy + 24 * d}, {cx - 11, cy + 24 * d}, {cx - 11, cy - 2 * d}};
