@@ -48,15 +48,17 @@ double FrontEntity::drawnShiftY() const {
   return h && h->alive() ? h->drawnShiftY() : 0;
 }
 
-// The position drops at a steady pace; the picture eases out, quick at
-// first and settling gently onto the resting line.
-double DropBoard::drawnShiftY() const {
-  const double span = kRestY - ystart;
-  if (span <= 0 || y >= kRestY) return 0;
-  const double p = std::clamp((y - ystart) / span, 0.0, 1.0);
+// How far ahead of a steady slide from `from` to `to` its eased picture is:
+// quick at first, settling gently onto the resting line.
+double easedSlideShift(double y, double from, double to) {
+  const double span = to - from;
+  if (span <= 0 || y >= to) return 0;
+  const double p = std::clamp((y - from) / span, 0.0, 1.0);
   const double eased = 1 - (1 - p) * (1 - p) * (1 - p);
   return (eased - p) * span;
 }
+
+double DropBoard::drawnShiftY() const { return easedSlideShift(y, ystart, kRestY); }
 
 void DropBoard::onUpdate() {
   if (y < kRestY)
@@ -96,9 +98,11 @@ void FrontEntity::drawCentred(const std::string& name, int frame, double cx, dou
              cy + (s->originY - s->height / 2.0) * scale, scale, scale);
 }
 
+// The veil covers the view wherever the popup over it is drawn.
 void FrontEntity::drawVeil() const {
   const eng::Camera& cam = scene().shownCamera();
-  drawRect(cam.x, cam.y, cam.x + cam.width, cam.y + cam.height, eng::kDarkGrey, kVeilOpacity);
+  const double shift = drawnShiftY();
+  drawRect(cam.x, cam.y - shift, cam.x + cam.width, cam.y + cam.height - shift, eng::kDarkGrey, kVeilOpacity);
 }
 
 double FrontEntity::lineHeight(const std::string& font) const {

@@ -44,6 +44,9 @@ bool menuOpen(const eng::Scene& scene) {
   return control && control->CreateMenu == 1;
 }
 
+// How far ahead of a steady slide from `from` to `to` its eased picture is.
+double easedSlideShift(double y, double from, double to);
+
 class FrontEntity : public GameEntity {
  public:
   double drawnShiftY() const override;

@@ -7,6 +7,8 @@ namespace frontend {
 
 class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
  public:
+  // Slides in easing out; its position keeps the steady pace.
+  double drawnShiftY() const override { return frontend::easedSlideShift(y, ystart, kRestY); }
   static constexpr const char* TypeName = "GoogleSignInPopup";
   static constexpr double kRestY = 576;
   static constexpr double kSlideStep = 20;
