@@ -44,7 +44,7 @@ void Effects::burst(std::uint64_t owner, double x, double y, int count, eng::Col
     p.y = y;
     p.vx = std::cos(a) * speed;
     p.vy = std::sin(a) * speed;
-    p.size = real(0.7, 1.2);
+    p.size = real(1.1, 1.7);
     p.life = real(20, 30);
     p.tint = tint;
   }
