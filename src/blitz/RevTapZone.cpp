@@ -12,7 +12,7 @@ void RevTapZone::onDraw() {
 
 void RevTapZone::startJump(RevRunner& runner) {
   if (runner.IsJumping != RevRunner::kOnGround) return;
-  JumpSounds(game());
+  JumpSounds(game(), ScreenPan(runner));
   launch(runner);
 }
 
