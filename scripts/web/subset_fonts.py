@@ -17,12 +17,17 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+# Each file with whether its old-style 'kern' table is kept. FreeType applies
+# no kerning from DejaVu's full file, but does from a cut-down copy of its
+# table, which would make texts narrower than on the desktop; Liberation's is
+# applied in both. Checked by measuring every language line at every size the
+# game uses with SDL_ttf against the full files: all widths match.
 FONTS = [
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+    ("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", False),
+    ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", True),
+    ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf", True),
+    ("/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf", True),
+    ("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", True),
 ]
 
 
@@ -44,20 +49,21 @@ def main():
     chars = wanted_characters(data_dir, src_dir)
     os.makedirs(out_dir, exist_ok=True)
     stamp = os.path.join(out_dir, ".chars")
-    text = "".join(chars)
+    text = "".join(chars) + "\nv2"
     if os.path.exists(stamp) and open(stamp, encoding="utf-8").read() == text and all(
-        os.path.exists(os.path.join(out_dir, os.path.basename(p))) for p in FONTS
+        os.path.exists(os.path.join(out_dir, os.path.basename(p))) for p, _ in FONTS
     ):
         return
-    options = subset.Options()
-    options.layout_features = ["*"]
-    options.hinting = True
-    options.legacy_kern = True  # SDL_ttf reads the old 'kern' table
-    options.name_IDs = ["*"]
-    options.notdef_outline = True
-    options.glyph_names = False
-    for path in FONTS:
-        font = TTFont(path)
+    for path, keep_kern in FONTS:
+        options = subset.Options()
+        options.layout_features = ["*"]
+        options.hinting = True
+        options.legacy_kern = keep_kern  # SDL_ttf without HarfBuzz kerns from the old 'kern' table
+        options.retain_gids = True  # glyph numbers as in the full file, so hinting reads the same
+        options.name_IDs = ["*"]
+        options.notdef_outline = True
+        options.glyph_names = False
+        font = TTFont(path, recalcBBoxes=False, recalcTimestamp=False)  # every other figure as in the full file
         missing = [c for c in chars if c.isprintable() and ord(c) not in font.getBestCmap()]
         sub = subset.Subsetter(options)
         sub.populate(unicodes=[ord(c) for c in chars])
