@@ -17,17 +17,14 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Each file with whether its old-style 'kern' table is kept. FreeType applies
-# no kerning from DejaVu's full file, but does from a cut-down copy of its
-# table, which would make texts narrower than on the desktop; Liberation's is
-# applied in both. Checked by measuring every language line at every size the
-# game uses with SDL_ttf against the full files: all widths match.
+# The two files the game's fonts use (see src/platform/Fonts.cpp), each with
+# whether its old-style 'kern' table is kept: FreeType applies Comic Neue's
+# kerning from the full file and from a cut-down copy alike, so the widths
+# match the desktop's. No fallback font is shipped: these two cover every
+# character of the six language files.
 FONTS = [
-    ("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", False),
     ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", True),
     ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf", True),
-    ("/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf", True),
-    ("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", True),
 ]
 
 
