@@ -45,6 +45,11 @@ def main():
     src_dir = os.path.join(os.path.dirname(os.path.abspath(data_dir)), "src")
     chars = wanted_characters(data_dir, src_dir)
     os.makedirs(out_dir, exist_ok=True)
+    # A font dropped from the list must not ride along from an earlier build.
+    keep = {os.path.basename(p) for p, _ in FONTS}
+    for name in os.listdir(out_dir):
+        if name.lower().endswith((".ttf", ".otf")) and name not in keep:
+            os.remove(os.path.join(out_dir, name))
     stamp = os.path.join(out_dir, ".chars")
     text = "".join(chars) + "\nv2"
     if os.path.exists(stamp) and open(stamp, encoding="utf-8").read() == text and all(
