@@ -9,6 +9,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Input.h"
+#include "engine/KeyControls.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sound.h"
@@ -55,10 +56,39 @@ class Registry {
     return it == autoplayers_.end() ? nullptr : &it->second;
   }
 
+  // Keys and pads: a run's key points; the entity types that are menu
+  // controls (focus moves between them) and those that go back.
+  void setRunControls(const std::string& scene, RunControls c) { runControls_[scene] = std::move(c); }
+  const RunControls* runControls(const std::string& scene) const {
+    auto it = runControls_.find(scene);
+    return it == runControls_.end() ? nullptr : &it->second;
+  }
+  void addControl(const std::string& typeName) { addOnce(controls_, typeName); }
+  // Escape taps the live one added last (see KeyMapper::tapBack).
+  void addBackControl(const std::string& typeName) {
+    addControl(typeName);
+    addOnce(backControls_, typeName);
+  }
+  // Types that read the space key themselves by their rules; while one is
+  // live, space is left to it and does not tap the focused control.
+  void addSpaceKeyOwner(const std::string& typeName) { addOnce(spaceOwners_, typeName); }
+  const std::vector<std::string>& spaceKeyOwners() const { return spaceOwners_; }
+  const std::vector<std::string>& controls() const { return controls_; }
+  const std::vector<std::string>& backControls() const { return backControls_; }
+
  private:
+  static void addOnce(std::vector<std::string>& list, const std::string& name) {
+    for (const auto& n : list)
+      if (n == name) return;
+    list.push_back(name);
+  }
   std::map<std::string, SceneDef> scenes_;
   std::map<std::string, std::function<std::unique_ptr<Entity>()>> factories_;
   std::map<std::string, Autoplayer> autoplayers_;
+  std::map<std::string, RunControls> runControls_;
+  std::vector<std::string> controls_;
+  std::vector<std::string> backControls_;
+  std::vector<std::string> spaceOwners_;
 };
 
 // The runtime: owns the current scene and runs the frame loop.
@@ -70,6 +100,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   Registry& registry() { return registry_; }
+  const Registry& registry() const { return registry_; }
   const SpriteLibrary& sprites() const { return sprites_; }
   SoundModel& sound() { return sound_; }
   Random& random() { return random_; }
@@ -110,6 +141,8 @@ class Game {
   void step(const FrameInput& input = {});
   // Frames run so far; the frame being run counts from 1.
   long frame() const { return frame_; }
+  // Counts scene entries and restarts: a new number is a new run of the scene.
+  long sceneInstance() const { return sceneInstance_; }
 
   // Frames presented in the last real second (60 until measured; always 60 headless).
   double measuredFps() const { return measuredFps_; }

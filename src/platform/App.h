@@ -17,6 +17,8 @@
 #include "platform/Audio.h"
 #include "platform/DeviceQueries.h"
 #include "platform/EventInput.h"
+#include "platform/InputRecorder.h"
+#include "platform/KeyMapper.h"
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
@@ -65,6 +67,8 @@ class App {
   void keyDown(const std::string& name);
   void stepGame();
   void drawFrame();
+  void noteRun(long frame);
+  std::string replayCommand() const;
   bool screenshot(const std::string& path);
   bool done() const;
   void measureRate();
@@ -92,6 +96,9 @@ class App {
   bool vsync_ = false;
 
   EventInput input_;  // gathered since the last step
+  KeyMapper keys_;    // keys and pads played as fingers
+  InputRecorder recorder_;
+  std::uint64_t seed_ = 0;
   ScriptedInput script_;
   FramePacer pacer_;
   // Set from the system's thread as well (see lifecycleWatch).

@@ -1,0 +1,70 @@
+#include "platform/InputRecorder.h"
+
+#include <charconv>
+
+namespace plat {
+
+namespace {
+
+// Fixed notation, shortest form that reads back to the same double (the
+// script reader takes no exponents).
+std::string exact(double v) {
+  if (v == 0) return "0";
+  char buf[400];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, ptr);
+}
+
+}  // namespace
+
+std::string lastRunFile(const std::string& run) { return "LastRun-" + run + ".script"; }
+
+void InputRecorder::lines(long frame, const eng::FrameInput& raw, std::string& out) {
+  const std::string at = "at " + std::to_string(frame) + " ";
+  for (const auto& p : raw.pointers) {
+    const char* verb = p.kind == eng::PointerEvent::Kind::Down ? "press"
+                       : p.kind == eng::PointerEvent::Kind::Up ? "release"
+                                                                : "move";
+    out += at + verb + " " + exact(p.x) + " " + exact(p.y) + " " + std::to_string(p.finger) + "\n";
+  }
+  for (const auto& k : raw.keys) out += at + "key " + k + "\n";
+  for (const auto& k : raw.keysUp) out += at + "keyup " + k + "\n";
+}
+
+void InputRecorder::add(long frame, const eng::FrameInput& raw) {
+  std::string text;
+  lines(frame, raw, text);
+  if (keepSession_) session_ += text;
+  if (!run_.empty()) runLines_ += text;
+}
+
+void InputRecorder::rate(long frame, double fps) {
+  const std::string line = "at " + std::to_string(frame) + " fps " + exact(fps) + "\n";
+  if (keepSession_) session_ += line;
+  if (!run_.empty()) runLines_ += line;
+}
+
+std::string InputRecorder::text() const { return "# " + header_ + "\n" + session_; }
+
+std::string InputRecorder::runText() const {
+  if (run_.empty()) return "";
+  return "# " + run_ + " run from frame " + std::to_string(runStart_) + " of a session of: " + header_ + "\n" +
+         runLines_;
+}
+
+bool InputRecorder::enter(const std::string& run, long instance, long frame) {
+  if (run == run_ && (run.empty() || instance == runInstance_)) return false;
+  const bool endedOne = !run_.empty();
+  if (endedOne) {
+    ended_ = runText();
+    endedName_ = run_;
+  }
+  run_ = run;
+  runInstance_ = instance;
+  runStart_ = frame;
+  runLines_.clear();
+  return endedOne;
+}
+
+}  // namespace plat
