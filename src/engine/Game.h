@@ -158,6 +158,10 @@ class Game {
   // Queue a pointer event for a later frame's input step (frame numbers as frame()).
   void schedule(long atFrame, PointerEvent ev);
   void scheduleKey(long atFrame, const std::string& key);
+  // Where the built-in player's taps go: the game's own input unless other
+  // hands are given (a test plays through keys or pads with them).
+  using TapHands = std::function<void(double sx, double sy, int finger, int holdFrames)>;
+  void setTapHands(TapHands hands) { tapHands_ = std::move(hands); }
   // Press now (in the coming frame) and release `holdFrames` later, in logical screen coordinates.
   void tapScreen(double sx, double sy, int finger = 90, int holdFrames = 2);
   // The same at a scene point seen through the shown camera.
@@ -199,6 +203,7 @@ class Game {
   bool inStep_ = false;
   bool autoplay_ = false;
   std::string autoplayOption_;
+  TapHands tapHands_;
   std::multimap<long, PointerEvent> scheduled_;
   std::multimap<long, std::string> scheduledKeys_;
   std::map<int, Finger> fingers_;

@@ -55,6 +55,7 @@ class App {
   LocalServices& services() { return *services_; }
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
+  const KeyMapper& keys() const { return keys_; }
 
  private:
   int openVideo();
