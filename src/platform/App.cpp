@@ -242,6 +242,8 @@ void App::measureRate() {
 // Keeps the inputs of each run: when a run of a mode ends (the scene leaves
 // it or restarts it), they replace that mode's file in the data folder.
 void App::noteRun(long frame) {
+  if (game_->sceneInstance() == runInstance_) return;
+  runInstance_ = game_->sceneInstance();
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
   if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame))
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());

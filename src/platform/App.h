@@ -100,6 +100,7 @@ class App {
   KeyMapper keys_;    // keys and pads played as fingers
   InputRecorder recorder_;
   std::uint64_t seed_ = 0;
+  long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;
   FramePacer pacer_;
   // Set from the system's thread as well (see lifecycleWatch).

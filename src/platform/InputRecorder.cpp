@@ -33,6 +33,8 @@ void InputRecorder::lines(long frame, const eng::FrameInput& raw, std::string& o
 }
 
 void InputRecorder::add(long frame, const eng::FrameInput& raw) {
+  if (raw.pointers.empty() && raw.keys.empty() && raw.keysUp.empty()) return;
+  if (!keepSession_ && run_.empty()) return;
   std::string text;
   lines(frame, raw, text);
   if (keepSession_) session_ += text;

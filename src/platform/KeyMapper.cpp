@@ -64,9 +64,8 @@ std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
 
 const eng::Entity* KeyMapper::focused(const eng::Game& game) const {
   if (focusId_ == 0) return nullptr;
-  for (eng::Entity* e : controls(game))
-    if (e->id() == focusId_) return e;
-  return nullptr;
+  const eng::Entity* e = game.scene().find(focusId_);
+  return e && e->alive() && e->visible && e->box() ? e : nullptr;
 }
 
 bool KeyMapper::spaceOwned(const eng::Game& game) const {
@@ -184,11 +183,13 @@ void KeyMapper::padToKeys(const eng::RunControls& run, const std::string& pad, b
 eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
   eng::FrameInput out;
   out.pointers = std::move(raw.pointers);
-  // A new scene (or a restart) lets go of every key finger and forgets the focus.
-  if (game.sceneName() != lastScene_) {
+  // A new scene (or a restart) lets go of every key finger; its run's points are looked up once.
+  if (game.sceneInstance() != sceneInstance_) {
     held_.clear();
-    lastScene_ = game.sceneName();
+    sceneInstance_ = game.sceneInstance();
+    run_ = game.registry().runControls(game.sceneName());
   }
+  if (raw.keys.empty() && raw.keysUp.empty() && pendingUps_.empty()) return out;
   const long next = game.frame() + 1;
   for (auto it = pendingUps_.begin(); it != pendingUps_.end();) {
     if (it->frame <= next) {
@@ -199,8 +200,9 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
     }
   }
 
-  const eng::RunControls* run = game.registry().runControls(game.sceneName());
-  const bool menuUp = !controls(game).empty();
+  const eng::RunControls* run = run_;
+  // Pads play the quarters in a run unless a panel with controls is up there.
+  const bool menuUp = !run || !controls(game).empty();
 
   // Pad buttons first become the keys they stand for.
   std::vector<std::string> downs, ups;

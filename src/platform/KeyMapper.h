@@ -53,7 +53,8 @@ class KeyMapper {
     eng::PointerEvent ev;
   };
   std::vector<PendingUp> pendingUps_;
-  std::string lastScene_;
+  long sceneInstance_ = -1;
+  const eng::RunControls* run_ = nullptr;
 };
 
 }  // namespace plat

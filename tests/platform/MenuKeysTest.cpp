@@ -1,0 +1,144 @@
+// The menus with keys and pads: a visible focus moves between the controls
+// of a screen, Enter taps the focused one as a finger would, Escape or pad B
+// tap the way back; Classic's own space key and a run's Escape are left as
+// they are. Pads are numbered as they arrive, and a freed number is reused.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frontend/MenuButtons.h"
+#include "platform/App.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void tapKey(SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+}
+
+class MenuKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("velmora-menukeys-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  plat::App& open(const std::string& scene) {
+    auto parsed = plat::parseCommandLine({"--headless", "--seed", "3", "--scene", scene, "--data-dir", dir_.string()});
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    app_ = std::make_unique<plat::App>(parsed.options);
+    EXPECT_EQ(app_->start(), 0);
+    steps(90);  // the boards come down and the buttons wake up
+    return *app_;
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) app_->frame();
+  }
+  std::string focus() {
+    const eng::Entity* e = app_->keys().focused(app_->game());
+    return e ? e->typeName() : "";
+  }
+  std::string afterKey(SDL_Keycode k, int frames = 2) {
+    tapKey(k);
+    steps(frames);
+    return focus();
+  }
+
+  fs::path dir_;
+  std::unique_ptr<plat::App> app_;
+};
+
+TEST_F(MenuKeys, ArrowsAndTabMoveAFocusThatIsDrawnAndEnterTapsIt) {
+  plat::App& app = open("rm_MainMenu_Rev");
+  EXPECT_EQ(focus(), "") << "no focus until a key asks for one";
+  // Play and the flag share the top row; Customize and Options the next.
+  const std::vector<std::pair<SDL_Keycode, std::string>> moves = {
+      {SDLK_DOWN, "PlayButtonSelection_V2"}, {SDLK_RIGHT, "LanguageButton"}, {SDLK_DOWN, "OptionsButton"},
+      {SDLK_LEFT, "CustomizeButton"},         {SDLK_UP, "PlayButtonSelection_V2"}, {SDLK_TAB, "LanguageButton"},
+      {SDLK_TAB, "CustomizeButton"},          {SDLK_RIGHT, "OptionsButton"}};
+  for (const auto& [key, expected] : moves) EXPECT_EQ(afterKey(key), expected) << SDL_GetKeyName(key);
+
+  // The ring is drawn around the focused control, on the screen.
+  eng::DrawList overlay;
+  app.keys().drawFocus(app.game(), overlay);
+  const eng::Box box = *app.keys().focused(app.game())->box();
+  ASSERT_FALSE(overlay.cmds().empty());
+  for (const auto& c : overlay.cmds()) {
+    EXPECT_TRUE(c.screenSpace && c.outline);
+    EXPECT_LE(c.x, box.left);
+    EXPECT_GE(c.x2, box.right);
+  }
+
+  tapKey(SDLK_RETURN);
+  steps(60);
+  EXPECT_EQ(app.game().sceneName(), "rm_Options");
+  EXPECT_EQ(focus(), "") << "a new screen starts without a focus";
+}
+
+TEST_F(MenuKeys, EscapeGoesBackButSpaceStaysTheBackButtonsOwnKey) {
+  plat::App& app = open("rm_Options");
+  tapKey(SDLK_ESCAPE);
+  steps(30);
+  EXPECT_EQ(app.game().sceneName(), "rm_MainMenu_Rev");
+
+  plat::App& again = open("rm_Options");
+  afterKey(SDLK_TAB);
+  ASSERT_NE(focus(), "");
+  tapKey(SDLK_SPACE);  // on this screen space is the back button's: to the older title
+  steps(30);
+  EXPECT_EQ(again.game().sceneName(), "rm_MainMenu");
+}
+
+TEST_F(MenuKeys, EscapeInARunIsLeftToTheRun) {
+  plat::App& app = open("rm_RevolutionMode_v2");
+  tapKey(SDLK_ESCAPE);
+  steps(60);
+  EXPECT_EQ(app.game().sceneName(), "rm_RevolutionMode_v2");
+}
+
+TEST(PadNumbers, FollowArrivalAndAFreedNumberIsReused) {
+  plat::EventInput input;
+  auto button = [&](SDL_JoystickID which, Uint8 b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = which;
+    e.cbutton.button = b;
+    EXPECT_TRUE(input.handle(e));
+  };
+  auto axis = [&](SDL_JoystickID which, Uint8 a, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = which;
+    e.caxis.axis = a;
+    e.caxis.value = value;
+    input.handle(e);
+  };
+  button(12, SDL_CONTROLLER_BUTTON_A, true);
+  button(30, SDL_CONTROLLER_BUTTON_Y, true);
+  button(12, SDL_CONTROLLER_BUTTON_A, false);
+  SDL_Event removed{};
+  removed.type = SDL_CONTROLLERDEVICEREMOVED;
+  removed.cdevice.which = 12;
+  input.handle(removed);
+  button(44, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);  // plugged in later: takes the free number
+  // The stick is a d-pad: past half way presses, near the middle lets go, and no chatter between.
+  axis(30, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  axis(30, SDL_CONTROLLER_AXIS_LEFTX, -12000);
+  axis(30, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  axis(30, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+  const eng::FrameInput got = input.take();
+  EXPECT_EQ(got.keys, (std::vector<std::string>{"PAD1_A", "PAD2_Y", "PAD1_LB", "PAD2_LEFT", "PAD2_DOWN"}));
+  EXPECT_EQ(got.keysUp, (std::vector<std::string>{"PAD1_A", "PAD2_LEFT"}));
+}
+
+}  // namespace
