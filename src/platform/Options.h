@@ -31,6 +31,7 @@ struct Options {
   std::string dumpState;      // "-" is standard output
   std::string dumpEntities;
   std::string recordFile;  // --record: every input of the session, as a script
+  std::string frameTimes;  // empty: not recorded
   bool help = false;
 };
 
