@@ -54,6 +54,12 @@ class KeyMapper {
   };
   std::vector<PendingUp> pendingUps_;
   long sceneInstance_ = -1;
+  struct Ring {
+    const eng::SpriteDef* corner = nullptr;
+    const eng::SpriteDef* top = nullptr;
+    const eng::SpriteDef* side = nullptr;
+  };
+  mutable Ring ring_;  // found once, on the first ring drawn
   const eng::RunControls* run_ = nullptr;
 };
 

@@ -73,11 +73,19 @@ TEST_F(MenuKeys, ArrowsAndTabMoveAFocusThatIsDrawnAndEnterTapsIt) {
   app.keys().drawFocus(app.game(), overlay);
   const eng::Box box = *app.keys().focused(app.game())->box();
   ASSERT_FALSE(overlay.cmds().empty());
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
   for (const auto& c : overlay.cmds()) {
-    EXPECT_TRUE(c.screenSpace && c.outline);
-    EXPECT_LE(c.x, box.left);
-    EXPECT_GE(c.x2, box.right);
+    EXPECT_TRUE(c.screenSpace);
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    top = std::min(top, c.y);
+    bottom = std::max(bottom, c.y);
   }
+  EXPECT_EQ(overlay.sprites("spr_FocusRingCorner").size(), 4u);
+  EXPECT_LT(left, box.left);  // the main menu's camera is the screen
+  EXPECT_GT(right, box.right);
+  EXPECT_LT(top, box.top);
+  EXPECT_GT(bottom, box.bottom);
 
   tapKey(SDLK_RETURN);
   steps(60);
