@@ -150,3 +150,33 @@ TEST(PadNumbers, FollowArrivalAndAFreedNumberIsReused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pad plugged in while the game runs (SDL's virtual controller stands in
+// for the device) works at once: its d-pad moves the focus and A taps.
+TEST_F(MenuKeys, APadPluggedInWhileTheGameRunsWorksAtOnce) {
+  plat::App& app = open("rm_MainMenu_Rev");
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* device = SDL_JoystickOpen(index);
+  ASSERT_NE(device, nullptr) << SDL_GetError();
+  steps(2);
+  auto press = [&](SDL_GameControllerButton b) {
+    SDL_JoystickSetVirtualButton(device, b, SDL_PRESSED);
+    steps(2);
+    SDL_JoystickSetVirtualButton(device, b, SDL_RELEASED);
+    steps(2);
+  };
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focus(), "PlayButtonSelection_V2");
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focus(), "CustomizeButton");
+  press(SDL_CONTROLLER_BUTTON_A);
+  steps(60);
+  EXPECT_EQ(app.game().sceneName(), "rm_Customize");
+  SDL_JoystickClose(device);
+  SDL_JoystickDetachVirtual(index);
+}
+
+}  // namespace
