@@ -138,21 +138,25 @@ void KeyMapper::tapBack(eng::Game& game, eng::FrameInput& out) {
       if (isA(*e, {*name})) return tapEntity(game, *e, out);
 }
 
-void KeyMapper::runKey(const eng::RunControls& run, const std::string& key, bool down, eng::FrameInput& out) {
+void KeyMapper::pressKey(const eng::RunControls& run, const std::string& key, eng::FrameInput& out) {
   for (size_t i = 0; i < run.points.size(); ++i) {
     const auto& p = run.points[i];
     if (p.key != key) continue;
-    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.key == key; });
-    if (down && it == held_.end()) {
-      const int finger = kKeyFinger + static_cast<int>(i);
-      held_.push_back({key, finger, p.x, p.y});
-      out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Down, finger, p.x, p.y));
-    } else if (!down && it != held_.end()) {
-      out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Up, it->finger, it->x, it->y));
-      held_.erase(it);
-    }
+    const bool alreadyDown =
+        std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.key == key; });
+    if (alreadyDown) return;
+    const int finger = kKeyFinger + static_cast<int>(i);
+    held_.push_back({key, finger, p.x, p.y});
+    out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Down, finger, p.x, p.y));
     return;
   }
+}
+
+void KeyMapper::liftKey(const std::string& key, eng::FrameInput& out) {
+  auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.key == key; });
+  if (it == held_.end()) return;
+  out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Up, it->finger, it->x, it->y));
+  held_.erase(it);
 }
 
 // The face buttons (and shoulders) of a pad are the quarters; in a two-sided
@@ -183,9 +187,9 @@ void KeyMapper::padToKeys(const eng::RunControls& run, const std::string& pad, b
 eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
   eng::FrameInput out;
   out.pointers = std::move(raw.pointers);
-  // A new scene (or a restart) lets go of every key finger; its run's points are looked up once.
+  // A new scene (or a restart) has its run's points looked up once. Keys held
+  // meanwhile stay down, as fingers would, until they are let go.
   if (game.sceneInstance() != sceneInstance_) {
-    held_.clear();
     sceneInstance_ = game.sceneInstance();
     run_ = game.registry().runControls(game.sceneName());
   }
@@ -213,14 +217,23 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
       (down ? downs : ups).push_back(k);
       return;
     }
-    if (run && !menuUp) {
-      eng::FrameInput keys;
-      padToKeys(*run, k, down, keys);
-      for (auto& key : keys.keys) downs.push_back(key);
-      for (auto& key : keys.keysUp) ups.push_back(key);
+    if (!down) {
+      // Let go as the key it went down as, whatever the scene is now.
+      if (auto it = padHeld_.find(k); it != padHeld_.end()) {
+        ups.push_back(it->second);
+        padHeld_.erase(it);
+      }
       return;
     }
-    if (!down) return;
+    if (run && !menuUp) {
+      eng::FrameInput keys;
+      padToKeys(*run, k, true, keys);
+      for (auto& key : keys.keys) {
+        downs.push_back(key);
+        padHeld_[k] = key;
+      }
+      return;
+    }
     if (const char* meaning = menuMeaning(button)) downs.push_back(std::string("PAD:") + meaning);
   };
   for (const auto& k : raw.keys) sortPad(k, true);
@@ -231,7 +244,7 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
     const bool fromPad = k.rfind("PAD:", 0) == 0;
     const std::string key = fromPad ? k.substr(4) : k;
     if (!fromPad) out.keys.push_back(key);
-    if (run && !run->points.empty()) runKey(*run, key, true, out);
+    if (run && !run->points.empty()) pressKey(*run, key, out);
     if (run && run->points.empty() && !fromPad && (key == "Q" || key == "O" || key == "A" || key == "L")) continue;
     if (key == "UP" || key == "DOWN" || key == "LEFT" || key == "RIGHT" || key == "TAB") {
       moveFocus(game, key);
@@ -244,7 +257,7 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
   }
   for (const auto& k : ups) {
     out.keysUp.push_back(k);
-    if (run && !run->points.empty()) runKey(*run, k, false, out);
+    liftKey(k, out);
   }
   return out;
 }

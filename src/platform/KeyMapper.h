@@ -6,6 +6,7 @@
 // focused control, Escape or pad B tap the way back. What each scene offers
 // comes from the registry (eng::RunControls, the control types), so nothing
 // here knows the modes. No SDL here: the window and the browser share it.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ class KeyMapper {
     int finger = 0;
     double x = 0, y = 0;
   };
-  void runKey(const eng::RunControls& run, const std::string& key, bool down, eng::FrameInput& out);
+  // A run's key goes down at its point; let go, it lifts there, in whatever scene.
+  void pressKey(const eng::RunControls& run, const std::string& key, eng::FrameInput& out);
+  void liftKey(const std::string& key, eng::FrameInput& out);
   void padToKeys(const eng::RunControls& run, const std::string& pad, bool down, eng::FrameInput& out) const;
   void moveFocus(eng::Game& game, const std::string& dir);
   void tapFocused(eng::Game& game, eng::FrameInput& out);
@@ -46,6 +49,7 @@ class KeyMapper {
   bool spaceOwned(const eng::Game& game) const;
 
   std::vector<Held> held_;
+  std::map<std::string, std::string> padHeld_;  // pad button down -> the key it went down as
   std::uint64_t focusId_ = 0;
   long focusScene_ = -1;
   struct PendingUp {

@@ -180,3 +180,37 @@ TEST_F(MenuKeys, APadPluggedInWhileTheGameRunsWorksAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key held while the run gives way to the menu is a finger still resting
+// there: letting go lifts it in the menu, as a finger would be lifted.
+TEST_F(MenuKeys, AKeyHeldAcrossAChangeOfSceneIsLiftedWhenLetGo) {
+  plat::App& app = open("rm_RevolutionMode_v2");
+  const auto held = [&app] { return app.game().fingers().count(plat::KeyMapper::kKeyFinger) > 0; };
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_q;
+  SDL_PushEvent(&e);
+  SDL_Event padDown{};
+  padDown.type = SDL_CONTROLLERBUTTONDOWN;
+  padDown.cbutton.which = 3;
+  padDown.cbutton.button = SDL_CONTROLLER_BUTTON_Y;  // the top-right quarter
+  SDL_PushEvent(&padDown);
+  steps(2);
+  ASSERT_TRUE(held());
+  ASSERT_TRUE(app.game().fingers().count(plat::KeyMapper::kKeyFinger + 1));
+  app.game().gotoScene("rm_MainMenu_Rev");
+  steps(3);
+  ASSERT_EQ(app.game().sceneName(), "rm_MainMenu_Rev");
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+  SDL_Event padUp = padDown;
+  padUp.type = SDL_CONTROLLERBUTTONUP;
+  SDL_PushEvent(&padUp);
+  steps(1);
+  EXPECT_FALSE(held());
+  EXPECT_FALSE(app.game().fingers().count(plat::KeyMapper::kKeyFinger + 1));
+}
+
+}  // namespace
