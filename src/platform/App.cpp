@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <thread>
 #include <iostream>
@@ -18,6 +19,8 @@
 #include "platform/Screenshot.h"
 
 namespace plat {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -127,7 +130,7 @@ int App::start() {
   mixer_ = std::make_unique<Mixer>(catalogue_);
 
   seed_ = options_.seed.value_or(freshSeed());
-  recorder_ = InputRecorder(replayCommand(), !options_.recordFile.empty());
+  recorder_ = InputRecorder(replayCommand(), options_.recordFile.empty() ? "" : fs::path(options_.recordFile).filename().string());
   game_ = std::make_unique<eng::Game>(catalogue_.spriteLibrary(), catalogue_.soundLibrary(), seed_);
   game_->provide(state_);
   game_->provide(*platform_);
@@ -297,7 +300,6 @@ std::string App::replayCommand() const {
   if (options_.offline) cmd += " --offline";
   if (!options_.scene.empty()) cmd += " --scene " + options_.scene;
   if (options_.autoplay) cmd += options_.autoplayOption.empty() ? " --autoplay" : " --autoplay=" + options_.autoplayOption;
-  cmd += " --script FILE  (from the data folder's saves as they were)";
   return cmd;
 }
 

@@ -47,12 +47,19 @@ void InputRecorder::rate(long frame, double fps) {
   if (!run_.empty()) runLines_ += line;
 }
 
-std::string InputRecorder::text() const { return "# " + header_ + "\n" + session_; }
+namespace {
+const char* const kSavesNote = "# it plays the same from a data folder holding the saves it started from (a fresh one for a fresh one)\n";
+}  // namespace
+
+std::string InputRecorder::text() const {
+  return "# " + header_ + " --script " + recordName_ + "\n" + kSavesNote + session_;
+}
 
 std::string InputRecorder::runText() const {
   if (run_.empty()) return "";
-  return "# " + run_ + " run from frame " + std::to_string(runStart_) + " of a session of: " + header_ + "\n" +
-         runLines_;
+  // Only the run's own inputs: it replays alone when the session began with it (--scene).
+  return "# " + run_ + " run from frame " + std::to_string(runStart_) + " of a session started with: " + header_ +
+         "\n" + runLines_;
 }
 
 bool InputRecorder::enter(const std::string& run, long instance, long frame) {

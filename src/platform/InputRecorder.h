@@ -12,10 +12,11 @@ namespace plat {
 
 class InputRecorder {
  public:
-  // `header` is the first comment line (the command line that replays it).
-  // `keepSession`: keep the whole session too (for --record), not only the runs.
-  explicit InputRecorder(std::string header = "", bool keepSession = false)
-      : header_(std::move(header)), keepSession_(keepSession) {}
+  // `command` is the command line that replays a recording without its
+  // --script; `recordName` the name of the --record file, "" when the session
+  // is not recorded (then only the runs are kept).
+  explicit InputRecorder(std::string command = "", std::string recordName = "")
+      : header_(std::move(command)), recordName_(std::move(recordName)), keepSession_(!recordName_.empty()) {}
 
   // The raw input of the step that runs frame `frame`, before keys become touches.
   void add(long frame, const eng::FrameInput& raw);
@@ -38,6 +39,7 @@ class InputRecorder {
  private:
   static void lines(long frame, const eng::FrameInput& raw, std::string& out);
   std::string header_;
+  std::string recordName_;
   bool keepSession_ = false;
   std::string session_;
   std::string run_;
