@@ -1,6 +1,10 @@
 # Installing and packaging: the game, its data, its desktop entry, icons and
 # AppStream metainfo laid out as a Linux desktop expects them, and a Debian
 # package of all that (`cmake --build build --target package`).
+if(EMSCRIPTEN)
+  return()  # the browser build is a page, not a package
+endif()
+
 set(VELMORA_VERSION 1.0.0)
 set(VELMORA_APP_ID org.velmora.Velmora)
 include(GNUInstallDirs)
