@@ -1,19 +1,26 @@
 #include "platform/InputRecorder.h"
 
-#include <charconv>
+#include <cstdio>
+
+#include "engine/NumberText.h"
 
 namespace plat {
 
 namespace {
 
-// Fixed notation, shortest form that reads back to the same double (the
-// script reader takes no exponents).
+// The shortest form that reads back as the same double, in fixed notation
+// (the script reader takes no exponents): the full decimal expansion for the
+// rare tiny number whose shortest form has one.
 std::string exact(double v) {
   if (v == 0) return "0";
+  std::string s = eng::shortestText(v);
+  if (s.find_first_of("eE") == std::string::npos) return s;
   char buf[400];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, ptr);
+  std::snprintf(buf, sizeof buf, "%.330f", v);
+  s = buf;
+  s.erase(s.find_last_not_of('0') + 1);
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
 }
 
 }  // namespace

@@ -51,7 +51,6 @@ class KeyMapper {
   std::vector<Held> held_;
   std::map<std::string, std::string> padHeld_;  // pad button down -> the key it went down as
   std::uint64_t focusId_ = 0;
-  long focusScene_ = -1;
   struct PendingUp {
     long frame;
     eng::PointerEvent ev;

@@ -258,3 +258,26 @@ TEST_F(Replay, ARecordedSessionOverTheMenusAndEveryModePlaysAgainFrameForFrame) 
 }
 
 }  // namespace
+
+namespace {
+
+// Every position a recording writes reads back as the very same number,
+// tiny ones included (the script takes no exponents).
+TEST(RecordedNumbers, ReadBackExactly) {
+  const std::vector<double> xs = {0.5, 1279.9999389648438, 1e-7, 3.0000000000000004, 640, 2.5e-300};
+  plat::InputRecorder rec("velmora --seed 1", "session.script");
+  eng::FrameInput in;
+  for (double x : xs) in.pointers.push_back({eng::PointerEvent::Kind::Move, 4, x, 719 - x / 2});
+  rec.add(3, in);
+  const auto parsed = plat::parseScript(rec.text());
+  ASSERT_TRUE(parsed.ok()) << parsed.error << "\n" << rec.text();
+  ASSERT_EQ(parsed.events.size(), xs.size());
+  for (size_t i = 0; i < xs.size(); ++i) {
+    EXPECT_EQ(parsed.events[i].pointer.x, xs[i]);
+    EXPECT_EQ(parsed.events[i].pointer.y, 719 - xs[i] / 2);
+    EXPECT_EQ(parsed.events[i].pointer.finger, 4);
+    EXPECT_EQ(parsed.events[i].frame, 3);
+  }
+}
+
+}  // namespace
