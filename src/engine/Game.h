@@ -137,12 +137,13 @@ class Game {
   const Scene& scene() const { return *scene_; }
   const std::string& sceneName() const { return scene_->name(); }
 
+  // Counts scene entries and restarts: a new number means a new scene instance.
+  long sceneInstance() const { return sceneInstance_; }
+
   // Run one frame with this frame's raw input.
   void step(const FrameInput& input = {});
   // Frames run so far; the frame being run counts from 1.
   long frame() const { return frame_; }
-  // Counts scene entries and restarts: a new number is a new run of the scene.
-  long sceneInstance() const { return sceneInstance_; }
 
   // Frames presented in the last real second (60 until measured; always 60 headless).
   double measuredFps() const { return measuredFps_; }

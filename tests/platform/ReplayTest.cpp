@@ -85,6 +85,16 @@ class Monkey {
     eng::Game& g = app_.game();
     const std::string& scene = g.sceneName();
     const bool inRun = g.registry().runControls(scene) != nullptr;
+    // A finger that lands on the pause button stops the run: Escape goes on, a moment later.
+    if (app_.paused()) {
+      noise(false);
+      if (++pausedFor_ == 40) {
+        push(key(SDLK_ESCAPE, true));
+        later(2, key(SDLK_ESCAPE, false));
+        pausedFor_ = 0;
+      }
+      return;
+    }
     if (inRun) {
       if (modesPlayed.empty() || modesPlayed.back() != scene) modesPlayed.push_back(scene);
       if (auto* back = first<BackToMainMenu>(); back && back->CanClick == 1) return click(*back);
@@ -177,6 +187,7 @@ class Monkey {
   std::mt19937 rng_;
   int next_ = 0;
   int wait_ = 0;
+  int pausedFor_ = 0;
   long frame_ = 0;
   std::vector<std::pair<long, SDL_Event>> queued_;
 };
