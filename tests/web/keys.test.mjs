@@ -6,7 +6,8 @@ import * as h from './harness.mjs';
 
 let server, browser;
 before(async () => {
-  server = await h.serve();
+  // Test files run side by side: this one serves the page on the next port.
+  server = await h.serve(Number(process.env.VELMORA_WEB_PORT || 8311) + 1);
   browser = await h.launch();
 });
 after(async () => {
