@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Types.h"
+
 namespace plat {
 
 namespace {
@@ -49,7 +51,13 @@ std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
   const auto& names = game.registry().controls();
   if (names.empty()) return out;
   for (eng::Entity* e : game.scene().allEntities()) {
-    if (!e->alive() || !e->visible || !e->box() || !isA(*e, names)) continue;
+    if (!e->alive() || !e->visible || !isA(*e, names)) continue;
+    const auto box = e->box();
+    if (!box) continue;
+    // Only what can be seen: a control scrolled off the screen takes no focus.
+    double sx = 0, sy = 0;
+    game.scene().sceneToScreen((box->left + box->right) / 2, (box->top + box->bottom) / 2, sx, sy);
+    if (sx < 0 || sy < 0 || sx >= eng::kScreenWidth || sy >= eng::kScreenHeight) continue;
     out.push_back(e);
   }
   // Reading order: rows top to bottom, left to right within a row.
