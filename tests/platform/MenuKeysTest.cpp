@@ -214,3 +214,35 @@ TEST_F(MenuKeys, AKeyHeldAcrossAChangeOfSceneIsLiftedWhenLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a popup up, Escape taps its "no" before the way back beneath it.
+TEST_F(MenuKeys, EscapeAnswersAPopupBeforeLeavingTheScreen) {
+  plat::App& app = open("rm_Customize");
+  auto tabTo = [&](const std::string& type) {
+    for (int i = 0; i < 30 && focus() != type; ++i) afterKey(SDLK_TAB);
+    return focus() == type;
+  };
+  auto popupUp = [&] {
+    for (const eng::Entity* e : app.game().scene().allEntities())
+      if (e->alive() && std::string(e->typeName()) == "PopUpDeny") return true;
+    return false;
+  };
+  ASSERT_TRUE(tabTo("RunnersButton"));
+  tapKey(SDLK_RETURN);
+  steps(90);
+  ASSERT_TRUE(tabTo("Runner_WDD")) << "the runners' cards are up";
+  tapKey(SDLK_RETURN);
+  steps(90);
+  ASSERT_TRUE(popupUp()) << "the card asks to buy";
+  tapKey(SDLK_ESCAPE);
+  steps(90);
+  EXPECT_FALSE(popupUp()) << "Escape said no";
+  EXPECT_EQ(app.game().sceneName(), "rm_Customize") << "and stayed on the screen";
+  tapKey(SDLK_ESCAPE);
+  steps(60);
+  EXPECT_EQ(app.game().sceneName(), "rm_MainMenu_Rev");
+}
+
+}  // namespace
