@@ -24,7 +24,7 @@ class KeyMapper {
 
   // The input the game's next step gets for `raw`: keys and pad buttons turned
   // into the pointer events a finger would give; the keys themselves still reach
-  // the scene, pad buttons reach it as the keys they stand for.
+  // the scene, and in a run pad buttons reach it as the keys they stand for.
   eng::FrameInput translate(eng::Game& game, eng::FrameInput raw);
   // The focus ring over the focused control, in screen space.
   void drawFocus(const eng::Game& game, eng::DrawList& out) const;
