@@ -54,6 +54,7 @@ Catalogue makeCatalogue() {
   addClassicEntitySprites(c);
   addFrontendEntitySprites(c);
   addBlitzBonusEntitySprites(c);
+  addEffectSprites(c);
   addSounds(c);
   return c;
 }
