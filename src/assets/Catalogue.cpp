@@ -55,6 +55,7 @@ Catalogue makeCatalogue() {
   addFrontendEntitySprites(c);
   addBlitzBonusEntitySprites(c);
   addEffectSprites(c);
+  addPauseSprites(c);
   addSounds(c);
   return c;
 }

@@ -81,5 +81,6 @@ void addFrontendEntitySprites(Catalogue& c);
 void addBlitzBonusEntitySprites(Catalogue& c);
 // Pictures drawn only for show: label badges, puffs and sparks, tap hints.
 void addEffectSprites(Catalogue& c);
+void addPauseSprites(Catalogue& c);
 
 }  // namespace assets
