@@ -74,12 +74,16 @@ DrawList& Entity::drawList() const { return game_->drawList(); }
 
 void Entity::drawSelf() const {
   if (!sprite_) return;
-  drawSprite(sprite_->name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+  drawSprite(sprite_, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
 }
 
 void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,
                         double ang, Color tintColor, double opacity) const {
-  const SpriteDef* s = game_->sprites().find(name);
+  drawSprite(game_->sprites().find(name), f, px, py, sx, sy, ang, tintColor, opacity);
+}
+
+void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double sx, double sy, double ang,
+                        Color tintColor, double opacity) const {
   if (!s) return;
   DrawCmd c;
   c.kind = DrawCmd::Kind::Sprite;

@@ -169,6 +169,38 @@ class Scene {
   void takePersistent(std::unique_ptr<Entity> e);
   std::vector<std::unique_ptr<Entity>> releasePersistent();
   void drawLayerBackground(const Layer& l, DrawList& out) const;
+  const Layer* layerOf(Entity& e) const;
+  int overlapTypeIndex(const TypeInfo* t);
+  bool listensFor(Entity& self, int typeIndex) const;
+  void markWantedItems();
+
+  // Storage of the frame steps, kept from frame to frame.
+  struct DrawItem {
+    double depth;
+    int kind;  // 0 layer background, 1 entity: a layer's picture lies behind its entities
+    std::uint64_t order;
+    Entity* e;
+    const Layer* l;
+  };
+  std::vector<DrawItem> drawItems_;
+  struct OverlapItem {
+    Entity* e;
+    int type;  // as numbered in overlapTypes_
+    Box b;
+    double x, y, sx, sy;  // what the box was computed from
+  };
+  struct OverlapScratch {
+    std::vector<OverlapItem> items;
+    std::vector<int> listeners, start, fill, cells, big, stamp, candidates;
+    std::vector<char> isBig;
+    std::vector<double> sizes;
+    // Items of a type some listener listens for; the rest are left out of the grid.
+    std::vector<char> wanted;
+    std::vector<const TypeInfo*> interests, lastInterests;
+    std::vector<unsigned char> typeWanted;  // by type number: 0 not yet known, 1 yes, 2 no
+  } overlap_;
+  std::vector<const TypeInfo*> overlapTypes_;
+  std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
 
   Game& game_;
   std::string name_;
