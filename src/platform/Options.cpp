@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/NumberText.h"
+
 namespace plat {
 
 std::optional<long> parseWhole(const std::string& text) {
@@ -19,21 +21,16 @@ std::optional<long> parseWhole(const std::string& text) {
 }
 
 std::optional<double> parseReal(const std::string& text) {
-  double value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value)) return std::nullopt;
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  auto value = eng::parseNumber(digits, eng::NumberForm::Fixed);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
 std::string formatNumber(double value) {
   if (value == 0) return "0";  // no "-0"
-  char buf[64];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, ptr);
+  return eng::shortestText(value);
 }
 
 namespace {
