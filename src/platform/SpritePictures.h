@@ -15,7 +15,9 @@ class SpritePictures {
  public:
   // The paint jobs are spread over `lanes`, round robin, so the lanes move
   // through the list side by side and the uploads can follow close behind.
-  SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes);
+  // The sprites in `first` (those the first screen shows) come first.
+  SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
+                 const std::vector<const eng::SpriteDef*>& first = {});
 
   size_t size() const { return frames_.size(); }
   const eng::SpriteDef& def(size_t i) const { return *frames_[i]->def; }
