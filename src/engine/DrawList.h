@@ -45,6 +45,8 @@ class DrawList {
  public:
   void clear() { cmds_.clear(); }
   void add(DrawCmd c) { cmds_.push_back(std::move(c)); }
+  // A fresh command at the end, filled in place (a command is large: no copy).
+  DrawCmd& next() { return cmds_.emplace_back(); }
   const std::vector<DrawCmd>& cmds() const { return cmds_; }
 
   // Look-ups for tests.

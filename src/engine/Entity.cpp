@@ -79,13 +79,16 @@ void Entity::drawSelf() const {
 
 void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,
                         double ang, Color tintColor, double opacity) const {
-  drawSprite(game_->sprites().find(name), f, px, py, sx, sy, ang, tintColor, opacity);
+  // Most entities draw the same picture frame after frame: the name is
+  // compared with the last one's before it is looked up.
+  if (!lastDrawn_ || lastDrawn_->name != name) lastDrawn_ = game_->sprites().find(name);
+  drawSprite(lastDrawn_, f, px, py, sx, sy, ang, tintColor, opacity);
 }
 
 void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double sx, double sy, double ang,
                         Color tintColor, double opacity) const {
   if (!s) return;
-  DrawCmd c;
+  DrawCmd& c = drawList().next();
   c.kind = DrawCmd::Kind::Sprite;
   c.sprite = s;
   c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
@@ -96,7 +99,6 @@ void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double 
   c.angle = ang;
   c.tint = tintColor;
   c.alpha = opacity;
-  drawList().add(std::move(c));
 }
 
 void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,

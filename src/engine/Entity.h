@@ -188,6 +188,7 @@ class Entity {
   std::string spriteName_;
   std::string maskName_;
   std::array<int, kTimerCount> timers_{-1, -1, -1};
+  mutable const SpriteDef* lastDrawn_ = nullptr;  // the sprite last drawn by name
   std::vector<const TypeInfo*> interests_;
 };
 

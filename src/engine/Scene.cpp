@@ -245,7 +245,7 @@ int Scene::overlapTypeIndex(const TypeInfo* t) {
   return it->second;
 }
 
-bool Scene::listensFor(Entity& self, int typeIndex) const {
+bool Scene::answerListensFor(Entity& self, int typeIndex) const {
   // Interests are set up in the constructor; should one come later, the answers are redone.
   if (self.wantsFor_ != self.interests_.size()) {
     self.wants_.clear();
@@ -464,6 +464,45 @@ const Layer* Scene::layerOf(Entity& e) const {
   return e.layerIndex_ < 0 ? nullptr : &layers_[static_cast<size_t>(e.layerIndex_)];
 }
 
+void Scene::sortForDrawing(std::vector<DrawItem>& items) {
+  // Lower depth is drawn in front; at one depth a layer's picture lies behind
+  // its entities, and entities go in creation order. The list is built
+  // layers first, then entities in creation order, so ordering by depth
+  // alone while keeping the list's order among equals gives the same; the
+  // merge below does that, in storage kept from frame to frame.
+  bool built = true;
+  for (size_t i = 1; i < items.size() && built; ++i) {
+    const DrawItem& a = items[i - 1];
+    const DrawItem& b = items[i];
+    built = a.kind < b.kind || (a.kind == b.kind && a.order < b.order);
+  }
+  if (!built) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.depth != b.depth) return a.depth > b.depth;
+      if (a.kind != b.kind) return a.kind < b.kind;
+      return a.order < b.order;
+    });
+    return;
+  }
+  auto& tmp = drawScratch_;
+  tmp.resize(items.size());
+  const size_t n = items.size();
+  std::vector<DrawItem>* from = &items;
+  std::vector<DrawItem>* to = &tmp;
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      size_t i = lo, j = mid, k = lo;
+      // Ties take the left run first, which keeps the list's order.
+      while (i < mid && j < hi) (*to)[k++] = (*from)[j].depth > (*from)[i].depth ? (*from)[j++] : (*from)[i++];
+      while (i < mid) (*to)[k++] = (*from)[i++];
+      while (j < hi) (*to)[k++] = (*from)[j++];
+    }
+    std::swap(from, to);
+  }
+  if (from != &items) items.swap(tmp);
+}
+
 void Scene::runDraws(DrawList& out) {
   auto& items = drawItems_;
   items.clear();
@@ -477,13 +516,7 @@ void Scene::runDraws(DrawList& out) {
     if (const Layer* l = layerOf(*e); l && !l->visible) continue;
     items.push_back({e->depth_, 1, e->order_, e, nullptr});
   }
-  // Every key is different (an entity's order is its own, a layer's is its
-  // place), so a plain sort gives what a stable one would.
-  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;  // lower depth is drawn in front
-    if (a.kind != b.kind) return a.kind < b.kind;
-    return a.order < b.order;
-  });
+  sortForDrawing(items);
   for (const DrawItem& it : items) {
     if (it.e) {
       if (!it.e->removed_) it.e->onDraw();

@@ -171,7 +171,14 @@ class Scene {
   void drawLayerBackground(const Layer& l, DrawList& out) const;
   const Layer* layerOf(Entity& e) const;
   int overlapTypeIndex(const TypeInfo* t);
-  bool listensFor(Entity& self, int typeIndex) const;
+  // Whether `self` listens for the numbered type: answered once, then looked up.
+  bool listensFor(Entity& self, int typeIndex) const {
+    const auto i = static_cast<size_t>(typeIndex);
+    if (self.wantsFor_ == self.interests_.size() && i < self.wants_.size() && self.wants_[i] != 0)
+      return self.wants_[i] == 1;
+    return answerListensFor(self, typeIndex);
+  }
+  bool answerListensFor(Entity& self, int typeIndex) const;
   void markWantedItems();
 
   // Storage of the frame steps, kept from frame to frame.
@@ -182,7 +189,8 @@ class Scene {
     Entity* e;
     const Layer* l;
   };
-  std::vector<DrawItem> drawItems_;
+  std::vector<DrawItem> drawItems_, drawScratch_;
+  void sortForDrawing(std::vector<DrawItem>& items);
   struct OverlapItem {
     Entity* e;
     int type;  // as numbered in overlapTypes_
