@@ -467,9 +467,8 @@ const Layer* Scene::layerOf(Entity& e) const {
 void Scene::sortForDrawing(std::vector<DrawItem>& items) {
   // Lower depth is drawn in front; at one depth a layer's picture lies behind
   // its entities, and entities go in creation order. The list is built
-  // layers first, then entities in creation order, so ordering by depth
-  // alone while keeping the list's order among equals gives the same; the
-  // merge below does that, in storage kept from frame to frame.
+  // layers first, then entities in creation order, so ordering by depth and
+  // then by place in the list gives the same; that sorts small keys.
   bool built = true;
   for (size_t i = 1; i < items.size() && built; ++i) {
     const DrawItem& a = items[i - 1];
@@ -484,23 +483,16 @@ void Scene::sortForDrawing(std::vector<DrawItem>& items) {
     });
     return;
   }
-  auto& tmp = drawScratch_;
-  tmp.resize(items.size());
-  const size_t n = items.size();
-  std::vector<DrawItem>* from = &items;
-  std::vector<DrawItem>* to = &tmp;
-  for (size_t width = 1; width < n; width *= 2) {
-    for (size_t lo = 0; lo < n; lo += 2 * width) {
-      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
-      size_t i = lo, j = mid, k = lo;
-      // Ties take the left run first, which keeps the list's order.
-      while (i < mid && j < hi) (*to)[k++] = (*from)[j].depth > (*from)[i].depth ? (*from)[j++] : (*from)[i++];
-      while (i < mid) (*to)[k++] = (*from)[i++];
-      while (j < hi) (*to)[k++] = (*from)[j++];
-    }
-    std::swap(from, to);
-  }
-  if (from != &items) items.swap(tmp);
+  auto& keys = drawKeys_;
+  keys.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) keys[i] = {items[i].depth, static_cast<std::uint32_t>(i)};
+  std::sort(keys.begin(), keys.end(), [](const DrawKey& a, const DrawKey& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.place < b.place;
+  });
+  auto& sorted = drawScratch_;
+  sorted.resize(items.size());
+  for (size_t i = 0; i < keys.size(); ++i) sorted[i] = items[keys[i].place];
+  items.swap(sorted);
 }
 
 void Scene::runDraws(DrawList& out) {

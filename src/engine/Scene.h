@@ -190,6 +190,11 @@ class Scene {
     const Layer* l;
   };
   std::vector<DrawItem> drawItems_, drawScratch_;
+  struct DrawKey {
+    double depth;
+    std::uint32_t place;  // in the list as built
+  };
+  std::vector<DrawKey> drawKeys_;
   void sortForDrawing(std::vector<DrawItem>& items);
   struct OverlapItem {
     Entity* e;
