@@ -92,6 +92,10 @@ struct Goats {
   const eng::SpriteDef* hazard;  // what a landed bee's box is
   const eng::SpriteDef* fall;    // and a knocked one's
   double speed;
+  // The knocks that may come onto each side's track (0 top, 1 bottom) are
+  // the same for both goats of that side: found for the first, kept for the second.
+  mutable std::vector<Hazard> knocks[2];
+  mutable bool knocksFound[2] = {false, false};
 };
 
 // Hazards that lie on the goat's track or will once a knocked bee has landed.
@@ -159,11 +163,10 @@ std::vector<LiftRange> liftsAhead(const HeadButtGoat& goat, const std::vector<do
 // that comes up to one of them while it can be high enough to meet it would
 // land about where they meet. Where and when is a guess, from the bees' mean
 // speed and its spread.
-std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, const std::vector<double>& lifts,
-                                 int holdFrames) {
+std::vector<Hazard> findKnocksToCome(const Goats& all, bool bottom, const std::vector<double>& lifts,
+                                     int holdFrames) {
   std::vector<Hazard> out;
   if (!all.hazard || !all.fall) return out;
-  const bool bottom = inBottomHalf(goat.ystart);
   const double velocity = bottom ? -all.speed : all.speed;
   const double landY = bottom ? kBottomHazardY : kTopHazardY;
   const double fallTop = all.fall->bbox.top - all.fall->originY;
@@ -192,9 +195,21 @@ std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, con
       const double hi = towardsMiddle > 0 ? laneBottom - standing.top : standing.bottom - laneTop;
       const double halfWidths = (standing.right - standing.left + bb->right - bb->left) / 2;
       const int landing = framesToLand(bee->y + fallTop, bee->y + fallBottom, bottom);
-      for (int k = 0; k < kHorizon; ++k) {
+      auto offAt = [&](int k) { return (bee->x + dir * kBeeMeanStep * (k + 1) - other->x) * dir; };
+      auto spreadAt = [](int k) { return kBeeSpread * std::sqrt(static_cast<double>(k + 1)); };
+      // It comes closer every frame while its spread grows, so the frames
+      // before it can be there are one run at the start, found by halving.
+      int k = 0;
+      for (int hi = kHorizon; k < hi;) {
+        const int mid = k + (hi - k) / 2;
+        if (offAt(mid) < -halfWidths - spreadAt(mid))
+          k = mid + 1;
+        else
+          hi = mid;
+      }
+      for (; k < kHorizon; ++k) {
         const double atX = bee->x + dir * kBeeMeanStep * (k + 1);
-        const double spread = kBeeSpread * std::sqrt(static_cast<double>(k + 1));
+        const double spread = spreadAt(k);
         const double off = (atX - other->x) * dir;
         if (off > halfWidths + spread) break;      // gone past
         if (off < -halfWidths - spread) continue;  // not there yet
@@ -207,6 +222,16 @@ std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, con
     }
   }
   return out;
+}
+
+const std::vector<Hazard>& knocksToCome(const Goats& all, const HeadButtGoat& goat, const std::vector<double>& lifts,
+                                        int holdFrames) {
+  const int side = inBottomHalf(goat.ystart) ? 1 : 0;
+  if (!all.knocksFound[side]) {
+    all.knocks[side] = findKnocksToCome(all, side == 1, lifts, holdFrames);
+    all.knocksFound[side] = true;
+  }
+  return all.knocks[side];
 }
 
 // Where the goat's hazards are in each coming frame, as the lifts from its
@@ -447,7 +472,7 @@ eng::Autoplayer makeVersusAutoplayer() {
     if (g.Pause != 0 || scene.exists<TransitionFadeHeadButt>()) return;
     const bool playTop = option != "bottom";
     const bool playBottom = option != "top";
-    const Goats all{scene, game.sprites().find("BeeHazard"), game.sprites().find("BeeFall"), g.RevSpeed};
+    const Goats all{scene, game.sprites().find("BeeHazard"), game.sprites().find("BeeFall"), g.RevSpeed, {}, {false, false}};
     const int holdFrames = std::max(1, static_cast<int>(std::lround(kHoldSeconds * game.measuredFps())));
     const std::vector<double> lifts = jumpLifts(holdFrames);
     int finger = kFirstFinger;
