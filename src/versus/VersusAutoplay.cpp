@@ -270,12 +270,14 @@ class HazardMap {
       // passed the near edge and ends where it has passed the far one, both
       // found by halving. Standing still, it is level in all frames or none.
       int end = frames_;
+      // The edges' frames are worked out, then settled on the tests themselves.
+      auto edge = [&](double gap) { return h.from - 1 + gap / h.velocity; };
       if (h.velocity > 0) {
-        first = firstTrue(first, frames_, pastLeft);
-        end = firstTrue(first, frames_, [&](int t) { return !shortOfRight(t); });
+        first = settle(first, frames_, edge(body_.left - h.box.right), pastLeft);
+        end = settle(first, frames_, edge(body_.right - h.box.left), [&](int t) { return !shortOfRight(t); });
       } else if (h.velocity < 0) {
-        first = firstTrue(first, frames_, shortOfRight);
-        end = firstTrue(first, frames_, [&](int t) { return !pastLeft(t); });
+        first = settle(first, frames_, edge(body_.right - h.box.left), shortOfRight);
+        end = settle(first, frames_, edge(body_.left - h.box.right), [&](int t) { return !pastLeft(t); });
       }
       if (first >= end || !(pastLeft(first) && shortOfRight(first))) continue;
       // The body, moved `lift` towards the middle, overlaps the hazard's rows
@@ -328,6 +330,16 @@ class HazardMap {
   }
 
  private:
+  // The same, starting from a guess at it and stepping to the exact frame.
+  template <class Pred>
+  static int settle(int lo, int hi, double guess, const Pred& holds) {
+    if (!(guess > lo)) return holds(lo) ? lo : firstTrue(lo, hi, holds);
+    if (!(guess < hi)) return holds(hi - 1) ? firstTrue(lo, hi, holds) : hi;
+    int t = static_cast<int>(guess);
+    while (t > lo && holds(t - 1)) --t;
+    while (t < hi && !holds(t)) ++t;
+    return t;
+  }
   // The first t in [lo, hi) for which `holds` does, `hi` if none, where it
   // holds from some t on.
   template <class Pred>
