@@ -112,7 +112,7 @@ void HeadButtGoat::onTimer(int index) {
 
 void HeadButtGoat::onOverlap(eng::Entity& other) {
   if (!other.is<BeeHazard>() || CanScore != kCanBeHurt) return;
-  if (gs().Pause == 0) DeathSounds(game());
+  if (gs().Pause == 0) DeathSounds(game(), ScreenPan(*this));
   CanScore = kBrightening;
   playerLives() -= 1;
   setTimer(kHurtTimer, DeathTimer);
