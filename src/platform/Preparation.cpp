@@ -1,7 +1,5 @@
 #include "platform/Preparation.h"
 
-#include <SDL.h>
-
 #include <chrono>
 
 namespace plat {
@@ -40,8 +38,6 @@ void Preparation::startThreads() {
     Lane* l = lane.get();
     if (l->jobs.empty()) continue;
     threads_.emplace_back([this, l] {
-      // Behind the frames: the game's own thread comes first.
-      SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
       while (runNext(*l)) {
       }
     });
