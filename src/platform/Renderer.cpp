@@ -183,7 +183,19 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   const bool viewFillsScreen = view.viewport.x <= 0 && view.viewport.y <= 0 &&
                                view.viewport.x + view.viewport.width >= eng::kScreenWidth &&
                                view.viewport.y + view.viewport.height >= eng::kScreenHeight;
-  const Mapping screen{0, 0, 1, 1};
+  // A shake moves everything drawn, the overlay with it, and zooms in just
+  // enough that no edge of the picture comes into view.
+  Mapping screen{0, 0, 1, 1};
+  if (const double dx = list.shiftX(), dy = list.shiftY(); dx != 0 || dy != 0) {
+    const double cx = eng::kScreenWidth / 2.0, cy = eng::kScreenHeight / 2.0;
+    const double zoom = 1 + 2 * std::max(std::abs(dx) / eng::kScreenWidth, std::abs(dy) / eng::kScreenHeight) + 0.004;
+    for (Mapping* m : {&scene, &screen}) {
+      m->offX = cx + (m->offX - cx) * zoom + dx;
+      m->offY = cy + (m->offY - cy) * zoom + dy;
+      m->scaleX *= zoom;
+      m->scaleY *= zoom;
+    }
+  }
   auto mappingOf = [&](const eng::DrawCmd& c) -> const Mapping& { return c.screenSpace ? screen : scene; };
 
   // What an opaque picture over the whole screen (or the whole letterboxed
@@ -243,7 +255,7 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   // The commands that stay the same from frame to frame at the back of the
   // picture (skies, boards, whole menus) are composed once into a picture of
   // their own, which then stands in for them.
-  const size_t kept = keptPrefix(view, cmds, from, covered, [&](size_t count) {
+  const size_t kept = keptPrefix(view, list, from, covered, [&](size_t count) {
     if (!covered || bars) clear();
     drawRange(from, from + count);
   });
@@ -254,7 +266,7 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     clear();
   }
   drawRange(from + kept, cmds.size());
-
+  for (const auto& c : list.inFront()) drawOne(c);
   if (overlay)
     for (const auto& c : overlay->cmds()) drawOne(c);
   setClip(false);
@@ -269,13 +281,15 @@ bool sameView(const View& a, const View& b) {
 }
 }  // namespace
 
-size_t Renderer::keptPrefix(const View& view, const std::vector<eng::DrawCmd>& cmds, size_t from, bool covered,
+size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t from, bool covered,
                             const std::function<void(size_t)>& drawPrefix) {
   // How many of this frame's commands (from `from`) are those of the last frame.
+  const auto& cmds = list.cmds();
   const size_t n = cmds.size() - from;
   if (keys_.size() < n) keys_.resize(n);
   for (size_t i = 0; i < n; ++i) keys_[i].set(cmds[from + i]);
-  const bool sameStart = sameView(view, lastView_) && covered == lastCovered_;
+  const bool sameStart = sameView(view, lastView_) && covered == lastCovered_ && list.shiftX() == lastShiftX_ &&
+                         list.shiftY() == lastShiftY_;
   size_t stable = 0;
   if (sameStart)
     while (stable < n && stable < lastCount_ && keys_[stable] == last_[stable]) ++stable;
@@ -283,6 +297,8 @@ size_t Renderer::keptPrefix(const View& view, const std::vector<eng::DrawCmd>& c
   lastCount_ = n;
   lastView_ = view;
   lastCovered_ = covered;
+  lastShiftX_ = list.shiftX();
+  lastShiftY_ = list.shiftY();
 
   // The composed picture is as many pixels as the window shows of the screen.
   float sx = 1, sy = 1;

@@ -109,7 +109,7 @@ class Renderer {
   bool covers(const eng::DrawCmd& c, const Mapping& m, double left, double top, double right, double bottom);
   // How many commands from `from` the composed picture stands in for (0: none);
   // composes it anew, through `drawPrefix(count)`, when it is due.
-  size_t keptPrefix(const View& view, const std::vector<eng::DrawCmd>& cmds, size_t from, bool covered,
+  size_t keptPrefix(const View& view, const eng::DrawList& list, size_t from, bool covered,
                     const std::function<void(size_t)>& drawPrefix);
   const TextTexture* textTexture(const eng::DrawCmd& c, int multiple);
   bool visible(double left, double top, double right, double bottom) const;
@@ -124,6 +124,7 @@ class Renderer {
   size_t lastCount_ = 0;
   View lastView_;
   bool lastCovered_ = false;
+  double lastShiftX_ = 0, lastShiftY_ = 0;  // the shake of last frame's picture
   int stableFrames_ = 0;     // frames running in which at least kMinKept stayed the same
   size_t restingRun_ = 0;    // the fewest that stayed the same over those frames
   int framesSinceComposed_ = 0;
