@@ -102,8 +102,10 @@ TEST_F(ComposeTest, EveryFrameIsWhatAFreshRendererDraws) {
     const char* what;
     bool sky;  // an opaque picture covers the screen
     bool letterboxed;
+    bool shaken;  // the whole picture shakes from frame 10 to 25
   };
-  for (const Case& k : {Case{"covered", true, false}, Case{"cleared", false, false}, Case{"letterboxed", true, true}}) {
+  for (const Case& k : {Case{"covered", true, false, false}, Case{"cleared", false, false, false},
+                        Case{"letterboxed", true, true, false}, Case{"shaken", true, false, true}}) {
     SCOPED_TRACE(k.what);
     for (int f = 0; f < 60; ++f) {
       plat::View view;
@@ -124,7 +126,7 @@ TEST_F(ComposeTest, EveryFrameIsWhatAFreshRendererDraws) {
       list.add(sprite("spr_Ball", 10 * f, 400));
       if (f >= 30) list.add(rect(0, 0, 1280, 720, eng::kBlack, (f - 30) / 40.0));
       // A few frames after each change the back comes from its composed picture.
-      expectSameAsFresh(view, list, f, f == 15 || f == 35);
+      expectSameAsFresh(view, list, f, (f == 15 && !k.shaken) || f == 35);
       if (HasFatalFailure()) return;
     }
   }
