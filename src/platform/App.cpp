@@ -313,7 +313,8 @@ void App::startPreparation() {
     if (e->sprite()) first.push_back(e->sprite());
   pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first);
   prepared_ = false;
-  host::startWorkers(*preparation_);
+  // The first screen's pictures (and the audio device) at full speed, the rest behind the frames.
+  host::startWorkers(*preparation_, pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1);
 }
 
 void App::advancePreparation() {

@@ -22,6 +22,7 @@ Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const 
 
 Renderer::~Renderer() {
   if (composed_.texture) SDL_DestroyTexture(composed_.texture);
+  if (uploading_.texture.texture) SDL_DestroyTexture(uploading_.texture.texture);
   for (auto& [def, frames] : sprites_)
     for (const Texture& t : frames)
       if (t.texture) SDL_DestroyTexture(t.texture);
@@ -343,13 +344,13 @@ size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t 
   return composed_.count;
 }
 
-Renderer::Texture Renderer::makeTexture(const assets::Image& img) {
+Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
   Texture out;
   if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
     return out;
   out.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
   if (!out.texture) return out;
-  SDL_UpdateTexture(out.texture, nullptr, img.pixels.data(), img.width * 4);
+  if (upload) SDL_UpdateTexture(out.texture, nullptr, img.pixels.data(), img.width * 4);
   SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
   // A picture without a see-through pixel is copied rather than blended
   // (a rasteriser on the processor pays for every pixel it blends).
@@ -362,6 +363,7 @@ const Renderer::Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int 
   auto& frames = sprites_[&def];
   if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), Texture{});
   if (frame < 0 || static_cast<size_t>(frame) >= frames.size()) return nullptr;
+  if (uploading_.def == &def && uploading_.frame == frame) finishUpload();
   Texture& slot = frames[static_cast<size_t>(frame)];
   if (!slot.texture) {
     if (size_t i = 0; pictures_ && pictures_->find(def, frame, i) && pictures_->ready(i)) {
@@ -374,17 +376,53 @@ const Renderer::Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int 
   return slot.texture ? &slot : nullptr;
 }
 
+void Renderer::finishUpload() {
+  if (!uploading_.texture.texture) return;
+  const assets::Image& img = uploading_.image;
+  const int rows = img.height - uploading_.rowsDone;
+  if (rows > 0) {
+    const SDL_Rect band{0, uploading_.rowsDone, img.width, rows};
+    SDL_UpdateTexture(uploading_.texture.texture, &band, img.pixels.data() + static_cast<size_t>(band.y) * img.width,
+                      img.width * 4);
+  }
+  sprites_[uploading_.def][static_cast<size_t>(uploading_.frame)] = uploading_.texture;
+  uploading_ = {};
+}
+
 bool Renderer::uploadPrepared(double budgetMs) {
   if (!pictures_) return true;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-  for (; uploaded_ < pictures_->size(); ++uploaded_) {
+  auto timeLeft = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * perMs; };
+  while (timeLeft()) {
+    // A large picture goes up in bands of rows, a few a frame, so no frame waits for all of it.
+    if (uploading_.texture.texture) {
+      assets::Image& img = uploading_.image;
+      const int rows = std::max(1, kUploadBandPixels / std::max(1, img.width));
+      if (uploading_.rowsDone + rows < img.height) {
+        const SDL_Rect band{0, uploading_.rowsDone, img.width, rows};
+        SDL_UpdateTexture(uploading_.texture.texture, &band,
+                          img.pixels.data() + static_cast<size_t>(band.y) * img.width, img.width * 4);
+        uploading_.rowsDone += rows;
+        continue;
+      }
+      finishUpload();
+      continue;
+    }
+    if (uploaded_ >= pictures_->size()) return true;
     if (!pictures_->ready(uploaded_)) return false;
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= budgetMs * perMs) return false;
-    spriteTexture(pictures_->def(uploaded_), pictures_->frame(uploaded_));
-    pictures_->take(uploaded_);  // painted on first draw already: the copy goes
+    const eng::SpriteDef& def = pictures_->def(uploaded_);
+    const int frame = pictures_->frame(uploaded_);
+    auto& frames = sprites_[&def];
+    if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), Texture{});
+    assets::Image img = pictures_->take(uploaded_);
+    ++uploaded_;
+    if (frames[static_cast<size_t>(frame)].texture) continue;  // painted on first draw already
+    Texture t = makeTexture(img, false);
+    if (!t.texture) continue;
+    uploading_ = Upload{&def, frame, t, std::move(img), 0};
   }
-  return true;
+  return uploaded_ >= pictures_->size() && !uploading_.texture.texture;
 }
 
 void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {

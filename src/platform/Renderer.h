@@ -104,7 +104,9 @@ class Renderer {
   void drawText(const eng::DrawCmd& c, const Mapping& m);
   void drawRect(const eng::DrawCmd& c, const Mapping& m);
   const Texture* spriteTexture(const eng::SpriteDef& def, int frame);
-  Texture makeTexture(const assets::Image& img);
+  // Without `upload` the texture is made but its pixels are left to the caller.
+  Texture makeTexture(const assets::Image& img, bool upload = true);
+  void finishUpload();
   // Whether the command paints every pixel of the given part of the logical screen opaquely.
   bool covers(const eng::DrawCmd& c, const Mapping& m, double left, double top, double right, double bottom);
   // How many commands from `from` the composed picture stands in for (0: none);
@@ -132,6 +134,15 @@ class Renderer {
   long paintedOnDemand_ = 0;
   SpritePictures* pictures_ = nullptr;
   size_t uploaded_ = 0;  // pictures before this are textures (or were painted when first drawn)
+  // A prepared picture going up in bands of rows.
+  static constexpr int kUploadBandPixels = 32 * 1024;
+  struct Upload {
+    const eng::SpriteDef* def = nullptr;
+    int frame = 0;
+    Texture texture;
+    assets::Image image;
+    int rowsDone = 0;
+  } uploading_;
   std::list<TextEntry> lru_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
   // Where drawing may land this command (logical screen).

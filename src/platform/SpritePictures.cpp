@@ -17,6 +17,7 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   };
   for (const eng::SpriteDef* def : first)
     if (def && catalogue.spriteLibrary().find(def->name) == def) list(*def);
+  firstCount_ = frames_.size();
   for (const auto& [name, def] : catalogue.spriteLibrary().all()) list(def);
   if (lanes.empty()) return;
   for (size_t i = 0; i < frames_.size(); ++i) {
