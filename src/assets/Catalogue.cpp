@@ -48,6 +48,7 @@ Catalogue makeCatalogue() {
   addSceneryAndVersusSprites(c);
   addClassicSprites(c);
   addFrontendSprites(c);
+  addFocusRingSprites(c);
   addBlitzEntitySprites(c);
   addVersusEntitySprites(c);
   addClassicEntitySprites(c);
