@@ -402,7 +402,10 @@ Choice weighUp(const HazardMap& map, const std::vector<double>& lifts, int immun
   const double* lift = lifts.data();
   const int* nextBusy = next.data();
   // Frames before the goat can be hurt hold no hit.
+  // A hit past the horizon counts as the horizon, as does a jump landing
+  // past it unhurt, so the walk stops there.
   auto firstHit = [&](int t, int from, int until) {
+    until = std::min(until, kHorizon);
     for (int u = std::max(nextBusy[from], immuneFrames); u < until; u = nextBusy[u + 1])
       if (map.hitAt(static_cast<size_t>(u), lift[u - t], guesses)) return u;
     return -1;
@@ -428,7 +431,12 @@ Choice weighUp(const HazardMap& map, const std::vector<double>& lifts, int immun
     return u >= 0 ? std::min(u, kHorizon) : bestFrom(t + landing);
   };
   auto stayFrom = [&](int t) { return hit(t, 0) ? t : bestFrom(t + 1); };
-  for (int t = kHorizon - 1; t >= 0; --t) best[static_cast<size_t>(t)] = std::max(stayFrom(t), jumpFrom(t));
+  // Nothing beats keeping clear to the horizon: where staying does, the
+  // jump is not weighed.
+  for (int t = kHorizon - 1; t >= 0; --t) {
+    const int stay = stayFrom(t);
+    best[static_cast<size_t>(t)] = stay >= kHorizon ? stay : std::max(stay, jumpFrom(t));
+  }
   c.stay = stayFrom(0);
   c.jump = jumpFrom(0);
   return c;
