@@ -105,6 +105,7 @@ std::vector<Hazard> hazardsFacing(const Goats& all, const HeadButtGoat& goat) {
   const bool bottom = inBottomHalf(goat.ystart);
   const double velocity = bottom ? -all.speed : all.speed;
   std::vector<Hazard> out;
+  out.reserve(16);
   for (BeeHazard* h : all.scene.all<BeeHazard>()) {
     if (inBottomHalf(h->y) != bottom) continue;
     if (auto b = h->box()) out.push_back({*b, velocity, 0});
@@ -145,6 +146,7 @@ std::vector<LiftRange> liftsAhead(const HeadButtGoat& goat, const std::vector<do
       }
   }
   std::vector<LiftRange> out;
+  out.reserve(static_cast<size_t>(frames));
   int freeFrom = 0;
   for (int k = 0; k < frames; ++k) {
     const int p = last < 0 ? -1 : last + 1 + k;
