@@ -483,6 +483,48 @@ void Scene::sortForDrawing(std::vector<DrawItem>& items) {
     });
     return;
   }
+  // A frame draws at a handful of depths, which come in runs as entities
+  // of one type are made together: counted into their depths' places, the
+  // items keep their order within a depth, as the sort below would.
+  constexpr size_t kFewDepths = 32;
+  auto& depths = drawDepths_;
+  auto& bucket = drawBucket_;
+  depths.clear();
+  bucket.resize(items.size());
+  bool few = true;
+  std::uint32_t last = 0;
+  for (size_t i = 0; i < items.size() && few; ++i) {
+    const double d = items[i].depth;
+    if (depths.empty() || !(depths[last] == d)) {
+      last = 0;
+      while (last < depths.size() && !(depths[last] == d)) ++last;
+      if (last == depths.size()) {
+        if (depths.size() == kFewDepths || d != d) few = false;
+        depths.push_back(d);
+      }
+    }
+    bucket[i] = last;
+  }
+  if (few) {
+    // rank[b]: where depth b comes, deepest first.
+    auto& rank = drawRank_;
+    auto& fill = drawFill_;
+    const size_t n = depths.size();
+    rank.resize(n);
+    for (size_t b = 0; b < n; ++b) {
+      std::uint32_t r = 0;
+      for (size_t o = 0; o < n; ++o) r += depths[o] > depths[b];
+      rank[b] = r;
+    }
+    fill.assign(n + 1, 0);
+    for (size_t i = 0; i < items.size(); ++i) ++fill[rank[bucket[i]] + 1];
+    for (size_t r = 1; r <= n; ++r) fill[r] += fill[r - 1];
+    auto& sorted = drawScratch_;
+    sorted.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) sorted[fill[rank[bucket[i]]]++] = items[i];
+    items.swap(sorted);
+    return;
+  }
   auto& keys = drawKeys_;
   keys.resize(items.size());
   for (size_t i = 0; i < items.size(); ++i) keys[i] = {items[i].depth, static_cast<std::uint32_t>(i)};

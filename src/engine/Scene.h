@@ -195,6 +195,9 @@ class Scene {
     std::uint32_t place;  // in the list as built
   };
   std::vector<DrawKey> drawKeys_;
+  // The few depths a frame draws at, and each item's among them, for a counting sort.
+  std::vector<double> drawDepths_;
+  std::vector<std::uint32_t> drawBucket_, drawRank_, drawFill_;
   void sortForDrawing(std::vector<DrawItem>& items);
   struct OverlapItem {
     Entity* e;
