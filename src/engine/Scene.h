@@ -210,6 +210,10 @@ class Scene {
     std::vector<int> listeners, start, fill, cells, big, stamp, candidates;
     std::vector<char> isBig;
     std::vector<double> sizes;
+    struct Cells {
+      long c0, c1, r0, r1;
+    };
+    std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
     std::vector<const TypeInfo*> interests, lastInterests;
