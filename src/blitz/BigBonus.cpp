@@ -4,9 +4,9 @@
 
 #include "blitz/BlitzScene.h"
 #include "blitz/BonusPoints.h"
-#include "blitz/Impact.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "blitz/Sparkles.h"
+#include "play/Impact.h"
 
 namespace {
 constexpr double kDriftSpeed = 6;
@@ -52,7 +52,8 @@ void BigBonus::fire() {
   playEffect("snd_CornShoot");
   // The last shot has no muzzle sparkle: the cornucopia is gone with it.
   if (Temp < BonusCount - 1) scene().spawn<SparkleBurst>(x - 35, y - 10, blitz::kLayerGround);
-  scene().spawn<BonusPoints>(x - 45, y - 45, blitz::kLayerGoat, [](BonusPoints& fruit) { fruit.IsBigBonus = 1; });
+  scene().spawn<BonusPoints>(x - 45, y - 45, blitz::kLayerGoat,
+                             [](BonusPoints& fruit) { fruit.IsBigBonus = 1; });
   Counter = 0;
   Temp += 1;
 }

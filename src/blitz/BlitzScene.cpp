@@ -10,6 +10,7 @@
 #include "blitz/RevolutionLand01.h"
 #include "blitz/TwoFrameTrigger1.h"
 #include "core/Procedures.h"
+#include "scenery/EnvironmentBackdrop.h"
 
 namespace blitz {
 

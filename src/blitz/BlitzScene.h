@@ -6,10 +6,11 @@
 #include <string>
 
 #include "core/GameEntity.h"
+#include "play/Scenes.h"
 
 namespace blitz {
 
-inline constexpr const char* kSceneName = "rm_RevolutionMode_v2";
+inline constexpr const char* kSceneName = play::kBlitzScene;
 
 // Layers, front to back.
 inline constexpr const char* kLayerClip = "Clip";
@@ -44,9 +45,9 @@ inline constexpr double kReducedPieceHeight = 56;
 inline constexpr double kViewWidth = 1280;
 inline constexpr double kViewHeight = 720;
 inline constexpr std::array<double, 3> kCameraTop{0, 720, 1440};
-inline constexpr int kStage1Camera = 0;
-inline constexpr int kStage2Camera = 1;
-inline constexpr int kStage3Camera = 2;
+inline constexpr int kStage1Camera = play::kBlitzStageCameras[0];
+inline constexpr int kStage2Camera = play::kBlitzStageCameras[1];
+inline constexpr int kStage3Camera = play::kBlitzStageCameras[2];
 
 // The four-goat layout is split in quarters here.
 inline constexpr double kQuarterSplitX = 640;
@@ -65,9 +66,3 @@ void layOutBlitzScene(eng::Scene& scene);
 void startBlitzScene(eng::Scene& scene);
 
 }  // namespace blitz
-
-// A static sky picture on one of the environment layers, one per camera.
-class EnvironmentBackdrop : public eng::Kind<EnvironmentBackdrop, GameEntity> {
- public:
-  static constexpr const char* TypeName = "EnvironmentBackdrop";
-};

@@ -2,11 +2,11 @@
 
 #include "blitz/BlitzScene.h"
 #include "blitz/BonusControler.h"
-#include "blitz/Impact.h"
-#include "blitz/PlusOne.h"
 #include "blitz/RevGoat_01_2J_V2.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "blitz/RevolutionControler_v2.h"
+#include "play/Impact.h"
+#include "play/PlusOne.h"
 
 namespace {
 constexpr double kSpeed = 6;
@@ -26,9 +26,14 @@ void BonusPoints::onCreate() {
   ImageChoice = rng().wholeFrom1To(3);
   imageIndex = ImageChoice - 1;
   switch (rng().wholeFrom1To(3)) {
-    case 1: y += kHeightJitter; break;
-    case 2: y -= kHeightJitter; break;
-    default: break;
+    case 1:
+      y += kHeightJitter;
+      break;
+    case 2:
+      y -= kHeightJitter;
+      break;
+    default:
+      break;
   }
 }
 

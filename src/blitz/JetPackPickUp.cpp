@@ -1,9 +1,9 @@
 #include "blitz/JetPackPickUp.h"
 
 #include "blitz/BlitzScene.h"
-#include "blitz/Impact.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "core/Procedures.h"
+#include "play/Impact.h"
 
 namespace {
 constexpr double kSpeed = 5;

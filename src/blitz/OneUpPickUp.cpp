@@ -1,10 +1,10 @@
 #include "blitz/OneUpPickUp.h"
 
 #include "blitz/BlitzScene.h"
-#include "blitz/Impact.h"
-#include "blitz/PlusOne.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "core/Procedures.h"
+#include "play/Impact.h"
+#include "play/PlusOne.h"
 
 namespace {
 constexpr double kSpeed = 4;

@@ -13,8 +13,12 @@
 #include "blitz/RevolutionLand01.h"
 #include "blitz/ScorePost.h"
 #include "blitz/TwoFrameTrigger1.h"
+#include "play/Register.h"
+#include "scenery/EnvironmentBackdrop.h"
 
 void registerBlitzRun(eng::Registry& registry) {
+  // The controller puts up the shared end-of-run panel by its name.
+  registerPlay(registry);
   registry.addType<RevolutionControler_v2>();
   registry.addType<RevMode_1Goat_LandController>();
   registry.addType<RevolutionLand01>();

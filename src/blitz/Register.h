@@ -5,5 +5,5 @@
 void registerBlitzRun(eng::Registry& registry);
 // Pickups, transitions and the run summary.
 void registerBlitzBonus(eng::Registry& registry);
-// The scenery of every environment, in the Blitz scene (and for Versus).
+// Where the scenery stands in the Blitz scene.
 void registerBlitzScenery(eng::Registry& registry);

@@ -1,27 +1,19 @@
-#include "blitz/BackToMainMenu.h"
 #include "blitz/BigBonus.h"
+#include "blitz/BlitzLivesController.h"
 #include "blitz/BlitzScene.h"
 #include "blitz/BonusControler.h"
 #include "blitz/BonusPoints.h"
 #include "blitz/JetPack.h"
 #include "blitz/JetPackPickUp.h"
-#include "blitz/BlitzLivesController.h"
-#include "blitz/GoatBuckSign_PauseMenu.h"
-#include "blitz/Impact.h"
 #include "blitz/MiddleBarTransition.h"
 #include "blitz/OneUpPickUp.h"
-#include "blitz/PlusOne.h"
 #include "blitz/Register.h"
 #include "blitz/RevClip.h"
-#include "blitz/RevModePlayAgain.h"
-#include "blitz/RevModePlayIntro.h"
-#include "blitz/RevPauseMenu.h"
 #include "blitz/Sparkles.h"
 #include "blitz/TransitionFade.h"
 #include "blitz/TransitionFade4s.h"
 #include "blitz/TransitionGoat.h"
 #include "blitz/TransitionKestrunRevClip.h"
-#include "blitz/ViewLeaderboard.h"
 
 namespace {
 
@@ -51,20 +43,12 @@ void registerBlitzBonus(eng::Registry& registry) {
   registry.addType<OneUpPickUp>();
   registry.addType<SparkleTrail>();
   registry.addType<SparkleBurst>();
-  registry.addType<Impact>();
-  registry.addType<PlusOne>();
   registry.addType<MiddleBarTransition>();
   registry.addType<TransitionGoat>();
   registry.addType<TransitionFade>();
   registry.addType<TransitionFade4s>();
   registry.addType<TransitionKestrunRevClip>();
   registry.addType<RevClip>();
-  registry.addType<RevPauseMenu>();
-  registry.addType<GoatBuckSign_PauseMenu>();
-  registry.addType<RevModePlayAgain>();
-  registry.addType<RevModePlayIntro>();
-  registry.addType<BackToMainMenu>();
-  registry.addType<ViewLeaderboard>();
   registry.addType<BlitzLivesController>();
 
   registry.scene(blitz::kSceneName).layouts.push_back(placeBonusAndSummary);

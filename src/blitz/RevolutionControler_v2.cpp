@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "blitz/BlitzScene.h"
-#include "blitz/Labels.h"
 #include "blitz/RevGoat_01_2J_V2.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "blitz/RevGoat_01_V2.h"
 #include "blitz/TransitionFade4s.h"
 #include "core/Procedures.h"
+#include "play/Labels.h"
 
 namespace {
 
@@ -191,5 +191,5 @@ void RevolutionControler_v2::drawStage2Texts() {
 
 void RevolutionControler_v2::drawScore() {
   setDepth(kScoreDepth);
-  drawLabel(DrawX + 1000, DrawY + 20, blitz::numberText(gs().Score), 1);
+  drawLabel(DrawX + 1000, DrawY + 20, play::numberText(gs().Score), 1);
 }

@@ -1,7 +1,7 @@
 #include "classic/Bonus.h"
 
-#include "blitz/PlusOne.h"
 #include "classic/ClassicGoat.h"
+#include "play/PlusOne.h"
 
 namespace classic {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "blitz/Labels.h"
 #include "engine/DrawList.h"
+#include "play/Labels.h"
 
 namespace classic {
 
@@ -12,7 +12,7 @@ std::string withLineBreaks(std::string text) {
   return text;
 }
 
-std::string scoreText(double value) { return blitz::numberText(value); }
+std::string scoreText(double value) { return play::numberText(value); }
 
 LabelPlace startLabelPlace(double language) {
   // French and Italian words run long, Spanish and Portuguese a little less.

@@ -1,8 +1,8 @@
 #include "classic/PauseMenu.h"
 
-#include "blitz/BackToMainMenu.h"
 #include "classic/PlayButton.h"
 #include "core/Procedures.h"
+#include "play/BackToMainMenu.h"
 
 namespace classic {
 

@@ -15,8 +15,10 @@
 #include "classic/ScrollingEntity.h"
 #include "classic/StartButton.h"
 #include "classic/TitleItems.h"
+#include "play/Register.h"
 
 void registerClassic(eng::Registry& registry) {
+  registerPlay(registry);
   using namespace classic;
   registry.addType<Controller>();
   registry.addType<Land>();

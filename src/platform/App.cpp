@@ -3,46 +3,18 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <random>
 
 #include "RegisterAll.h"
+#include "platform/Dumps.h"
+#include "platform/Screenshot.h"
 
 namespace plat {
 
 namespace {
-
-// The few finger numbers the engine keeps for itself (its own taps use 90).
-constexpr int kReservedFinger = 90;
-
-std::string keyName(SDL_Keycode k) {
-  if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
-  if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
-  if (k >= SDLK_F1 && k <= SDLK_F12) {
-    std::string name = "F";
-    name += std::to_string(1 + (k - SDLK_F1));
-    return name;
-  }
-  switch (k) {
-    case SDLK_SPACE: return "SPACE";
-    case SDLK_ESCAPE: return "ESCAPE";
-    case SDLK_RETURN: return "ENTER";
-    case SDLK_BACKSPACE: return "BACKSPACE";
-    case SDLK_TAB: return "TAB";
-    case SDLK_LEFT: return "LEFT";
-    case SDLK_RIGHT: return "RIGHT";
-    case SDLK_UP: return "UP";
-    case SDLK_DOWN: return "DOWN";
-    case SDLK_AC_BACK: return "BACK";
-    default: return "";
-  }
-}
 
 std::uint64_t freshSeed() {
   std::random_device rd;
@@ -109,19 +81,10 @@ int App::start() {
   data_ = std::make_unique<BundledData>(BundledData::standard());
 
   if (!options_.scriptFile.empty()) {
-    auto text = readWholeFile(options_.scriptFile);
-    if (!text) {
-      std::cerr << "velmora: --script: cannot read '" << options_.scriptFile << "'\n";
+    if (auto error = script_.load(options_.scriptFile)) {
+      std::cerr << "velmora: " << *error << "\n";
       return 2;
     }
-    ParsedScript parsed = parseScript(*text);
-    if (!parsed.ok()) {
-      std::cerr << "velmora: --script " << options_.scriptFile << ": " << parsed.error << "\n";
-      return 2;
-    }
-    script_ = std::move(parsed.events);
-    std::stable_sort(script_.begin(), script_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   }
 
   services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
@@ -153,8 +116,7 @@ int App::start() {
   mixer_->apply(game_->sound().drainCommands());
 
   if (options_.headless) game_->setMeasuredFps(eng::kTargetFps);
-  lastCounter_ = SDL_GetPerformanceCounter();
-  rateSince_ = SDL_GetTicks64();
+  pacer_.restart();
   return 0;
 }
 
@@ -164,9 +126,7 @@ int App::start() {
 // to the poll, on the game's own thread.
 int App::lifecycleWatch(void* self, SDL_Event* e) {
   if (e->type == SDL_APP_WILLENTERBACKGROUND) {
-    App* app = static_cast<App*>(self);
-    app->background_ = true;
-    if (app->mixer_) app->mixer_->pause();
+    static_cast<App*>(self)->enterBackground();
   }
   return 1;
 }
@@ -204,91 +164,36 @@ bool App::done() const {
   return quit_ || (options_.frames >= 0 && game_->frame() >= options_.frames);
 }
 
-void App::pointer(eng::PointerEvent::Kind kind, int finger, double x, double y) {
-  eng::PointerEvent ev;
-  ev.kind = kind;
-  ev.finger = finger;
-  ev.x = std::clamp(x, 0.0, static_cast<double>(eng::kScreenWidth - 1));
-  ev.y = std::clamp(y, 0.0, static_cast<double>(eng::kScreenHeight - 1));
-  pending_.pointers.push_back(ev);
-}
-
-void App::keyDown(const std::string& name, std::vector<std::string>& into) {
+void App::keyDown(const std::string& name) {
   if (name == "F11" && window_) {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  into.push_back(name);
+}
+
+void App::enterBackground() {
+  background_ = true;
+  if (mixer_) mixer_->pause();
+}
+
+void App::returnToForeground() {
+  if (!background_) return;
+  if (mixer_) mixer_->resume();
+  // No catching up on the time spent away.
+  pacer_.restart();
+  background_ = false;
 }
 
 void App::handle(const SDL_Event& e) {
-  using Kind = eng::PointerEvent::Kind;
-  const double W = eng::kScreenWidth, H = eng::kScreenHeight;
   switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      background_ = true;
-      if (mixer_) mixer_->pause();
+    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+    case SDL_APP_DIDENTERFOREGROUND: returnToForeground(); break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) keyDown(keyName(e.key.keysym.sym));
+      input_.handle(e);
       break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      if (!background_) break;
-      if (mixer_) mixer_->resume();
-      // No catching up on the time spent away.
-      lastCounter_ = SDL_GetPerformanceCounter();
-      accumulated_ = 0;
-      stepTimes_.clear();
-      rateSince_ = SDL_GetTicks64();
-      background_ = false;
-      break;
-    case SDL_KEYDOWN: {
-      if (e.key.repeat) break;
-      std::string name = keyName(e.key.keysym.sym);
-      if (!name.empty()) keyDown(name, pending_.keys);
-      break;
-    }
-    // The mouse is finger 0; positions arrive in the logical screen already.
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      if (e.button.x < 0 || e.button.y < 0 || e.button.x >= W || e.button.y >= H) break;  // on the bars
-      mouseDown_ = true;
-      pointer(Kind::Down, 0, e.button.x, e.button.y);
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      pointer(Kind::Move, 0, e.motion.x, e.motion.y);
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-      mouseDown_ = false;
-      pointer(Kind::Up, 0, e.button.x, e.button.y);
-      break;
-    // Fingers are normalised to the letterboxed picture; outside 0..1 is on the bars.
-    case SDL_FINGERDOWN: {
-      const auto& t = e.tfinger;
-      if (t.x < 0 || t.y < 0 || t.x >= 1 || t.y >= 1 || fingers_.count(t.fingerId)) break;
-      int id = 1;
-      for (bool taken = true; taken;) {
-        taken = id == kReservedFinger;
-        for (const auto& [sdlId, ours] : fingers_) taken = taken || ours == id;
-        if (taken) ++id;
-      }
-      fingers_[t.fingerId] = id;
-      pointer(Kind::Down, id, t.x * W, t.y * H);
-      break;
-    }
-    case SDL_FINGERMOTION: {
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it != fingers_.end()) pointer(Kind::Move, it->second, e.tfinger.x * W, e.tfinger.y * H);
-      break;
-    }
-    case SDL_FINGERUP: {
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it == fingers_.end()) break;
-      pointer(Kind::Up, it->second, e.tfinger.x * W, e.tfinger.y * H);
-      fingers_.erase(it);
-      break;
-    }
-    default: break;
+    default: input_.handle(e); break;
   }
 }
 
@@ -298,22 +203,12 @@ void App::pollEvents() {
 }
 
 void App::stepGame() {
-  const long next = game_->frame() + 1;
-  eng::FrameInput input;
-  input.keys = std::move(pending_.keys);
-  std::vector<eng::PointerEvent> raw = std::move(pending_.pointers);
-  pending_ = {};
-  // Scripted input arrives in the input step of its frame, like a real touch.
-  for (; scriptNext_ < script_.size() && script_[scriptNext_].frame <= next; ++scriptNext_) {
-    const ScriptEvent& s = script_[scriptNext_];
-    if (s.isKey) {
-      keyDown(s.key, input.keys);
-    } else {
-      raw.push_back(s.pointer);
-    }
-  }
+  eng::FrameInput raw = input_.take();
+  script_.deliver(game_->frame() + 1, raw, [this](const std::string& key) { keyDown(key); });
   // While the services' screen is up, its touches are not the game's.
-  for (const auto& ev : raw)
+  eng::FrameInput input;
+  input.keys = std::move(raw.keys);
+  for (const auto& ev : raw.pointers)
     if (services_->passPointer(ev)) input.pointers.push_back(ev);
 
   services_->tick();
@@ -322,15 +217,12 @@ void App::stepGame() {
   measureRate();
 
   for (const auto& shot : options_.screenshots)
-    if (shot.frame == game_->frame() && !writeScreenshot(shot.file)) screenshotFailed_ = true;
+    if (shot.frame == game_->frame() && !screenshot(shot.file)) screenshotFailed_ = true;
 }
 
 void App::measureRate() {
   if (options_.headless) return;  // always the target rate there
-  const Uint64 now = SDL_GetTicks64();
-  stepTimes_.push_back(now);
-  while (!stepTimes_.empty() && stepTimes_.front() + 1000 <= now) stepTimes_.pop_front();
-  if (now - rateSince_ >= 1000) game_->setMeasuredFps(static_cast<double>(stepTimes_.size()));
+  if (double rate = pacer_.countStep(); rate > 0) game_->setMeasuredFps(rate);
 }
 
 void App::drawFrame() {
@@ -352,134 +244,33 @@ bool App::frame() {
     return true;
   }
 
-  const Uint64 now = SDL_GetPerformanceCounter();
-  double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
-  // A display at (a multiple of) 60 Hz jitters around whole steps; snap so it runs one a refresh.
-  // A frame far shorter than a step is never snapped to nothing, or a display
-  // whose presents return at once would stop the game.
-  const double steps = dt / kStepSeconds;
-  if (std::round(steps) >= 1 && std::abs(steps - std::round(steps)) < 0.02) dt = std::round(steps) * kStepSeconds;
-  accumulated_ += dt;
-
+  pacer_.tick();
   int ran = 0;
-  while (accumulated_ >= kStepSeconds && ran < kMaxStepsPerFrame && !done()) {
+  while (pacer_.stepDue(ran) && !done()) {
     stepGame();
-    accumulated_ -= kStepSeconds;
+    pacer_.stepTaken();
     ++ran;
   }
-  if (accumulated_ >= kStepSeconds) accumulated_ = 0;  // a stall: drop the backlog, don't fast-forward
+  pacer_.dropBacklog();
 
   drawFrame();
   SDL_RenderPresent(sdl_);
-
-  // Without vsync, or when no step was due (a display faster than 60 Hz, or a
-  // hidden window whose presents no longer wait), sleep until the next step
-  // is due rather than spin.
-  if (!vsync_ || ran == 0) {
-    const double wait = kStepSeconds - accumulated_ -
-                        static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                            static_cast<double>(SDL_GetPerformanceFrequency());
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-  }
+  pacer_.sleepUntilNextStep(vsync_, ran);
   return !done();
 }
 
-bool App::writeScreenshot(const std::string& path) {
-  const int W = eng::kScreenWidth, H = eng::kScreenHeight;
-  SDL_Surface* shot = nullptr;
-  if (options_.headless) {
-    drawFrame();
-    shot = surface_;
-  } else {
-    // Drawn again off screen, so the picture is 1280 x 720 whatever the window's size.
-    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
-    if (!target) return false;
-    if (SDL_SetRenderTarget(sdl_, target) == 0) {
-      drawFrame();
-      shot = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (shot && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-        SDL_FreeSurface(shot);
-        shot = nullptr;
-      }
-      SDL_SetRenderTarget(sdl_, nullptr);
-    }
-    SDL_DestroyTexture(target);
-  }
-  const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-  if (shot && shot != surface_) SDL_FreeSurface(shot);
-  if (!ok) std::cerr << "velmora: --screenshot: cannot write '" << path << "'\n";
-  return ok;
-}
-
-std::string App::stateDump() {
-  std::string out = "Scene=" + game_->sceneName() + "\n";
-  out += "Frame=" + std::to_string(game_->frame()) + "\n";
-  state_.forEachNumber([&out](const char* name, double& value) {
-    out += name;
-    out += '=';
-    out += formatNumber(value);
-    out += '\n';
-  });
-  return out;
-}
-
-std::string App::entityDump() const {
-  const eng::Scene& scene = game_->scene();
-  const eng::Camera& cam = scene.shownCamera();
-  const eng::Viewport vp = scene.viewport();
-  std::string out;
-  auto list = [&out](const char* label, std::initializer_list<double> values, char sep) {
-    out += label;
-    bool first = true;
-    for (double v : values) {
-      if (!first) out += sep;
-      out += formatNumber(v);
-      first = false;
-    }
-  };
-  list("Camera=", {cam.x, cam.y, cam.width, cam.height}, ',');
-  list("\nViewport=", {vp.x, vp.y, vp.width, vp.height}, ',');
-  out += '\n';
-  for (const eng::Entity* e : scene.allEntities()) {
-    if (!e->alive()) continue;
-    out += e->typeName();
-    out += ' ';
-    list("", {e->x, e->y}, ' ');
-    if (auto b = e->box()) {
-      out += ' ';
-      list("", {b->left, b->top, b->right, b->bottom}, ' ');
-    } else {
-      out += " - - - -";
-    }
-    out += '\n';
-  }
-  return out;
-}
-
-bool App::writeOut(const std::string& target, const std::string& text) const {
-  if (target == "-") {
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    std::cerr << "velmora: cannot write '" << target << "'\n";
-    return false;
-  }
-  return true;
+bool App::screenshot(const std::string& path) {
+  return writeScreenshot(sdl_, options_.headless ? surface_ : nullptr, [this] { drawFrame(); }, path);
 }
 
 int App::finish() {
   int rc = 0;
   // Shots at the last frame, and those whose frame was never reached.
   for (const auto& shot : options_.screenshots)
-    if ((shot.frame < 0 || shot.frame > game_->frame()) && !writeScreenshot(shot.file)) screenshotFailed_ = true;
+    if ((shot.frame < 0 || shot.frame > game_->frame()) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateDump())) rc = 1;
-  if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entityDump())) rc = 1;
+  if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateDump(*game_, state_))) rc = 1;
+  if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entityDump(game_->scene()))) rc = 1;
   return rc;
 }
 

@@ -1,36 +1,36 @@
 #pragma once
-// The program around the game: opens the window (or the headless surface),
-// the audio, fonts and storage, enters the first scene and runs the frame
-// loop at a fixed 60 steps a second, whatever the display does.
+// The program around the game and its lifecycle: opens the window (or the
+// headless surface), the audio, fonts and storage, enters the first scene,
+// runs one display frame at a time and writes what is due at the end. What
+// each of those needs lives beside it: EventInput (touches, clicks, keys),
+// ScriptedInput (--script), FramePacer (fixed steps), Screenshot, Dumps.
 #include <SDL.h>
 
 #include <atomic>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "assets/Catalogue.h"
 #include "core/GlobalState.h"
 #include "engine/Game.h"
 #include "platform/Audio.h"
 #include "platform/DeviceQueries.h"
+#include "platform/EventInput.h"
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
+#include "platform/FramePacer.h"
 #include "platform/LocalServices.h"
 #include "platform/Options.h"
 #include "platform/Renderer.h"
+#include "platform/ScriptedInput.h"
 
 namespace plat {
 
 class App {
  public:
-  static constexpr double kStepSeconds = 1.0 / eng::kTargetFps;
-  // A stall runs at most this many steps in one display frame, then the backlog is dropped.
-  static constexpr int kMaxStepsPerFrame = 5;
+  static constexpr double kStepSeconds = FramePacer::kStepSeconds;
+  static constexpr int kMaxStepsPerFrame = FramePacer::kMaxStepsPerFrame;
 
   using Registrar = std::function<void(eng::Registry&)>;
   // `registrar` registers the scenes and types (the whole game unless a test says otherwise).
@@ -59,16 +59,14 @@ class App {
   static int SDLCALL lifecycleWatch(void* self, SDL_Event* e);
   void pollEvents();
   void handle(const SDL_Event& e);
-  void pointer(eng::PointerEvent::Kind kind, int finger, double x, double y);
+  void enterBackground();
+  void returnToForeground();
   // A key pressed by the player or the script: F11 also switches fullscreen.
-  void keyDown(const std::string& name, std::vector<std::string>& into);
+  void keyDown(const std::string& name);
   void stepGame();
   void drawFrame();
-  bool writeScreenshot(const std::string& path);
+  bool screenshot(const std::string& path);
   bool done() const;
-  bool writeOut(const std::string& target, const std::string& text) const;
-  std::string stateDump();
-  std::string entityDump() const;
   void measureRate();
 
   Options options_;
@@ -93,21 +91,12 @@ class App {
   SDL_Surface* surface_ = nullptr;  // headless target
   bool vsync_ = false;
 
-  // Input gathered since the last step.
-  eng::FrameInput pending_;
-  std::map<SDL_FingerID, int> fingers_;
-  bool mouseDown_ = false;
-  std::vector<ScriptEvent> script_;  // by frame
-  size_t scriptNext_ = 0;
-
-  // Frame pacing.
-  Uint64 lastCounter_ = 0;
-  double accumulated_ = 0;
+  EventInput input_;  // gathered since the last step
+  ScriptedInput script_;
+  FramePacer pacer_;
   // Set from the system's thread as well (see lifecycleWatch).
   std::atomic<bool> background_ = false;
   bool quit_ = false;
-  std::deque<Uint64> stepTimes_;  // ms of the steps in the last real second
-  Uint64 rateSince_ = 0;
 
   bool screenshotFailed_ = false;
 };

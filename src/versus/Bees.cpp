@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "blitz/Impact.h"
+#include "play/Impact.h"
 #include "versus/HeadButtControler.h"
 #include "versus/HeadButtGoat.h"
 #include "versus/HeadButtLand.h"

@@ -1,6 +1,6 @@
 #include "versus/HeadButtControler.h"
 
-#include "blitz/RevPauseMenu.h"
+#include "play/RevPauseMenu.h"
 #include "versus/Bees.h"
 #include "versus/VersusField.h"
 

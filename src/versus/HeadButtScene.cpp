@@ -1,9 +1,9 @@
 #include "versus/HeadButtScene.h"
 
-#include "blitz/BlitzScene.h"
-#include "blitz/scenery/Environment.h"
-#include "blitz/scenery/SceneryLayout.h"
 #include "core/Procedures.h"
+#include "scenery/Environment.h"
+#include "scenery/EnvironmentBackdrop.h"
+#include "scenery/SceneryLayout.h"
 #include "versus/Bees.h"
 #include "versus/HeadButtControler.h"
 #include "versus/HeadButtGoat.h"

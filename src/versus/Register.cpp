@@ -1,5 +1,7 @@
 #include "versus/Register.h"
 
+#include "play/Register.h"
+#include "scenery/Register.h"
 #include "versus/BeeHazard.h"
 #include "versus/Bees.h"
 #include "versus/HeadButtControler.h"
@@ -13,6 +15,8 @@
 #include "versus/VersusField.h"
 
 void registerVersus(eng::Registry& registry) {
+  registerPlay(registry);
+  registerScenery(registry);
   registry.addType<HeadButtControler>();
   registry.addType<LivesController>();
   registry.addType<TransitionFadeHeadButt>();

@@ -8,16 +8,16 @@
 #include "blitz/BigBonus.h"
 #include "blitz/BonusControler.h"
 #include "blitz/BonusPoints.h"
-#include "blitz/Impact.h"
 #include "blitz/JetPack.h"
 #include "blitz/JetPackPickUp.h"
 #include "blitz/OneUpPickUp.h"
-#include "blitz/PlusOne.h"
 #include "blitz/RevGoat_01_2J_V2.h"
 #include "blitz/RevGoat_01_4J1_V2.h"
 #include "blitz/RevolutionControler_v2.h"
 #include "blitz/Sparkles.h"
 #include "core/Procedures.h"
+#include "play/Impact.h"
+#include "play/PlusOne.h"
 
 using bonus_test::BlitzWorld;
 using bonus_test::centreOn;
@@ -95,7 +95,8 @@ TEST(BonusStage, AMissedFruitIsReplaced) {
   BonusPoints* first = w.first<BonusPoints>();
   const auto firstId = first->id();
   first->x = -120;  // nearly off the left edge
-  ASSERT_TRUE(w.stepUntil([&] { return !w.all<BonusPoints>().empty() && w.first<BonusPoints>()->id() != firstId; }, 3));
+  ASSERT_TRUE(w.stepUntil(
+      [&] { return !w.all<BonusPoints>().empty() && w.first<BonusPoints>()->id() != firstId; }, 3));
   BonusPoints* next = w.first<BonusPoints>();
   EXPECT_EQ(w.all<BonusPoints>().size(), 1u);
   EXPECT_GE(next->x, BonusControler::EntryX - 6);
@@ -137,7 +138,8 @@ TEST(StageThreeFruit, FullCountersReleaseTheirPickupOnARandomRow) {
   } cases[] = {
       {"cornucopia", &GlobalState::BigBonus, 10, [](StageThree& w) { return !w.all<BigBonus>().empty(); }},
       {"jet pack", &GlobalState::MegaBonus, 5, [](StageThree& w) { return !w.all<JetPackPickUp>().empty(); }},
-      {"extra life", &GlobalState::ExtraLifeBonus, 50, [](StageThree& w) { return !w.all<OneUpPickUp>().empty(); }},
+      {"extra life", &GlobalState::ExtraLifeBonus, 50,
+       [](StageThree& w) { return !w.all<OneUpPickUp>().empty(); }},
   };
   std::set<double> rows;
   for (std::uint64_t seed = 1; seed <= 6; ++seed)
@@ -146,11 +148,13 @@ TEST(StageThreeFruit, FullCountersReleaseTheirPickupOnARandomRow) {
       w.game->random().reseed(seed);
       w.gs.*c.counter = c.full - 1;
       w.meet<BonusPoints>(w.runner());
-      ASSERT_TRUE(w.stepUntil([&] { return c.released(w); }, 1)) << c.name << " not released by the next frame";
+      ASSERT_TRUE(w.stepUntil([&] { return c.released(w); }, 1))
+          << c.name << " not released by the next frame";
       EXPECT_EQ(w.gs.*c.counter, 0) << c.name;
       for (eng::Entity* e : w.game->scene().allEntities())
         if (e->is<BigBonus>() || e->is<JetPackPickUp>() || e->is<OneUpPickUp>()) {
-          EXPECT_TRUE(e->ystart == BonusControler::TopRowPickupY || e->ystart == BonusControler::BottomRowPickupY);
+          EXPECT_TRUE(e->ystart == BonusControler::TopRowPickupY ||
+                      e->ystart == BonusControler::BottomRowPickupY);
           rows.insert(e->ystart);
         }
     }
@@ -257,10 +261,9 @@ TEST(OneUpPickUp, BobsBetweenItsStartHeightAndSixBelow) {
 TEST(Pickups, StandStillWhileTheRunIsOver) {
   StageThree w;
   eng::Scene& s = w.game->scene();
-  std::vector<eng::Entity*> items{&s.spawn<BonusPoints>(1000, 1560, "Goat"),
-                                  &s.spawn<BigBonus>(1000, 1912, "BigBonuses"),
-                                  &s.spawn<JetPackPickUp>(1000, 1592, "BigBonuses"),
-                                  &s.spawn<OneUpPickUp>(1000, 1912, "BigBonuses")};
+  std::vector<eng::Entity*> items{
+      &s.spawn<BonusPoints>(1000, 1560, "Goat"), &s.spawn<BigBonus>(1000, 1912, "BigBonuses"),
+      &s.spawn<JetPackPickUp>(1000, 1592, "BigBonuses"), &s.spawn<OneUpPickUp>(1000, 1912, "BigBonuses")};
   w.gs.Pause = 1;
   w.step(20);
   for (eng::Entity* e : items) EXPECT_EQ(e->x, 1000) << e->typeName();

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "BonusWorld.h"
-#include "blitz/BackToMainMenu.h"
 #include "blitz/BlitzLivesController.h"
-#include "blitz/GoatBuckSign_PauseMenu.h"
-#include "blitz/RevModePlayAgain.h"
-#include "blitz/RevModePlayIntro.h"
-#include "blitz/RevPauseMenu.h"
-#include "blitz/ViewLeaderboard.h"
 #include "core/Procedures.h"
+#include "play/BackToMainMenu.h"
+#include "play/GoatBuckSign_PauseMenu.h"
+#include "play/RevModePlayAgain.h"
+#include "play/RevModePlayIntro.h"
+#include "play/RevPauseMenu.h"
+#include "play/ViewLeaderboard.h"
 
 using bonus_test::BlitzWorld;
 
@@ -30,18 +30,16 @@ RevPauseMenu* endRun(BlitzWorld& w, double score) {
   return w.first<RevPauseMenu>();
 }
 
-std::vector<double> savedScores(BlitzWorld& w) {
-  return ReadSaveNumbers(w.storage.files["Score.ini"], 8);
-}
+std::vector<double> savedScores(BlitzWorld& w) { return ReadSaveNumbers(w.storage.files["Score.ini"], 8); }
 
 }  // namespace
 
 TEST(GoatBucksAward, EveryExampleOfTheTable) {
   const struct {
     double score, award;
-  } cases[] = {{0, 0},      {9, 9},       {10, 11},    {30, 33},    {31, 38},
-               {75, 93},    {76, 114},    {125, 187},  {126, 220},  {250, 437},
-               {251, 502},  {400, 800},   {401, 1002}, {500, 1250}, {501, 1503}};
+  } cases[] = {{0, 0},     {9, 9},     {10, 11},    {30, 33},    {31, 38},
+               {75, 93},   {76, 114},  {125, 187},  {126, 220},  {250, 437},
+               {251, 502}, {400, 800}, {401, 1002}, {500, 1250}, {501, 1503}};
   for (const auto& c : cases) EXPECT_EQ(goatBucksAward(c.score), c.award) << "score " << c.score;
 }
 
@@ -126,9 +124,7 @@ TEST(RunSummary, PanelBeforeStageThreeUsesThatStagesCameraAndAwardsNothing) {
 }
 
 TEST(GoatBuckSign, AwardDropsOntoTheOldTotalThenTheTotalShowsTheNewAmount) {
-  const struct {
-    double bucksBefore, score, award;
-  } cases[] = {{250, 0, 0}, {0, 10, 11}, {90, 10, 11}};
+  const struct { double bucksBefore, score, award; } cases[] = {{250, 0, 0}, {0, 10, 11}, {90, 10, 11}};
   for (const auto& c : cases) {
     BlitzWorld w;
     w.gs.GoatBucks = c.bucksBefore;
@@ -260,8 +256,9 @@ TEST(BackToMainMenu, LeavingBlitzStopsEverySoundThenClicksUnlessEffectsAreMuted)
     auto click = std::find_if(h.begin(), h.end(), [](const eng::SoundCommand& c) {
       return c.kind == eng::SoundCommand::Kind::Play && c.name == "snd_MenuClick";
     });
-    auto stop = std::find_if(h.begin(), h.end(),
-                             [](const eng::SoundCommand& c) { return c.kind == eng::SoundCommand::Kind::StopAll; });
+    auto stop = std::find_if(h.begin(), h.end(), [](const eng::SoundCommand& c) {
+      return c.kind == eng::SoundCommand::Kind::StopAll;
+    });
     if (mute == 0) {
       ASSERT_NE(click, h.end());
       ASSERT_NE(stop, h.end());
@@ -356,7 +353,8 @@ TEST(RunSummary, AutoplayedIntroThenAnIdleStageThreeEndsWithTheAwardSaved) {
   w.game->enableAutoplay("intro");  // plays stages 1 and 2, leaves stage 3 to itself
   ASSERT_TRUE(w.stepUntil([&] { return w.gs.Stage == 3; }, 60 * 120)) << "the intro was not passed";
   EXPECT_EQ(ReadSaveNumbers(w.storage.files["Settings.ini"], 4).at(3), 1) << "PlayIntro is stored";
-  ASSERT_TRUE(w.stepUntil([&] { return w.first<RevPauseMenu>() != nullptr; }, 60 * 120)) << "the run never ended";
+  ASSERT_TRUE(w.stepUntil([&] { return w.first<RevPauseMenu>() != nullptr; }, 60 * 120))
+      << "the run never ended";
   const double award = goatBucksAward(w.gs.Score);
   EXPECT_EQ(w.gs.GoatBucks, 20 + award);
   const auto saved = savedScores(w);

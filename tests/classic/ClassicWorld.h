@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "blitz/Register.h"
 #include "classic/ClassicGoat.h"
 #include "classic/Hole.h"
 #include "classic/JumpZone.h"
@@ -19,7 +18,6 @@ inline testing_support::WorldOptions classicOptions(std::uint64_t seed = 1) {
   o.seed = seed;
   o.registrar = [](eng::Registry& r) {
     registerCore(r);
-    registerBlitzBonus(r);
     registerClassic(r);
   };
   return o;
@@ -31,10 +29,12 @@ struct ClassicWorld : testing_support::TestWorld {
   // The looks are asserted on what is drawn; should the painted goats not be
   // in the catalogue, blank ones of the same names stand in for them.
   void ensureGoatImages() {
-    std::vector<std::string> names = {"spr_GoldGoatWalk", "spr_GoldGoat_Jump", "spr_GoatGoldFall", "spr_GoldGoat"};
+    std::vector<std::string> names = {"spr_GoldGoatWalk", "spr_GoldGoat_Jump", "spr_GoatGoldFall",
+                                      "spr_GoldGoat"};
     for (int n = 1; n <= 4; ++n) {
       const std::string g = "spr_Goat" + std::to_string(n);
-      for (const std::string& suffix : {std::string("_Walk"), std::string("_Jump"), std::string("Fall"), std::string()})
+      for (const std::string& suffix :
+           {std::string("_Walk"), std::string("_Jump"), std::string("Fall"), std::string()})
         names.push_back(g + suffix);
     }
     for (const std::string& name : names) {

@@ -1,9 +1,9 @@
 // The game-over panel: the sort into the top three, the board, and the replay.
 #include "ClassicWorld.h"
-#include "blitz/BackToMainMenu.h"
 #include "classic/ClassicLayout.h"
 #include "classic/PauseMenu.h"
 #include "classic/PlayButton.h"
+#include "play/BackToMainMenu.h"
 
 using classic_test::ClassicWorld;
 
@@ -24,7 +24,9 @@ struct OverGame : ClassicWorld {
   }
   // Where the replay button is, in scene units.
   static constexpr double kButtonX = 385, kButtonY = 246;
-  bool restarted() { return gs.Pause == 0 && !first<classic::PauseMenu>() && count<classic::ClassicGoat>() == 4; }
+  bool restarted() {
+    return gs.Pause == 0 && !first<classic::PauseMenu>() && count<classic::ClassicGoat>() == 4;
+  }
 };
 
 TEST(ClassicGameOver, TheBoardShowsTheScoreAndTheSortedBestAtOnce) {

@@ -1,12 +1,12 @@
 // The goats: jumps on their windows and keys, scoring at the markers, the
 // gold looks, and the fall into a hole.
 #include "ClassicWorld.h"
-#include "blitz/PlusOne.h"
 #include "classic/Bonus.h"
 #include "classic/ClassicLayout.h"
 #include "classic/GoatFeet.h"
 #include "classic/PauseMenu.h"
 #include "classic/PointCollision.h"
+#include "play/PlusOne.h"
 
 using classic_test::ClassicWorld;
 
@@ -85,7 +85,8 @@ struct WindowCase {
 };
 
 TEST(ClassicGoats, AJumpingGoatStaysInsideItsWindowAllTheWayUp) {
-  const WindowCase cases[] = {{"Q", 1, 0}, {"O", 4, 0}, {"A", 3, classic::kRowSplit}, {"L", 2, classic::kRowSplit}};
+  const WindowCase cases[] = {
+      {"Q", 1, 0}, {"O", 4, 0}, {"A", 3, classic::kRowSplit}, {"L", 2, classic::kRowSplit}};
   for (const WindowCase& c : cases) {
     QuietGame w;
     classic::ClassicGoat& g = w.goat(c.goat);
@@ -296,8 +297,8 @@ TEST(ClassicGoats, AFallenGoatSlidesOntoTheHoleSinksAndLeavesItsFeet) {
     EXPECT_EQ(g.StartX, holeX + 3);
     EXPECT_EQ(g.x, goatX);  // only its picture slides
     w.sound().clearHistory();
-    ASSERT_TRUE(w.stepUntil([&] { return !w.first<classic::ClassicGoat>() || w.count<classic::GoatFeet>() > 0; },
-                            100));
+    ASSERT_TRUE(w.stepUntil(
+        [&] { return !w.first<classic::ClassicGoat>() || w.count<classic::GoatFeet>() > 0; }, 100));
     ASSERT_EQ(w.count<classic::GoatFeet>(), 1);
     eng::Entity* feet = w.game->scene().byTypeName(c.feet).at(0);
     EXPECT_EQ(feet->x, holeX);

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "FrontWorld.h"
-#include "blitz/BackToMainMenu.h"
-#include "blitz/RevPauseMenu.h"
 #include "classic/PauseMenu.h"
 #include "frontend/MenuButtons.h"
 #include "frontend/ModePicker.h"
 #include "frontend/SignInPrompt.h"
 #include "frontend/TitleSplash.h"
+#include "play/BackToMainMenu.h"
+#include "play/RevPauseMenu.h"
 #include "versus/TransitionFadeHeadButt.h"
 
 using namespace frontend;
@@ -22,7 +22,7 @@ using frontend_test::FrontWorld;
 namespace {
 
 // Generous limits, in frames at 60 per second.
-constexpr int kScreenFrames = 120;    // a board drops, a button wakes up
+constexpr int kScreenFrames = 120;  // a board drops, a button wakes up
 constexpr int kBlitzRunFrames = 60 * 60 * 4;
 constexpr int kClassicGameFrames = 60 * 60;
 constexpr int kVersusMatchFrames = 60 * 60 * 4;
@@ -96,7 +96,9 @@ TEST(Session, FirstStartThroughEveryMode) {
                         kScreenFrames, "the title sign at rest"));
   ASSERT_TRUE(w.tapControl<ZandrelSign>());
   ASSERT_TRUE(w.waitFor(
-      [&] { return w.first<GoogleSignInPopup>() && w.first<GoogleSignInPopup>()->y == GoogleSignInPopup::kRestY; },
+      [&] {
+        return w.first<GoogleSignInPopup>() && w.first<GoogleSignInPopup>()->y == GoogleSignInPopup::kRestY;
+      },
       kScreenFrames, "the sign-in question at rest"));
   w.step();  // its buttons ride on it a frame behind
   ASSERT_TRUE(w.tapControl<GoogleDeny>());
@@ -114,7 +116,8 @@ TEST(Session, FirstStartThroughEveryMode) {
   w.game->enableAutoplay("");
   ASSERT_TRUE(w.waitFor([&] { return w.gs.Score >= kStage3Points; }, kBlitzRunFrames, "stage-3 points"));
   w.game->enableAutoplay("intro");
-  ASSERT_TRUE(w.waitFor([&] { return w.first<RevPauseMenu>() != nullptr; }, kBlitzRunFrames, "the run summary"));
+  ASSERT_TRUE(
+      w.waitFor([&] { return w.first<RevPauseMenu>() != nullptr; }, kBlitzRunFrames, "the run summary"));
   EXPECT_EQ(w.gs.Stage, 3);
   EXPECT_LE(w.gs.Lives, 0);
   const double runScore = w.gs.Score;

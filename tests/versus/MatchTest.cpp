@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "blitz/RevPauseMenu.h"
+#include "play/RevPauseMenu.h"
 #include "versus/BeeHazard.h"
 #include "versus/Bees.h"
 #include "versus/HeadButtControler.h"

@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
-#include "blitz/scenery/BackGroundControlerRev.h"
-#include "blitz/scenery/DefaultBackGroundA.h"
-#include "blitz/scenery/DefaultBackGroundB.h"
-#include "blitz/scenery/DefaultBackgroundC_A.h"
-#include "blitz/scenery/Environment.h"
-#include "blitz/scenery/PixelCitySkyline.h"
-#include "blitz/scenery/SketchyMargin.h"
+#include "scenery/BackGroundControlerRev.h"
+#include "scenery/DefaultBackGroundA.h"
+#include "scenery/DefaultBackGroundB.h"
+#include "scenery/DefaultBackgroundC_A.h"
+#include "scenery/Environment.h"
+#include "scenery/PixelCitySkyline.h"
+#include "scenery/SketchyMargin.h"
 #include "versus/VersusWorld.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "blitz/scenery/SceneryLayout.h"
+#include "scenery/SceneryLayout.h"
 
 #include <algorithm>
 
-#include "blitz/BlitzScene.h"
-#include "blitz/scenery/BackGroundControlerRev.h"
-#include "blitz/scenery/Environment.h"
-#include "blitz/scenery/PixelCitySkyline.h"
-#include "blitz/scenery/SketchyMargin.h"
 #include "core/GlobalState.h"
 #include "engine/Game.h"
+#include "scenery/BackGroundControlerRev.h"
+#include "scenery/Environment.h"
+#include "scenery/EnvironmentBackdrop.h"
+#include "scenery/PixelCitySkyline.h"
+#include "scenery/SketchyMargin.h"
 
 namespace scenery {
 
@@ -77,7 +77,7 @@ double spawnerHeight(const eng::Scene& scene, const SceneryBand& band) {
 }
 
 void placeSceneryBand(eng::Scene& scene, const SceneryBand& band) {
-  scene.spawn<BackGroundControlerRev>(0, spawnerHeight(scene, band), blitz::kLayerGround);
+  scene.spawn<BackGroundControlerRev>(0, spawnerHeight(scene, band), kLayerControllers);
   placeMarginLines(scene, band.page, band.top, band.ground - groundBandRise(band.depth));
   placeSkylines(scene, band.ground, band.depth);
 }

@@ -1,6 +1,6 @@
-#include "blitz/BackToMainMenu.h"
+#include "play/BackToMainMenu.h"
 
-#include "blitz/BlitzScene.h"
+#include "play/Scenes.h"
 
 namespace {
 constexpr double kReadySeconds = 0.2;
@@ -25,7 +25,7 @@ void BackToMainMenu::leaveForMainMenu() {
   if (gs().SoundMute == 0) {
     // The modes' music and effects end with them; the menu starts its own.
     const std::string& here = game().sceneName();
-    if (here == blitz::kSceneName || here == "rm_HeadButt") sound().stopAll();
+    if (here == play::kBlitzScene || here == play::kVersusScene) sound().stopAll();
     sound().play("snd_MenuClick");
   }
   gs().Zandrelplayed = 1;

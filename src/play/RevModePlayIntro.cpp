@@ -1,6 +1,6 @@
-#include "blitz/RevModePlayIntro.h"
+#include "play/RevModePlayIntro.h"
 
-#include "blitz/RevPauseMenu.h"
+#include "play/RevPauseMenu.h"
 
 namespace {
 constexpr double kWakeSeconds = 1;

@@ -1,6 +1,6 @@
-#include "blitz/scenery/DefaultBackGroundA.h"
+#include "scenery/DefaultBackGroundA.h"
 
-#include "blitz/scenery/Environment.h"
+#include "scenery/Environment.h"
 
 namespace {
 constexpr double kPixelCitySpeed = 2;

@@ -15,6 +15,8 @@ inline Environment environmentOf(const GlobalState& g) {
 }
 
 // Layer names shared by every scene that shows an environment.
+// The layer the scenery controllers stand on, in every scene that has scenery.
+inline constexpr const char* kLayerControllers = "GroundAndControlers";
 inline constexpr const char* kLayerDefault = "Background_Default";
 inline constexpr const char* kLayerSketchy = "Background_Sketchy";
 inline constexpr const char* kLayerSketchLines = "SketchLines";

@@ -1,4 +1,4 @@
-#include "blitz/PlusOne.h"
+#include "play/PlusOne.h"
 
 namespace {
 constexpr double kRiseSpeed = 2;

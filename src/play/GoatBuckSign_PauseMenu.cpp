@@ -1,6 +1,6 @@
-#include "blitz/GoatBuckSign_PauseMenu.h"
+#include "play/GoatBuckSign_PauseMenu.h"
 
-#include "blitz/Labels.h"
+#include "play/Labels.h"
 
 namespace {
 constexpr double kDropStep = 10;
@@ -26,9 +26,9 @@ void GoatBuckSign_PauseMenu::onUpdate() {
 
 void GoatBuckSign_PauseMenu::onDraw() {
   drawSelf();
-  drawShadowedText(x + kTextX, y + kAwardRestY - YDrop, "+ " + blitz::numberText(AddAmount),
+  drawShadowedText(x + kTextX, y + kAwardRestY - YDrop, "+ " + play::numberText(AddAmount),
                    "font_Oswald_Germ", eng::kBrightGreen, 1, 0, kShadow);
   const double total = YDrop == Landed ? gs().GoatBucks : OldAmount;
-  drawShadowedText(x + kTextX, y + kTotalY, blitz::numberText(total), "font_Oswald_Germ",
-                   eng::kWhite, 1, 0, kShadow);
+  drawShadowedText(x + kTextX, y + kTotalY, play::numberText(total), "font_Oswald_Germ", eng::kWhite, 1, 0,
+                   kShadow);
 }

@@ -1,15 +1,15 @@
-#include "blitz/RevPauseMenu.h"
+#include "play/RevPauseMenu.h"
 
 #include <cmath>
 
-#include "blitz/BackToMainMenu.h"
-#include "blitz/BlitzScene.h"
-#include "blitz/GoatBuckSign_PauseMenu.h"
-#include "blitz/Labels.h"
-#include "blitz/RevModePlayAgain.h"
-#include "blitz/RevModePlayIntro.h"
-#include "blitz/ViewLeaderboard.h"
 #include "core/Procedures.h"
+#include "play/BackToMainMenu.h"
+#include "play/GoatBuckSign_PauseMenu.h"
+#include "play/Labels.h"
+#include "play/RevModePlayAgain.h"
+#include "play/RevModePlayIntro.h"
+#include "play/Scenes.h"
+#include "play/ViewLeaderboard.h"
 
 namespace {
 
@@ -41,24 +41,27 @@ double goatBucksMultiplier(double score) {
   return kTopMultiplier;
 }
 
-double goatBucksAward(double score) {
-  return std::floor(score * goatBucksMultiplier(score));
-}
+double goatBucksAward(double score) { return std::floor(score * goatBucksMultiplier(score)); }
 
 RevPauseMenu::RevPauseMenu() { setSprite("RevPauseMenu"); }
 
 RevPauseMenu::Mode RevPauseMenu::mode() const {
   const std::string& scene = game().sceneName();
-  if (scene == blitz::kSceneName) return Mode::Blitz;
-  if (scene == "rm_HeadButt") return Mode::Versus;
+  if (scene == play::kBlitzScene) return Mode::Blitz;
+  if (scene == play::kVersusScene) return Mode::Versus;
   return Mode::Elsewhere;
 }
 
 void RevPauseMenu::onCreate() {
   switch (mode()) {
-    case Mode::Blitz: createForBlitz(); break;
-    case Mode::Versus: createForVersus(); break;
-    case Mode::Elsewhere: break;
+    case Mode::Blitz:
+      createForBlitz();
+      break;
+    case Mode::Versus:
+      createForVersus();
+      break;
+    case Mode::Elsewhere:
+      break;
   }
 }
 
@@ -75,9 +78,7 @@ T& RevPauseMenu::spawnInFront(double dx, double dy) {
 
 void RevPauseMenu::createForBlitz() {
   GlobalState& g = gs();
-  useCamera(g.Stage >= 3   ? blitz::kStage3Camera
-            : g.Stage == 2 ? blitz::kStage2Camera
-                           : blitz::kStage1Camera);
+  useCamera(play::blitzStageCamera(g.Stage));
   if (g.Stage == 3 && g.Lives <= 0) payOut();
 
   spawnInFront<RevModePlayAgain>(324, 490);
@@ -123,14 +124,14 @@ void RevPauseMenu::drawSummary() {
   drawSprite("spr_BlitzSignGameSummary", 0, DrawX, DrawY);
 
   const double left = DrawX + kLabelX;
-  drawShadowedText(left, DrawY + kScoreLabelY, g.ScoreText, "fnt_SignUI_A", eng::kWhite, 1, 0,
-                   kLabelShadow, kLabelWrap, kLabelLineSep);
-  drawShadowedText(left, DrawY + kScoreY, blitz::numberText(g.Score), "font_Oswald_Germ_Score",
-                   eng::kWhite, 1, 0, kScoreShadow);
+  drawShadowedText(left, DrawY + kScoreLabelY, g.ScoreText, "fnt_SignUI_A", eng::kWhite, 1, 0, kLabelShadow,
+                   kLabelWrap, kLabelLineSep);
+  drawShadowedText(left, DrawY + kScoreY, play::numberText(g.Score), "font_Oswald_Germ_Score", eng::kWhite, 1,
+                   0, kScoreShadow);
 
   drawShadowedText(left, DrawY + kHighScoreY, g.HighScoreText, "fnt_SignUI_A", eng::kWhite, 1, 0,
                    kLabelShadow, kLabelWrap, kLabelLineSep);
   const double bestX = left + textWidth("fnt_SignUI_A", g.HighScoreText) + kGapAfterLabel;
-  drawShadowedText(bestX, DrawY + kHighScoreY, blitz::numberText(g.HighScoreBlitz1),
-                   "font_Oswald_Germ", eng::kWhite, 1, 0, kLabelShadow);
+  drawShadowedText(bestX, DrawY + kHighScoreY, play::numberText(g.HighScoreBlitz1), "font_Oswald_Germ",
+                   eng::kWhite, 1, 0, kLabelShadow);
 }

@@ -1,4 +1,4 @@
-#include "blitz/scenery/Environment.h"
+#include "scenery/Environment.h"
 
 namespace scenery {
 

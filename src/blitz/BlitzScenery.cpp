@@ -1,13 +1,9 @@
 #include "blitz/BlitzScene.h"
 #include "blitz/Register.h"
-#include "blitz/scenery/BackGroundControlerRev.h"
-#include "blitz/scenery/DefaultBackGroundA.h"
-#include "blitz/scenery/DefaultBackGroundB.h"
-#include "blitz/scenery/DefaultBackgroundC_A.h"
-#include "blitz/scenery/Environment.h"
-#include "blitz/scenery/PixelCitySkyline.h"
-#include "blitz/scenery/SceneryLayout.h"
-#include "blitz/scenery/SketchyMargin.h"
+#include "scenery/Environment.h"
+#include "scenery/EnvironmentBackdrop.h"
+#include "scenery/Register.h"
+#include "scenery/SceneryLayout.h"
 
 namespace {
 
@@ -37,12 +33,6 @@ void layOutBlitzScenery(eng::Scene& scene) {
 }  // namespace
 
 void registerBlitzScenery(eng::Registry& registry) {
-  registry.addType<BackGroundControlerRev>();
-  registry.addType<DefaultBackgroundC_A>();
-  registry.addType<DefaultBackGroundA>();
-  registry.addType<DefaultBackGroundB>();
-  registry.addType<SketchyMargin>();
-  registry.addType<PixelCitySkylineA>();
-  registry.addType<PixelCitySkylineB>();
+  registerScenery(registry);
   registry.scene(blitz::kSceneName).layouts.push_back(&layOutBlitzScenery);
 }

@@ -1,9 +1,9 @@
-#include "blitz/RevModePlayAgain.h"
+#include "play/RevModePlayAgain.h"
 
 #include <iterator>
 
-#include "blitz/BlitzScene.h"
-#include "blitz/RevPauseMenu.h"
+#include "play/RevPauseMenu.h"
+#include "play/Scenes.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ void RevModePlayAgain::onUpdate() {
 void RevModePlayAgain::onPress(const eng::Touch&) {
   GlobalState& g = gs();
   const std::string& here = game().sceneName();
-  if (here == blitz::kSceneName) {
+  if (here == play::kBlitzScene) {
     // The restarted run begins in the four-goat stage, whose set-up un-pauses it.
     g.Lives = 3;
     g.Score = 0;
     g.Stage = 3;
     game().restartScene();
-  } else if (here == "rm_HeadButt") {
+  } else if (here == play::kVersusScene) {
     g.P1Lives = 3;
     g.P2Lives = 3;
     g.Pause = 0;
@@ -52,7 +52,7 @@ void RevModePlayAgain::onPress(const eng::Touch&) {
 void RevModePlayAgain::onDraw() {
   drawSelf();
   const GlobalState& g = gs();
-  const bool versus = game().sceneName() == "rm_HeadButt";
+  const bool versus = game().sceneName() == play::kVersusScene;
   const std::string& label = versus ? g.RematchButtonLabel : g.TryAgainButtonLabel;
   const LabelFit fit = labelFit(g.Language);
   drawShadowedText(x + fit.offset, y + kLabelY, label, "fnt_SignUI_A", eng::kWhite, fit.scale, 0,

@@ -1,9 +1,9 @@
-#include "blitz/scenery/DefaultBackGroundB.h"
+#include "scenery/DefaultBackGroundB.h"
 
 #include <algorithm>
 
-#include "blitz/scenery/DefaultBackGroundA.h"
-#include "blitz/scenery/Environment.h"
+#include "scenery/DefaultBackGroundA.h"
+#include "scenery/Environment.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace blitz {
+namespace play {
 
 // A count as the boards show it: whole numbers without a decimal point.
 inline std::string numberText(double value) {
@@ -16,4 +16,4 @@ inline std::string numberText(double value) {
   return buf;
 }
 
-}  // namespace blitz
+}  // namespace play

@@ -1,8 +1,8 @@
-#include "blitz/scenery/DefaultBackgroundC_A.h"
+#include "scenery/DefaultBackgroundC_A.h"
 
 #include <algorithm>
 
-#include "blitz/scenery/Environment.h"
+#include "scenery/Environment.h"
 
 namespace {
 

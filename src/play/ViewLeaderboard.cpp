@@ -1,4 +1,4 @@
-#include "blitz/ViewLeaderboard.h"
+#include "play/ViewLeaderboard.h"
 
 #include "core/Procedures.h"
 

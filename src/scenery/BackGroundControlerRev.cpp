@@ -1,9 +1,9 @@
-#include "blitz/scenery/BackGroundControlerRev.h"
+#include "scenery/BackGroundControlerRev.h"
 
-#include "blitz/scenery/DefaultBackGroundA.h"
-#include "blitz/scenery/DefaultBackGroundB.h"
-#include "blitz/scenery/DefaultBackgroundC_A.h"
-#include "blitz/scenery/Environment.h"
+#include "scenery/DefaultBackGroundA.h"
+#include "scenery/DefaultBackGroundB.h"
+#include "scenery/DefaultBackgroundC_A.h"
+#include "scenery/Environment.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "blitz/Impact.h"
+#include "play/Impact.h"
 
 namespace {
 constexpr double kGrowth = 3;

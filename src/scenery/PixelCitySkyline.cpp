@@ -1,6 +1,6 @@
-#include "blitz/scenery/PixelCitySkyline.h"
+#include "scenery/PixelCitySkyline.h"
 
-#include "blitz/scenery/Environment.h"
+#include "scenery/Environment.h"
 
 namespace {
 constexpr double kScrollSpeed = 2;

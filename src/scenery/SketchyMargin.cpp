@@ -1,6 +1,6 @@
-#include "blitz/scenery/SketchyMargin.h"
+#include "scenery/SketchyMargin.h"
 
-#include "blitz/scenery/Environment.h"
+#include "scenery/Environment.h"
 
 namespace {
 constexpr double kScrollSpeed = 2;

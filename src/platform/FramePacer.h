@@ -1,0 +1,44 @@
+#pragma once
+// Frame pacing: real time accumulates and is spent in whole fixed 1/60 s
+// steps, however fast or slow the display presents; and the measured step
+// rate that timers may run at.
+#include <SDL.h>
+
+#include <deque>
+
+#include "engine/Game.h"
+
+namespace plat {
+
+class FramePacer {
+ public:
+  static constexpr double kStepSeconds = 1.0 / eng::kTargetFps;
+  // A stall runs at most this many steps in one display frame, then the backlog is dropped.
+  static constexpr int kMaxStepsPerFrame = 5;
+
+  // Starts counting from now, with no time owed: at start and on the return
+  // to the foreground, so the time away is never caught up.
+  void restart();
+  // Adds the real time since the last call.
+  void tick();
+  // Whether another step is due in this display frame (at most kMaxStepsPerFrame).
+  bool stepDue(int ranThisFrame) const {
+    return accumulated_ >= kStepSeconds && ranThisFrame < kMaxStepsPerFrame;
+  }
+  void stepTaken() { accumulated_ -= kStepSeconds; }
+  // After the frame's steps: a backlog left is a stall, dropped rather than fast-forwarded.
+  void dropBacklog();
+  // Without vsync, or when no step was due, sleeps until the next step is due.
+  void sleepUntilNextStep(bool vsync, int ranThisFrame) const;
+
+  // The game steps in the last real second, once a full second has been counted; 0 before.
+  double countStep();
+
+ private:
+  Uint64 lastCounter_ = 0;
+  double accumulated_ = 0;
+  std::deque<Uint64> stepTimes_;  // ms of the steps in the last real second
+  Uint64 rateSince_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+#include "platform/ScriptedInput.h"
+
+#include <algorithm>
+
+#include "platform/FileStorage.h"
+
+namespace plat {
+
+std::optional<std::string> ScriptedInput::load(const std::string& file) {
+  auto text = readWholeFile(file);
+  if (!text) return "--script: cannot read '" + file + "'";
+  ParsedScript parsed = parseScript(*text);
+  if (!parsed.ok()) return "--script " + file + ": " + parsed.error;
+  events_ = std::move(parsed.events);
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  next_ = 0;
+  return std::nullopt;
+}
+
+void ScriptedInput::deliver(long frame, eng::FrameInput& input,
+                            const std::function<void(const std::string&)>& onKey) {
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+    const ScriptEvent& s = events_[next_];
+    if (s.isKey) {
+      onKey(s.key);
+      input.keys.push_back(s.key);
+    } else {
+      input.pointers.push_back(s.pointer);
+    }
+  }
+}
+
+}  // namespace plat

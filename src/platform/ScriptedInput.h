@@ -1,0 +1,26 @@
+#pragma once
+// The --script file's input, handed out frame by frame: a line for frame F
+// arrives in the input step of frame F, like a real touch.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "platform/Options.h"
+
+namespace plat {
+
+class ScriptedInput {
+ public:
+  // Reads and parses the file; the error text (for the command line) on failure.
+  std::optional<std::string> load(const std::string& file);
+  // Adds the lines due by frame `frame` to `input`; each key also goes to `onKey`.
+  void deliver(long frame, eng::FrameInput& input, const std::function<void(const std::string&)>& onKey);
+
+ private:
+  std::vector<ScriptEvent> events_;  // by frame
+  size_t next_ = 0;
+};
+
+}  // namespace plat
