@@ -101,9 +101,14 @@ TEST(RunSummary, ScoreFileWrittenOnceUnlessTheScoreEntersTheTopThree) {
     w.gs.HighScoreBlitz3 = 30;
     w.step(2);
     const int before = w.storage.writes;
+    w.storage.landings.clear();
     ASSERT_NE(endRun(w, c.score), nullptr);
     // The score file, then the settings.
     EXPECT_EQ(w.storage.writes - before, c.scoreWrites + 1) << "score " << c.score;
+    // The award, the table and the settings reach the disk together.
+    using Landing = std::set<std::string>;
+    EXPECT_EQ(w.storage.landings, std::vector<Landing>{Landing({"Score.ini", "Settings.ini"})})
+        << "score " << c.score;
   }
 }
 
