@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace plat {
@@ -30,8 +31,13 @@ std::optional<double> parseReal(const std::string& text) {
 
 std::string formatNumber(double value) {
   if (value == 0) return "0";  // no "-0"
-  char buf[64];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  // Room for the largest double written out in full.
+  char buf[400];
+  // The shortest form would write 100000 as "1e+05"; whole numbers are
+  // written with all their digits, which every reader takes.
+  const bool whole = std::isfinite(value) && value == std::trunc(value);
+  auto [ptr, ec] = whole ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                         : std::to_chars(buf, buf + sizeof buf, value);
   if (ec != std::errc()) return "0";
   return std::string(buf, ptr);
 }
@@ -143,6 +149,8 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
       o.scriptFile = v;
     } else if (arg == "--autoplay") {
       // Only the "=" form carries an option, so "--autoplay --frames 9" stays two options.
+      if (inlineValue && *inlineValue != "top" && *inlineValue != "bottom" && *inlineValue != "intro")
+        return fail("--autoplay: '" + *inlineValue + "' is none of 'top', 'bottom' or 'intro'");
       o.autoplay = true;
       o.autoplayOption = inlineValue.value_or("");
     } else if (arg == "--screenshot") {
@@ -172,7 +180,8 @@ std::string usageText() {
          "  --offline                  the network query answers 'not connected'\n"
          "  --scene NAME               run the start-up, then go to scene NAME\n"
          "  --script FILE              scripted input\n"
-         "  --autoplay[=OPTION]        the built-in player\n"
+         "  --autoplay[=OPTION]        the built-in player; top or bottom plays one Versus side,\n"
+         "                             intro plays Blitz up to stage 3\n"
          "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
          "  --dump-state FILE|-        at exit, the scene, frame and game-state numbers\n"
          "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n";
@@ -198,6 +207,8 @@ std::string upper(std::string s) {
 ParsedScript parseScript(const std::string& text) {
   // A released tap lands this many frames after its press.
   constexpr long kTapReleaseFrames = 2;
+  // So that a tap's release frame still fits in a long.
+  constexpr long kLastFrame = std::numeric_limits<long>::max() - kTapReleaseFrames;
 
   ParsedScript out;
   std::istringstream in(text);
@@ -219,7 +230,8 @@ ParsedScript parseScript(const std::string& text) {
     if (w[0] != "at") return fail("expected 'at FRAME ...'");
     if (w.size() < 3) return fail("expected 'at FRAME press|release|tap|key ...'");
     auto frame = parseWhole(w[1]);
-    if (!frame || *frame < 1) return fail("'" + w[1] + "' is not a frame number (1 or more)");
+    if (!frame || *frame < 1 || *frame > kLastFrame)
+      return fail("'" + w[1] + "' is not a frame number (1 to " + std::to_string(kLastFrame) + ")");
     const std::string& verb = w[2];
 
     if (verb == "key") {
