@@ -121,9 +121,10 @@ void HeadButtGoat::onTimer(int index) {
   }
 }
 
+// Once the match is over (paused), a hazard still on a goat hurts no more.
 void HeadButtGoat::onOverlap(eng::Entity& other) {
-  if (!other.is<BeeHazard>() || CanScore != kCanBeHurt) return;
-  if (gs().Pause == 0) DeathSounds(game());
+  if (!other.is<BeeHazard>() || CanScore != kCanBeHurt || gs().Pause != 0) return;
+  DeathSounds(game());
   CanScore = kBrightening;
   playerLives() -= 1;
   setTimer(kHurtTimer, DeathTimer);

@@ -158,18 +158,26 @@ TEST_P(SpawnerClock, SendsEachKindOfItemOnItsOwnClock) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEnvironment, SpawnerClock, ::testing::Values(0, 1, 2));
 
-TEST(Scenery, ItemsStandStillWhilePausedButTheClocksRunOn) {
+// Paused (a run's end on screen), items stand still and the clocks run on,
+// but nothing new is sent: it would stand still too and never leave.
+TEST(Scenery, ItemsStandStillWhilePausedAndNothingIsSent) {
   Stage st(0, [](eng::Scene& s) { s.spawn<BackGroundControlerRev>(0, 600, "GroundAndControlers"); });
   st.w.step();
   st.w.gs.Pause = 1;
   DefaultBackGroundA& house = *st.w.all<DefaultBackGroundA>()[0];
   const double x = house.x;
-  st.w.step(3 * kSecond);
+  const size_t near = st.w.all<DefaultBackGroundB>().size();
+  st.w.step(30 * kSecond);
   EXPECT_EQ(house.x, x);
-  EXPECT_EQ(st.w.all<DefaultBackgroundC_A>().size(), 1u);  // sent after 1 s, paused or not
+  EXPECT_EQ(st.w.all<DefaultBackgroundC_A>().size(), 0u);
+  EXPECT_EQ(st.w.all<DefaultBackGroundA>().size(), 1u);
+  EXPECT_EQ(st.w.all<DefaultBackGroundB>().size(), near);
   st.w.gs.Pause = 0;
   st.w.step();
   EXPECT_EQ(house.x, x - 3);
+  EXPECT_EQ(st.w.all<DefaultBackGroundA>().size(), 2u) << "the middle clock ran out while paused";
+  st.w.step(12 * kSecond);
+  EXPECT_GE(st.w.all<DefaultBackgroundC_A>().size(), 1u) << "the far clock goes on sending";
 }
 
 TEST(Scenery, Stage3ClearsTheControllersAndFarItemsAboveItsBand) {
