@@ -11,11 +11,9 @@
 namespace {
 
 constexpr const char* kBeeImage = "spr_BeeFlying";
-constexpr double kBob = FlyingBee::kBob;
 constexpr int kBigStep = 6;  // steps above this lift the bee away from the middle
 constexpr double kTopExitX = 1300;
 constexpr double kBottomExitX = -100;
-constexpr double kTumbleSpeed = BeeFall::kTumbleSpeed;
 constexpr double kTumbleTurn = 10;
 constexpr double kTopTrackLine = 300;  // above this a landing bee is on the top track
 constexpr double kTopDustDrop = 42;

@@ -5,19 +5,9 @@
 
 namespace {
 
+// The goat's states and measures are its own class constants.
 enum Timer { kHoldTimer = 0, kHurtTimer = 1 };
-constexpr double kOnTrack = HeadButtGoat::kOnTrack;
-constexpr double kOut = HeadButtGoat::kOut;
-constexpr double kBack = HeadButtGoat::kBack;
-constexpr double kHeld = HeadButtGoat::kHeld;
-constexpr double kCanBeHurt = HeadButtGoat::kCanBeHurt;
-constexpr double kBrightening = HeadButtGoat::kBrightening;
-constexpr double kDarkening = HeadButtGoat::kDarkening;
-
-constexpr double kJumpStep = HeadButtGoat::kJumpStep;
-constexpr double kHoldSeconds = HeadButtGoat::kHoldSeconds;
 constexpr double kBlinkStep = 0.3;
-constexpr double kReach = HeadButtGoat::kReach;
 constexpr double kQuarterSplitX = 640;
 constexpr double kQuarterSplitY = 1800;
 

@@ -284,11 +284,14 @@ TEST(Scenery, PixelCityTreesWaitForHousesAndKeepOutOfEachOther) {
       older = &s.spawn<DefaultBackGroundB>(900, 350, scenery::kLayerNear);
       newer = &s.spawn<DefaultBackGroundB>(910, 350, scenery::kLayerNear);
     });
+    // A removed tree is gone from memory: ask the scene by id, never the pointer.
+    const std::uint64_t olderId = older->id(), newerId = newer->id();
+    auto live = [&st](std::uint64_t id) { return st.w.game->scene().find(id) != nullptr; };
     st.w.step();
     if (env == 2) {
       EXPECT_EQ(waiting->x, 450) << "a tree in front of a house holds still";
-      EXPECT_FALSE(older->alive());
-      EXPECT_TRUE(newer->alive());
+      EXPECT_FALSE(live(olderId));
+      EXPECT_TRUE(live(newerId));
       // Once the house has moved off it, the tree scrolls on behind it.
       ASSERT_TRUE(st.w.stepUntil([&] { return waiting->x < 450; }, 200));
       const DefaultBackGroundA& house = *st.w.first<DefaultBackGroundA>();
@@ -296,8 +299,8 @@ TEST(Scenery, PixelCityTreesWaitForHousesAndKeepOutOfEachOther) {
       EXPECT_GT(waiting->x, house.x);
     } else {
       EXPECT_EQ(waiting->x, 448);
-      EXPECT_TRUE(older->alive());
-      EXPECT_TRUE(newer->alive());
+      EXPECT_TRUE(live(olderId));
+      EXPECT_TRUE(live(newerId));
     }
   }
 }

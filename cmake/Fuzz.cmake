@@ -1,0 +1,12 @@
+# One libFuzzer program per fuzz/*.cpp, linked with the layers it reads.
+if(VELMORA_FUZZ)
+  file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(f ${fuzz_srcs})
+    get_filename_component(fn ${f} NAME_WE)
+    add_executable(${fn} ${f})
+    target_compile_options(${fn} PRIVATE ${VELMORA_WARNINGS})
+    target_include_directories(${fn} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/fuzz)
+    target_link_libraries(${fn} PRIVATE platform game)
+    target_link_options(${fn} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endif()
