@@ -3,8 +3,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <iterator>
+#include <thread>
 #include <iostream>
 #include <random>
 
@@ -15,6 +20,24 @@
 namespace plat {
 
 namespace {
+
+// The start-up scene, which shows the splash while the sprites and sounds are made.
+constexpr const char* kBootScene = "rm_BootUp";
+// Preparation done on this thread per display frame where there are no workers.
+constexpr double kPrepareSliceMs = 4;
+constexpr double kUploadSliceMs = 2;
+
+// Without a session bus, the first D-Bus call (SDL asks for the screensaver
+// and the input method) would try to launch one, which costs the start a
+// good part of a second. A desktop session always has one: at the address
+// in the environment or at the standard place in the runtime folder.
+void avoidBusAutolaunch() {
+  if (SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  struct stat st;
+  if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR"))
+    if (stat((std::string(runtime) + "/bus").c_str(), &st) == 0) return;
+  SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
 
 std::uint64_t freshSeed() {
   std::random_device rd;
@@ -42,6 +65,8 @@ App::App(Options options, Registrar registrar)
 
 App::~App() {
   if (watching_) SDL_DelEventWatch(&App::lifecycleWatch, this);
+  // The workers write into the renderer and the mixer.
+  if (preparation_) preparation_->finish();
   // Textures before their renderer, fonts before TTF_Quit, chunks before the device.
   renderer_.reset();
   game_.reset();
@@ -58,6 +83,7 @@ App::~App() {
 }
 
 int App::start() {
+  avoidBusAutolaunch();
   // One touch must never also arrive as a mouse click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -87,6 +113,11 @@ int App::start() {
     }
   }
 
+  if (!options_.frameTimes.empty() && !times_.open(options_.frameTimes)) {
+    std::cerr << "velmora: --frame-times: cannot write '" << options_.frameTimes << "'\n";
+    return 2;
+  }
+
   services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
   platform_ = std::make_unique<Platform>(Platform{system_, network_, *storage_, *data_, *services_});
   fonts_ = std::make_unique<FontBook>();
@@ -104,16 +135,19 @@ int App::start() {
     return 2;
   }
 
+  if (!options_.headless) startPreparation();
   if (int rc = openVideo()) return rc;
   renderer_ = std::make_unique<Renderer>(sdl_, catalogue_, *fonts_);
-  // A machine without a working audio device simply plays nothing.
-  if (!options_.headless) mixer_->open();
+  renderer_->usePictures(pictures_.get());
   SDL_AddEventWatch(&App::lifecycleWatch, this);
   watching_ = true;
 
-  game_->start("rm_BootUp");
-  if (!options_.scene.empty()) game_->start(options_.scene);
-  mixer_->apply(game_->sound().drainCommands());
+  game_->start(kBootScene);
+  if (!options_.scene.empty()) {
+    finishPreparation();
+    game_->start(options_.scene);
+  }
+  playSounds();
 
   if (options_.headless) game_->setMeasuredFps(eng::kTargetFps);
   pacer_.restart();
@@ -173,12 +207,12 @@ void App::keyDown(const std::string& name) {
 
 void App::enterBackground() {
   background_ = true;
-  if (mixer_) mixer_->pause();
+  if (mixer_ && soundReady()) mixer_->pause();
 }
 
 void App::returnToForeground() {
   if (!background_) return;
-  if (mixer_) mixer_->resume();
+  if (mixer_ && soundReady()) mixer_->resume();
   // No catching up on the time spent away.
   pacer_.restart();
   background_ = false;
@@ -211,9 +245,17 @@ void App::stepGame() {
   for (const auto& ev : raw.pointers)
     if (services_->passPointer(ev)) input.pointers.push_back(ev);
 
-  services_->tick();
-  game_->step(input);
-  mixer_->apply(game_->sound().drainCommands());
+  // The first touch or key may leave the splash, and nothing past it is
+  // shown before everything is made; the same for a scene change.
+  if (!prepared_ && (!input.pointers.empty() || !input.keys.empty())) finishPreparation();
+  {
+    FrameTimes::Span span(times_, FrameTimes::Logic);
+    services_->tick();
+    game_->step(input);
+    times_.countStep();
+  }
+  if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
+  playSounds();
   measureRate();
 
   for (const auto& shot : options_.screenshots)
@@ -223,6 +265,53 @@ void App::stepGame() {
 void App::measureRate() {
   if (options_.headless) return;  // always the target rate there
   if (double rate = pacer_.countStep(); rate > 0) game_->setMeasuredFps(rate);
+}
+
+void App::startPreparation() {
+  preparation_ = std::make_unique<Preparation>();
+  // One lane opens the audio device and makes the sounds at its rate (a
+  // machine without a working device simply plays nothing); a few paint.
+  soundLane_ = preparation_->addLane();
+  mixer_->prepare(*preparation_, soundLane_);
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  std::vector<int> paintLanes;
+  for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
+  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes);
+  prepared_ = false;
+  preparation_->startThreads();
+}
+
+void App::advancePreparation() {
+  if (prepared_) return;
+  FrameTimes::Span span(times_, FrameTimes::Prepare);
+  preparation_->runSlice(kPrepareSliceMs);
+  if (renderer_->uploadPrepared(kUploadSliceMs) && preparation_->done()) finishPreparation();
+}
+
+void App::finishPreparation() {
+  if (prepared_) return;
+  FrameTimes::Span span(times_, FrameTimes::Prepare);
+  preparation_->finish();
+  renderer_->uploadPrepared(1e9);
+  prepared_ = true;
+  playSounds();
+  // The wait is not caught up with a burst of steps.
+  pacer_.restart();
+}
+
+bool App::soundReady() const { return !preparation_ || preparation_->laneDone(soundLane_); }
+
+void App::playSounds() {
+  std::vector<eng::SoundCommand> now = game_->sound().drainCommands();
+  if (!soundReady()) {
+    heldSounds_.insert(heldSounds_.end(), std::make_move_iterator(now.begin()), std::make_move_iterator(now.end()));
+    return;
+  }
+  if (!heldSounds_.empty()) {
+    mixer_->apply(heldSounds_);
+    heldSounds_.clear();
+  }
+  mixer_->apply(now);
 }
 
 void App::drawFrame() {
@@ -237,6 +326,7 @@ bool App::frame() {
 
   if (options_.headless) {
     stepGame();
+    times_.endFrame(game_->frame());
     return !done();
   }
   if (background_) {
@@ -252,9 +342,18 @@ bool App::frame() {
     ++ran;
   }
   pacer_.dropBacklog();
+  advancePreparation();
+  if (!heldSounds_.empty()) playSounds();
 
-  drawFrame();
-  SDL_RenderPresent(sdl_);
+  {
+    FrameTimes::Span span(times_, FrameTimes::Draw);
+    drawFrame();
+  }
+  {
+    FrameTimes::Span span(times_, FrameTimes::Present);
+    SDL_RenderPresent(sdl_);
+  }
+  times_.endFrame(game_->frame());
   pacer_.sleepUntilNextStep(vsync_, ran);
   return !done();
 }

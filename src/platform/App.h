@@ -20,8 +20,10 @@
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
+#include "platform/FrameTimes.h"
 #include "platform/LocalServices.h"
 #include "platform/Options.h"
+#include "platform/Preparation.h"
 #include "platform/Renderer.h"
 #include "platform/ScriptedInput.h"
 
@@ -65,6 +67,15 @@ class App {
   void keyDown(const std::string& name);
   void stepGame();
   void drawFrame();
+  // Sprites and sounds made ahead (not headless): started before the window
+  // opens, moved along each frame, and finished before anything past the
+  // splash is shown.
+  void startPreparation();
+  void advancePreparation();
+  void finishPreparation();
+  bool soundReady() const;
+  // The game's sound commands; held while the device opens and the sounds are made.
+  void playSounds();
   bool screenshot(const std::string& path);
   bool done() const;
   void measureRate();
@@ -83,6 +94,11 @@ class App {
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Preparation> preparation_;
+  std::unique_ptr<SpritePictures> pictures_;
+  int soundLane_ = -1;
+  bool prepared_ = true;
+  std::vector<eng::SoundCommand> heldSounds_;
 
   bool sdlUp_ = false;
   bool watching_ = false;
@@ -94,6 +110,7 @@ class App {
   EventInput input_;  // gathered since the last step
   ScriptedInput script_;
   FramePacer pacer_;
+  FrameTimes times_;
   // Set from the system's thread as well (see lifecycleWatch).
   std::atomic<bool> background_ = false;
   bool quit_ = false;

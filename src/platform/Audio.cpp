@@ -74,6 +74,16 @@ bool Mixer::open() {
   return true;
 }
 
+void Mixer::prepare(Preparation& preparation, int lane) {
+  preparation.add(lane, [this] { open(); });
+  for (bool music : {true, false})
+    for (const auto& [name, asset] : catalogue_.sounds())
+      if (asset.music == music)
+        preparation.add(lane, [this, n = name] {
+          if (open_) chunk(n);
+        });
+}
+
 Mix_Chunk* Mixer::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second->chunk;
   auto loaded = std::make_unique<Loaded>();

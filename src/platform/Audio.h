@@ -10,6 +10,7 @@
 
 #include "assets/Catalogue.h"
 #include "engine/Sound.h"
+#include "platform/Preparation.h"
 
 struct Mix_Chunk;
 
@@ -34,6 +35,10 @@ class Mixer {
 
   // Opens the default device; false (and silence) if there is none.
   bool open();
+  // The same, then every sound's chunk made ahead (the music first), as jobs
+  // of one lane of `preparation`. Until that lane is done nothing else of the
+  // mixer may be touched.
+  void prepare(Preparation& preparation, int lane);
   bool audible() const { return open_; }
 
   void apply(const std::vector<eng::SoundCommand>& commands);

@@ -163,6 +163,9 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-entities") {
       if (!value(v) || v.empty()) return fail("--dump-entities needs a file or '-'");
       o.dumpEntities = v;
+    } else if (arg == "--frame-times") {
+      if (!value(v) || v.empty()) return fail("--frame-times needs a file");
+      o.frameTimes = v;
     } else {
       return fail("unknown option '" + args[i] + "'");
     }
@@ -184,7 +187,8 @@ std::string usageText() {
          "                             intro plays Blitz up to stage 3\n"
          "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
          "  --dump-state FILE|-        at exit, the scene, frame and game-state numbers\n"
-         "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n";
+         "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n"
+         "  --frame-times FILE         each display frame's logic and drawing time\n";
 }
 
 namespace {

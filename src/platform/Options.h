@@ -30,6 +30,7 @@ struct Options {
   std::vector<Screenshot> screenshots;
   std::string dumpState;      // "-" is standard output
   std::string dumpEntities;
+  std::string frameTimes;  // empty: not recorded
   bool help = false;
 };
 

@@ -144,21 +144,43 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   setClip(false);
 }
 
+SDL_Texture* Renderer::makeTexture(const assets::Image& img) {
+  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
+    return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  ++spriteTextures_;
+  return t;
+}
+
 SDL_Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int frame) {
   auto& frames = sprites_[&def];
   if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), nullptr);
   if (frame < 0 || static_cast<size_t>(frame) >= frames.size()) return nullptr;
   SDL_Texture*& slot = frames[static_cast<size_t>(frame)];
   if (slot) return slot;
-  assets::Image img = catalogue_.paint(def.name, frame);
-  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
-    return nullptr;
-  slot = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!slot) return nullptr;
-  SDL_UpdateTexture(slot, nullptr, img.pixels.data(), img.width * 4);
-  SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-  ++spriteTextures_;
+  if (size_t i = 0; pictures_ && pictures_->find(def, frame, i) && pictures_->ready(i)) {
+    slot = makeTexture(pictures_->take(i));
+    return slot;
+  }
+  ++paintedOnDemand_;
+  slot = makeTexture(catalogue_.paint(def.name, frame));
   return slot;
+}
+
+bool Renderer::uploadPrepared(double budgetMs) {
+  if (!pictures_) return true;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  for (; uploaded_ < pictures_->size(); ++uploaded_) {
+    if (!pictures_->ready(uploaded_)) return false;
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= budgetMs * perMs) return false;
+    spriteTexture(pictures_->def(uploaded_), pictures_->frame(uploaded_));
+    pictures_->take(uploaded_);  // painted on first draw already: the copy goes
+  }
+  return true;
 }
 
 void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {

@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
 #include "platform/Fonts.h"
+#include "platform/SpritePictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,8 +42,16 @@ class Renderer {
   // (screen-space commands drawn after everything else). Does not present.
   void draw(const View& view, const eng::DrawList& list, const eng::DrawList* overlay = nullptr);
 
+  // Sprite frames painted ahead; uploadPrepared() makes them textures, on
+  // the renderer's thread. A frame drawn before its picture is ready is
+  // painted then, as without them.
+  void usePictures(SpritePictures* pictures) { pictures_ = pictures; }
+  // Makes textures of the pictures ready so far, for about `budgetMs`; true once every one is.
+  bool uploadPrepared(double budgetMs);
+
   // For benchmarks and tests.
   size_t cachedTexts() const { return texts_.size(); }
+  long paintedOnDemand() const { return paintedOnDemand_; }
   size_t cachedSprites() const { return spriteTextures_; }
   long drawnLastFrame() const { return drawn_; }
 
@@ -65,6 +74,7 @@ class Renderer {
   void drawText(const eng::DrawCmd& c, const Mapping& m);
   void drawRect(const eng::DrawCmd& c, const Mapping& m);
   SDL_Texture* spriteTexture(const eng::SpriteDef& def, int frame);
+  SDL_Texture* makeTexture(const assets::Image& img);
   const TextTexture* textTexture(const eng::DrawCmd& c, int multiple);
   bool visible(double left, double top, double right, double bottom) const;
   void setClip(bool toView);
@@ -74,6 +84,9 @@ class Renderer {
   const FontBook& fonts_;
   std::unordered_map<const eng::SpriteDef*, std::vector<SDL_Texture*>> sprites_;  // by frame
   size_t spriteTextures_ = 0;
+  long paintedOnDemand_ = 0;
+  SpritePictures* pictures_ = nullptr;
+  size_t uploaded_ = 0;  // pictures before this are textures (or were painted when first drawn)
   std::list<TextEntry> lru_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
   // Where drawing may land this command (logical screen).

@@ -244,6 +244,8 @@ TEST_F(WindowedApp, BackgroundStopsTheGameAndTheReturnDoesNotCatchUp) {
   ASSERT_EQ(app.start(), 0);
   app.game().sound().loop("snd_Music");
   runTo(app, 3);
+  // The sounds are made ahead while the first frames run; the music starts once they are.
+  for (Uint64 until = SDL_GetTicks64() + 5000; Mix_Playing(-1) == 0 && SDL_GetTicks64() < until;) app.frame();
   ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no dummy audio device";
   EXPECT_EQ(Mix_Playing(-1), 1);
 

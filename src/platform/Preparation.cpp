@@ -1,0 +1,76 @@
+#include "platform/Preparation.h"
+
+#include <chrono>
+
+namespace plat {
+
+Preparation::~Preparation() {
+  for (auto& t : threads_)
+    if (t.joinable()) t.join();
+}
+
+int Preparation::addLane() {
+  lanes_.push_back(std::make_unique<Lane>());
+  return static_cast<int>(lanes_.size()) - 1;
+}
+
+void Preparation::add(int lane, Job job) {
+  lanes_.at(static_cast<size_t>(lane))->jobs.push_back(std::move(job));
+  ++total_;
+}
+
+bool Preparation::runNext(Lane& lane) {
+  // A lane is only ever run by one thread at a time, so claiming is a plain step.
+  const size_t i = lane.next.load(std::memory_order_relaxed);
+  if (i >= lane.jobs.size()) return false;
+  lane.next.store(i + 1, std::memory_order_relaxed);
+  lane.jobs[i]();
+  lane.jobs[i] = nullptr;  // what it captured goes now
+  lane.done.store(i + 1, std::memory_order_release);
+  finished_.fetch_add(1, std::memory_order_acq_rel);
+  return true;
+}
+
+void Preparation::startThreads() {
+  if (started_) return;
+  started_ = true;
+  for (auto& lane : lanes_) {
+    Lane* l = lane.get();
+    if (l->jobs.empty()) continue;
+    threads_.emplace_back([this, l] {
+      while (runNext(*l)) {
+      }
+    });
+  }
+}
+
+void Preparation::runSlice(double budgetMs) {
+  if (started_) return;  // the workers have it
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+  for (auto& lane : lanes_)
+    while (runNext(*lane))
+      if (Clock::now() >= until) return;
+}
+
+void Preparation::finish() {
+  if (started_) {
+    for (auto& t : threads_)
+      if (t.joinable()) t.join();
+    return;
+  }
+  for (auto& lane : lanes_)
+    while (runNext(*lane)) {
+    }
+}
+
+bool Preparation::laneDone(int lane) const {
+  const Lane& l = *lanes_.at(static_cast<size_t>(lane));
+  return l.done.load(std::memory_order_acquire) == l.jobs.size();
+}
+
+double Preparation::progress() const {
+  return total_ == 0 ? 1.0 : static_cast<double>(finished_.load(std::memory_order_acquire)) / total_;
+}
+
+}  // namespace plat

@@ -1,0 +1,59 @@
+#pragma once
+// Work that must be done before the game is shown in full (painting every
+// sprite, synthesising every sound, opening the audio device), cut into
+// small jobs. The jobs of one lane run in order, lanes are independent. On
+// the desktop each lane gets a worker thread; where there are no threads
+// (the browser) the frame loop runs jobs in slices of a few milliseconds
+// while the splash animates. Either way the result is the same: the jobs do
+// the very work that would otherwise happen on first use.
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace plat {
+
+class Preparation {
+ public:
+  using Job = std::function<void()>;
+
+  Preparation() = default;
+  ~Preparation();
+  Preparation(const Preparation&) = delete;
+  Preparation& operator=(const Preparation&) = delete;
+
+  // Lanes and jobs are added before the work starts.
+  int addLane();
+  void add(int lane, Job job);
+
+  // One worker thread per lane; returns at once.
+  void startThreads();
+  // Runs jobs on the calling thread for about `budgetMs` (at least one job).
+  void runSlice(double budgetMs);
+  // Everything done when this returns: waits for the workers, or runs the rest here.
+  void finish();
+
+  bool done() const { return finished_.load(std::memory_order_acquire) == total_; }
+  bool laneDone(int lane) const;
+  // Share of the jobs done, 0 to 1, for a loading bar.
+  double progress() const;
+
+ private:
+  struct Lane {
+    std::vector<Job> jobs;
+    std::atomic<size_t> next{0};  // jobs claimed
+    std::atomic<size_t> done{0};  // jobs finished
+  };
+  // Runs the lane's next job; false when the lane has none left.
+  bool runNext(Lane& lane);
+
+  std::vector<std::unique_ptr<Lane>> lanes_;
+  std::vector<std::thread> threads_;
+  size_t total_ = 0;
+  std::atomic<size_t> finished_{0};
+  bool started_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+#pragma once
+// Every frame of every sprite of the catalogue, painted ahead by jobs of a
+// Preparation (before the window is even open), waiting to become textures.
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/Catalogue.h"
+#include "platform/Preparation.h"
+
+namespace plat {
+
+class SpritePictures {
+ public:
+  // The paint jobs are spread over `lanes`, round robin, so the lanes move
+  // through the list side by side and the uploads can follow close behind.
+  SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes);
+
+  size_t size() const { return frames_.size(); }
+  const eng::SpriteDef& def(size_t i) const { return *frames_[i]->def; }
+  int frame(size_t i) const { return frames_[i]->frame; }
+  bool ready(size_t i) const { return frames_[i]->ready.load(std::memory_order_acquire); }
+  // Where a sprite's frame sits in the list; false if it has none.
+  bool find(const eng::SpriteDef& def, int frame, size_t& index) const;
+  // The painted picture, once ready(i); only the first call gets it.
+  assets::Image take(size_t i) { return std::move(frames_[i]->image); }
+
+ private:
+  struct Frame {
+    const eng::SpriteDef* def = nullptr;
+    int frame = 0;
+    assets::Image image;
+    std::atomic<bool> ready{false};
+  };
+  std::vector<std::unique_ptr<Frame>> frames_;
+  std::unordered_map<const eng::SpriteDef*, size_t> start_;  // its frame 0 in frames_
+};
+
+}  // namespace plat
