@@ -1,12 +1,13 @@
-# One libFuzzer program per fuzz/*.cpp, linked with the layers it reads.
+# One libFuzzer program per fuzz/*.cpp (fuzz_NAME, its seeds in
+# fuzz/corpus/NAME/), linked with the layers it reads.
 if(VELMORA_FUZZ)
   file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
   foreach(f ${fuzz_srcs})
     get_filename_component(fn ${f} NAME_WE)
-    add_executable(${fn} ${f})
-    target_compile_options(${fn} PRIVATE ${VELMORA_WARNINGS})
-    target_include_directories(${fn} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/fuzz)
-    target_link_libraries(${fn} PRIVATE platform game)
-    target_link_options(${fn} PRIVATE -fsanitize=fuzzer)
+    add_executable(fuzz_${fn} ${f})
+    target_compile_options(fuzz_${fn} PRIVATE ${VELMORA_WARNINGS})
+    target_include_directories(fuzz_${fn} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/fuzz)
+    target_link_libraries(fuzz_${fn} PRIVATE platform game)
+    target_link_options(fuzz_${fn} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
