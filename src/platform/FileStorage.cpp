@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,8 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
 }
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
+  // The kill test's hook: the process kills itself at the Nth step of its saves.
+  if (const char* n = std::getenv("VELMORA_KILL_AT_SAVE_STEP")) killAtStep_ = std::strtol(n, nullptr, 10);
   std::error_code ec;
   fs::create_directories(folder_, ec);
   ok_ = fs::is_directory(folder_, ec);
@@ -183,13 +186,21 @@ bool FileStorage::writeOne(const std::string& name, const std::string& contents)
 
   bool good = writeAll(fd, contents) && ::fsync(fd) == 0;
   good = (::close(fd) == 0) && good;
-  if (good) good = replace(temp, finalPath);
+  if (good) {
+    step();
+    good = replace(temp, finalPath);
+  }
   if (!good) {
     ::unlink(temp.c_str());
     return false;
   }
   syncFolder(folder_);
+  step();
   return true;
+}
+
+void FileStorage::step() {
+  if (killAtStep_ > 0 && ++steps_ == killAtStep_) ::raise(SIGKILL);
 }
 
 // Intent, files, then the intent goes. Until the intent is on disk nothing
@@ -205,6 +216,7 @@ bool FileStorage::writeTogether(const std::map<std::string, std::string>& files)
   unfinished_.clear();
   ::unlink(path(kIntentName).c_str());
   syncFolder(folder_);
+  step();
   return true;
 }
 

@@ -69,10 +69,14 @@ class FileStorage : public Storage {
   bool writeTogether(const std::map<std::string, std::string>& files);
   void finishInterruptedBatch();
   void removeStaleTemporaries();
+  // Between two steps on disk (a file written, a rename, the intent gone).
+  void step();
 
   std::string folder_;
   bool ok_ = false;
   mutable std::set<std::string> unreadable_;
+  long killAtStep_ = 0;
+  long steps_ = 0;
   int batchDepth_ = 0;
   std::map<std::string, std::string> batch_;
   // A batch whose intent is on disk but whose files are not all written yet;

@@ -11,3 +11,9 @@ if(VELMORA_FUZZ)
     target_link_options(fuzz_${fn} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
+
+# The kill test runs the game itself as a child process.
+if(TARGET platform_tests AND TARGET velmora)
+  target_compile_definitions(platform_tests PRIVATE VELMORA_BINARY="$<TARGET_FILE:velmora>")
+  add_dependencies(platform_tests velmora)
+endif()
