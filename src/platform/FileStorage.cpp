@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace plat {
 
@@ -221,7 +222,12 @@ bool FileStorage::writeTogether(const std::map<std::string, std::string>& files)
 }
 
 bool FileStorage::write(const std::string& name, const std::string& contents) {
-  if (!ok_ || !isPlainFileName(name) || name == kIntentName || unreadable_.count(name)) return false;
+  if (!ok_ || !isPlainFileName(name) || name == kIntentName) return false;
+  if (unreadable_.count(name)) {
+    // A batch is all or nothing: one file it may not write stops all of it.
+    if (batchDepth_ > 0) batchRefused_ = true;
+    return false;
+  }
   if (batchDepth_ > 0) {
     batch_[name] = contents;
     return true;
@@ -241,6 +247,7 @@ bool FileStorage::commitBatch() {
   if (--batchDepth_ > 0) return true;
   std::map<std::string, std::string> files;
   files.swap(batch_);
+  if (std::exchange(batchRefused_, false)) return false;
   if (files.empty()) return true;
   if (files.size() == 1 && unfinished_.empty()) return writeOne(files.begin()->first, files.begin()->second);
   for (const auto& [name, contents] : unfinished_) files.emplace(name, contents);

@@ -44,7 +44,8 @@ class FileStorage : public Storage {
 
   // A file that exists but cannot be read is reported once on stderr and is
   // not written for the rest of the session, so the player's real progress
-  // is never replaced by the defaults that were read instead.
+  // is never replaced by the defaults that were read instead; nor is any
+  // other file of a batch that includes it.
   std::optional<std::string> read(const std::string& name) const override;
   // Writes a temporary file beside the old one, flushes it to the disk and
   // renames it over the old one, so a crash leaves either file whole.
@@ -79,6 +80,7 @@ class FileStorage : public Storage {
   long steps_ = 0;
   int batchDepth_ = 0;
   std::map<std::string, std::string> batch_;
+  bool batchRefused_ = false;
   // A batch whose intent is on disk but whose files are not all written yet;
   // later saves go through the intent too until it is done.
   std::map<std::string, std::string> unfinished_;

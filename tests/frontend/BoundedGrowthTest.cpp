@@ -24,6 +24,7 @@ struct SceneCase {
   const char* scene;
   const char* autoplay;  // nullptr: nobody plays
   std::function<bool(FrontWorld&)> ended;
+  int environment = 0;  // 0 Default, 1 Sketchy, 2 PixelCity
 };
 
 int liveEntities(FrontWorld& w) { return static_cast<int>(w.game->scene().allEntities().size()); }
@@ -37,7 +38,12 @@ class BoundedGrowth : public ::testing::TestWithParam<SceneCase> {};
 TEST_P(BoundedGrowth, EntityCountStaysBoundedLongAfterTheEnd) {
   const SceneCase& c = GetParam();
   FrontWorld w;
+  // Owned and chosen, as the start-up reads it.
+  std::string settings = "0 0 0 0 " + std::to_string(c.environment) + " 0 0 1 1";
+  for (int i = 9; i < 21; ++i) settings += " 0";
+  w.storage.files["Settings.ini"] = settings;
   w.startIn(c.scene);
+  ASSERT_EQ(w.gs.EnvironmentSet, c.environment);
   if (c.autoplay) w.game->enableAutoplay(c.autoplay);
   ASSERT_TRUE(w.stepUntil([&] { return c.ended(w); }, kReachEndFrames)) << "the end never came";
   w.step(kSettleAfterEndFrames);
@@ -58,7 +64,10 @@ TEST_P(BoundedGrowth, EntityCountStaysBoundedLongAfterTheEnd) {
 INSTANTIATE_TEST_SUITE_P(
     EveryScene, BoundedGrowth,
     ::testing::Values(SceneCase{"BlitzSummary", "rm_RevolutionMode_v2", "intro", summaryOpen},
+                      SceneCase{"BlitzSummarySketchy", "rm_RevolutionMode_v2", "intro", summaryOpen, 1},
+                      SceneCase{"BlitzSummaryPixelCity", "rm_RevolutionMode_v2", "intro", summaryOpen, 2},
                       SceneCase{"VersusFinished", "rm_HeadButt", "top", summaryOpen},
+                      SceneCase{"VersusFinishedPixelCity", "rm_HeadButt", "top", summaryOpen, 2},
                       SceneCase{"ClassicGameOver", "rm_GameSpace", nullptr,
                                 [](FrontWorld& w) { return w.first<classic::PauseMenu>() != nullptr; }},
                       SceneCase{"MainMenu", "rm_MainMenu_Rev", nullptr, [](FrontWorld&) { return true; }},

@@ -262,11 +262,13 @@ TEST(FileStorageDeathTest, UnreadableFileIsNeverSavedOver) {
         plat::FileStorage storage(tmp.str());
         bool ok = !storage.read("Score.ini") && !storage.read("Score.ini");
         ok = ok && !storage.write("Score.ini", "0 0 0 0 0 0 0 0");
+        // A batch with it writes nothing: the two files never disagree.
         storage.beginBatch();
         storage.write("Score.ini", "0 0 0 0 0 0 0 0");
         storage.write("Settings.ini", "1");
-        storage.commitBatch();
-        ok = ok && storage.read("Settings.ini") == "1";
+        ok = ok && !storage.commitBatch() && !storage.read("Settings.ini");
+        // Other saves go on.
+        ok = ok && storage.write("Settings.ini", "2") && storage.read("Settings.ini") == "2";
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "^velmora: Score.ini cannot be read \\([^)]*\\); [^\n]*\n$");
