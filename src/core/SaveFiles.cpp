@@ -2,13 +2,13 @@
 // meaning given by position alone. Writers replace the whole file; readers
 // take values from the front and read anything they cannot use as 0.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Access.h"
+#include "engine/NumberText.h"
 #include "core/Procedures.h"
 
 namespace {
@@ -70,9 +70,9 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 // A whole number in [0, maxValue], or 0.
 double wholeOrZero(std::string_view token, double maxValue) {
   if (token.empty() || token.size() > kMaxTokenLength) return 0;
-  double v = 0;
-  auto [end, err] = std::from_chars(token.data(), token.data() + token.size(), v);
-  if (err != std::errc() || end != token.data() + token.size()) return 0;
+  auto parsed = eng::parseNumber(token);
+  if (!parsed) return 0;
+  const double v = *parsed;
   if (!std::isfinite(v) || v < 0 || v > maxValue || v != std::floor(v)) return 0;
   return v + 0.0;  // no negative zero
 }

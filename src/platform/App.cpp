@@ -15,6 +15,7 @@
 
 #include "RegisterAll.h"
 #include "platform/Dumps.h"
+#include "platform/Host.h"
 #include "platform/Screenshot.h"
 
 namespace plat {
@@ -61,7 +62,7 @@ App::App(Options options, Registrar registrar)
       registrar_(registrar ? std::move(registrar) : Registrar(registerGame)),
       catalogue_(assets::makeCatalogue()),
       system_(options_.os),
-      network_(options_.offline) {}
+      network_(host::network(options_.offline)) {}
 
 App::~App() {
   if (watching_) SDL_DelEventWatch(&App::lifecycleWatch, this);
@@ -99,7 +100,7 @@ int App::start() {
   IMG_Init(IMG_INIT_PNG);
 
   // Storage: the chosen folder must be usable, the preference folder is best effort.
-  storage_ = std::make_unique<FileStorage>(options_.dataDir.empty() ? prefFolder() : options_.dataDir);
+  storage_ = host::storage(options_.dataDir.empty() ? prefFolder() : options_.dataDir);
   if (!storage_->ok() && !options_.dataDir.empty()) {
     std::cerr << "velmora: --data-dir: '" << options_.dataDir << "' is not a folder that can be used\n";
     return 2;
@@ -119,7 +120,7 @@ int App::start() {
   }
 
   services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
-  platform_ = std::make_unique<Platform>(Platform{system_, network_, *storage_, *data_, *services_});
+  platform_ = std::make_unique<Platform>(Platform{system_, *network_, *storage_, *data_, *services_});
   fonts_ = std::make_unique<FontBook>();
   mixer_ = std::make_unique<Mixer>(catalogue_);
 
@@ -278,7 +279,7 @@ void App::startPreparation() {
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
   pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes);
   prepared_ = false;
-  preparation_->startThreads();
+  host::startWorkers(*preparation_);
 }
 
 void App::advancePreparation() {
@@ -330,7 +331,7 @@ bool App::frame() {
     return !done();
   }
   if (background_) {
-    SDL_Delay(50);
+    host::wait(0.05);
     return true;
   }
 
@@ -354,7 +355,7 @@ bool App::frame() {
     SDL_RenderPresent(sdl_);
   }
   times_.endFrame(game_->frame());
-  pacer_.sleepUntilNextStep(vsync_, ran);
+  host::wait(pacer_.secondsToNextStep(vsync_, ran));
   return !done();
 }
 
@@ -381,8 +382,7 @@ int App::run() {
 }
 
 int runMain(int argc, char** argv) {
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  ParsedOptions parsed = parseCommandLine(args);
+  ParsedOptions parsed = parseCommandLine(host::arguments(argc, argv));
   if (!parsed.ok()) {
     std::cerr << "velmora: " << parsed.error << "\n" << usageText();
     return 2;
@@ -392,8 +392,9 @@ int runMain(int argc, char** argv) {
     return 0;
   }
   try {
-    App app(parsed.options);
-    return app.run();
+    auto app = std::make_unique<App>(parsed.options);
+    if (int rc = app->start()) return rc;
+    return host::play(std::move(app));
   } catch (const std::exception& e) {
     std::cerr << "velmora: " << e.what() << "\n";
     return 1;

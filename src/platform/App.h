@@ -55,6 +55,8 @@ class App {
   LocalServices& services() { return *services_; }
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
+  // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
+  double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
 
  private:
   int openVideo();
@@ -87,7 +89,7 @@ class App {
   std::unique_ptr<FileStorage> storage_;
   std::unique_ptr<BundledData> data_;
   FixedSystem system_;
-  InterfaceNetwork network_;
+  std::unique_ptr<Network> network_;
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<FontBook> fonts_;

@@ -1,5 +1,6 @@
 #include "platform/FramePacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
@@ -36,13 +37,12 @@ void FramePacer::dropBacklog() {
   if (accumulated_ >= kStepSeconds) accumulated_ = 0;
 }
 
-void FramePacer::sleepUntilNextStep(bool vsync, int ranThisFrame) const {
+double FramePacer::secondsToNextStep(bool vsync, int ranThisFrame) const {
   // Without vsync, or when no step was due (a display faster than 60 Hz, or a
   // hidden window whose presents no longer wait), sleep until the next step
   // is due rather than spin.
-  if (vsync && ranThisFrame != 0) return;
-  const double wait = kStepSeconds - accumulated_ - secondsSince(lastCounter_);
-  if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  if (vsync && ranThisFrame != 0) return 0;
+  return std::max(0.0, kStepSeconds - accumulated_ - secondsSince(lastCounter_));
 }
 
 double FramePacer::countStep() {

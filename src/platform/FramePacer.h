@@ -28,8 +28,9 @@ class FramePacer {
   void stepTaken() { accumulated_ -= kStepSeconds; }
   // After the frame's steps: a backlog left is a stall, dropped rather than fast-forwarded.
   void dropBacklog();
-  // Without vsync, or when no step was due, sleeps until the next step is due.
-  void sleepUntilNextStep(bool vsync, int ranThisFrame) const;
+  // Without vsync, or when no step was due, the time left until the next step
+  // is due, to sleep rather than spin; 0 otherwise.
+  double secondsToNextStep(bool vsync, int ranThisFrame) const;
 
   // The game steps in the last real second, once a full second has been counted; 0 before.
   double countStep();

@@ -1,12 +1,12 @@
 #include "platform/LocalServices.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 
 #include "core/ServiceIds.h"
+#include "engine/NumberText.h"
 #include "platform/Options.h"
 
 namespace plat {
@@ -66,11 +66,8 @@ std::string decodeId(const std::string& text) {
 // A value as formatNumber writes it: digits, or the shortest exact form,
 // which may have an exponent.
 std::optional<double> readStoredNumber(const std::string& text) {
-  double value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value)) return std::nullopt;
+  auto value = eng::parseNumber(text, eng::NumberForm::General);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

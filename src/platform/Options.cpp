@@ -4,8 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <sstream>
+
+#include "engine/NumberText.h"
 
 namespace plat {
 
@@ -20,26 +23,24 @@ std::optional<long> parseWhole(const std::string& text) {
 }
 
 std::optional<double> parseReal(const std::string& text) {
-  double value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value)) return std::nullopt;
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  auto value = eng::parseNumber(digits, eng::NumberForm::Fixed);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
 std::string formatNumber(double value) {
   if (value == 0) return "0";  // no "-0"
-  // Room for the largest double written out in full.
-  char buf[400];
   // The shortest form would write 100000 as "1e+05"; whole numbers are
-  // written with all their digits, which every reader takes.
-  const bool whole = std::isfinite(value) && value == std::trunc(value);
-  auto [ptr, ec] = whole ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
-                         : std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, ptr);
+  // written with all their digits, which every reader takes. "%.0f" has no
+  // decimal point for the locale to change.
+  if (std::isfinite(value) && value == std::trunc(value)) {
+    char buf[400];  // room for the largest double written out in full
+    const int n = std::snprintf(buf, sizeof buf, "%.0f", value);
+    if (n > 0 && static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
+  }
+  return eng::shortestText(value);
 }
 
 namespace {

@@ -1,0 +1,32 @@
+// The desktop process: arguments, network interfaces, files on disk, a loop
+// that sleeps between frames.
+#include <SDL.h>
+
+#include "platform/App.h"
+#include "platform/DeviceQueries.h"
+#include "platform/Host.h"
+#include "platform/Preparation.h"
+
+namespace plat::host {
+
+std::vector<std::string> arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<InterfaceNetwork>(forcedOffline); }
+
+std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<FileStorage>(folder); }
+
+void startWorkers(Preparation& preparation) { preparation.startThreads(); }
+
+void wait(double seconds) {
+  if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+int play(std::unique_ptr<App> app) {
+  while (app->frame()) {
+  }
+  return app->finish();
+}
+
+}  // namespace plat::host

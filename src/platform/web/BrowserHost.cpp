@@ -1,0 +1,151 @@
+// The browser page: URL parameters for the command line, the browser's online
+// state, saves kept in the page's IndexedDB, and frames called by the page's
+// own loop (the browser paces them to the display, so nothing here sleeps).
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+
+#include "platform/App.h"
+#include "platform/DeviceQueries.h"
+#include "platform/Dumps.h"
+#include "platform/Host.h"
+
+// Pulls in the runtime pieces SDL's audio calls on the page (library.js).
+extern "C" void velmora_page_support();
+
+namespace plat {
+
+// Everything the page keeps while the game runs; it lives as long as the page.
+struct Page {
+  std::unique_ptr<App> app;
+  std::string text;  // the last dump handed to the page
+  bool ended = false;
+};
+
+namespace {
+
+// The page's URL parameters as options, one a line: "?seed=7&autoplay" is
+// "--seed=7\n--autoplay".
+EM_JS(char*, pageArguments, (), {
+  var out = [];
+  new URLSearchParams(location.search).forEach(function(value, name) {
+    if (name === "" || (name + value).indexOf("\n") >= 0) return;
+    out.push(value === "" ? "--" + name : "--" + name + "=" + value);
+  });
+  var text = out.join("\n");
+  var size = lengthBytesUTF8(text) + 1;
+  var buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+
+EM_JS(int, browserOnline, (), { return navigator.onLine ? 1 : 0; });
+
+// Copies the save folder to IndexedDB after this frame (pre.js groups the requests).
+EM_JS(void, keepSaves, (), { Module.velmoraSaves.request(); });
+
+// The page learns of each shown frame and how far the preparation is.
+EM_JS(void, announcePage, (void* page), { Module.velmoraPage = page; });
+EM_JS(void, announceFrame, (int frame, double prepared), {
+  if (Module.onVelmoraFrame) Module.onVelmoraFrame(frame, prepared);
+});
+EM_JS(void, announceEnd, (int code), {
+  if (Module.onVelmoraEnd) Module.onVelmoraEnd(code);
+});
+
+class BrowserNetwork final : public Network {
+ public:
+  explicit BrowserNetwork(bool forcedOffline) : forcedOffline_(forcedOffline) {}
+  bool connected() const override { return !forcedOffline_ && browserOnline() != 0; }
+
+ private:
+  bool forcedOffline_;
+};
+
+// Files are written whole beside the old one and renamed over it, as on the
+// desktop, in memory; IndexedDB then takes every changed file in one
+// transaction, so it holds either the old file or the new one, never a part.
+class BrowserStorage final : public FileStorage {
+ public:
+  using FileStorage::FileStorage;
+  bool write(const std::string& name, const std::string& contents) override {
+    if (!FileStorage::write(name, contents)) return false;
+    keepSaves();
+    return true;
+  }
+};
+
+void pageFrame(void* data) {
+  auto* page = static_cast<Page*>(data);
+  if (page->ended) return;
+  if (page->app->frame()) {
+    announceFrame(static_cast<int>(page->app->game().frame()), page->app->preparedShare());
+    return;
+  }
+  page->ended = true;
+  emscripten_cancel_main_loop();
+  announceEnd(page->app->finish());
+}
+
+// A hidden page is the phone's background: the same events the system sends there.
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  SDL_Event ev{};
+  ev.type = e->hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+  SDL_PushEvent(&ev);
+  return EM_FALSE;
+}
+
+}  // namespace
+
+namespace host {
+
+std::vector<std::string> arguments(int, char**) {
+  std::vector<std::string> out;
+  char* text = pageArguments();
+  std::string all = text ? text : "";
+  std::free(text);
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t nl = all.find('\n', start);
+    if (nl == std::string::npos) nl = all.size();
+    out.push_back(all.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return out;
+}
+
+std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<BrowserNetwork>(forcedOffline); }
+
+std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<BrowserStorage>(folder); }
+
+void startWorkers(Preparation&) {}
+
+void wait(double) {}
+
+int play(std::unique_ptr<App> app) {
+  velmora_page_support();
+  auto* page = new Page{std::move(app), {}, false};
+  emscripten_set_visibilitychange_callback(page, EM_FALSE, visibilityChanged);
+  announcePage(page);
+  emscripten_set_main_loop_arg(pageFrame, page, 0, EM_FALSE);
+  return 0;
+}
+
+}  // namespace host
+}  // namespace plat
+
+// window.velmora.state() and .entities(): the texts of --dump-state - and --dump-entities -.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
+  auto* page = static_cast<plat::Page*>(data);
+  page->text = plat::stateDump(page->app->game(), page->app->state());
+  return page->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_entities(void* data) {
+  auto* page = static_cast<plat::Page*>(data);
+  page->text = plat::entityDump(page->app->game().scene());
+  return page->text.c_str();
+}
+}

@@ -1,0 +1,60 @@
+// Runs before the program starts: the save folder lives in IndexedDB, and the
+// page reaches the game through window.velmora.
+
+// SDL_GetPrefPath puts the save folder under /libsdl. Its files are read
+// back from IndexedDB before the game starts; a browser without IndexedDB
+// (some private windows) plays with saves that last the session.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function() {
+  FS.mkdir('/libsdl');
+  try {
+    FS.mount(IDBFS, {}, '/libsdl');
+  } catch (e) {
+    console.warn('velmora: saves will not outlast this page', e);
+    return;
+  }
+  addRunDependency('velmora-saves');
+  FS.syncfs(true, function(err) {
+    if (err) console.warn('velmora: cannot read the saves', err);
+    removeRunDependency('velmora-saves');
+  });
+});
+
+// Copies of the save folder to IndexedDB: the saves of one frame go in one
+// copy, started once that frame is over, and a copy never starts while
+// another is still running (it follows right after instead).
+Module.velmoraSaves = {
+  scheduled: false,
+  running: false,
+  again: false,
+  request: function() {
+    if (this.scheduled) return;
+    this.scheduled = true;
+    var self = this;
+    setTimeout(function() { self.scheduled = false; self.copy(); }, 0);
+  },
+  copy: function() {
+    if (this.running) { this.again = true; return; }
+    this.running = true;
+    var self = this;
+    FS.syncfs(false, function(err) {
+      self.running = false;
+      if (err) console.warn('velmora: a save could not be kept', err);
+      if (self.again) { self.again = false; self.copy(); }
+      else if (Module.onVelmoraSaved) Module.onVelmoraSaved();
+    });
+  },
+  // True while a finished save is not yet in IndexedDB.
+  pending: function() { return this.scheduled || this.running || this.again; },
+};
+
+window.velmora = {
+  // The texts of --dump-state - and --dump-entities -; null before the game runs.
+  state: function() {
+    return Module.velmoraPage ? UTF8ToString(Module._velmora_state(Module.velmoraPage)) : null;
+  },
+  entities: function() {
+    return Module.velmoraPage ? UTF8ToString(Module._velmora_entities(Module.velmoraPage)) : null;
+  },
+  savesPending: function() { return Module.velmoraSaves.pending(); },
+};
