@@ -26,7 +26,7 @@ void JetPackPickUp::onOverlap(eng::Entity& other) {
   // A runner already flying passes through, and the pack flies on.
   if (!alive() || !runner || runner->JetPack != 0) return;
   scene().spawn<Impact>(runner->x - kFlashBehindRunner, y, blitz::kLayerTransitions);
-  JetPackPickup(game());
+  JetPackPickup(game(), ScreenPan(*runner));
   runner->JetPack = 1;
   destroy();
 }

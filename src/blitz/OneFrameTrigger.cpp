@@ -8,6 +8,6 @@ void OneFrameTrigger::takeTap() {
   RevGoat_01_V2* one = scene().first<RevGoat_01_V2>();
   if (!one || one->IsJumping != RevRunner::kOnGround) return;
   // The group jumps as one: one sound, every runner of the type set.
-  JumpSounds(game());
+  JumpSounds(game(), ScreenPan(*one));
   for (RevGoat_01_V2* runner : scene().all<RevGoat_01_V2>()) launch(*runner);
 }

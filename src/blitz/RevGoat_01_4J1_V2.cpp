@@ -52,7 +52,7 @@ void RevGoat_01_4J1_V2::onTimer(int index) {
 
 void RevGoat_01_4J1_V2::onHoleOverlap(RevolutionHole&) {
   if (IsFocused != kInPlay || IsDead != 0) return;
-  DeathSounds(game());
+  DeathSounds(game(), ScreenPan(*this));
   if (gs().Achievement_10Deaths_Earned == 0) gs().Achievement_10Deaths += 1;
   IsDead = 1;
 }

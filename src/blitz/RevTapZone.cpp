@@ -4,7 +4,7 @@
 
 void RevTapZone::startJump(RevRunner& runner) {
   if (runner.IsJumping != RevRunner::kOnGround) return;
-  JumpSounds(game());
+  JumpSounds(game(), ScreenPan(runner));
   launch(runner);
 }
 

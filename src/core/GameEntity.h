@@ -2,6 +2,7 @@
 // The base of every entity of the game: reaches GlobalState, the platform and
 // the shared helpers through the Game it lives in, never through globals.
 #include "core/GlobalState.h"
+#include "core/Procedures.h"
 #include "engine/Game.h"
 #include "platform/Interfaces.h"
 
@@ -14,8 +15,9 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   plat::Platform& platform() const { return game().service<plat::Platform>(); }
   eng::SoundModel& sound() const { return game().sound(); }
   eng::Random& rng() const { return game().random(); }
-  // Play an effect unless sound effects are muted.
+  // Play an effect unless sound effects are muted, heard from where this
+  // entity is on the screen.
   void playEffect(const std::string& name) const {
-    if (gs().SoundMute == 0) sound().play(name);
+    if (gs().SoundMute == 0) sound().play(name, ScreenPan(*this));
   }
 };

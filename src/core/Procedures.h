@@ -20,13 +20,16 @@ std::vector<double> ReadSaveNumbers(const std::string& text, int count,
 // Texts
 void LocScript(eng::Game& game);
 
-// Sound
+// Sound. `pan` is where on the screen an effect happens (-1 left, 1 right);
+// it only steers the speakers.
 void MusicLoop(eng::Game& game);
 void MenuClick(eng::Game& game);
 void MenuClick_V2(eng::Game& game);
-void JumpSounds(eng::Game& game);
-void DeathSounds(eng::Game& game);
-void JetPackPickup(eng::Game& game);
+void JumpSounds(eng::Game& game, double pan = 0);
+void DeathSounds(eng::Game& game, double pan = 0);
+void JetPackPickup(eng::Game& game, double pan = 0);
+// Where an entity stands on the screen, as a pan.
+double ScreenPan(const eng::Entity& e);
 
 // High-score tables
 void BlitzHighScoreSort(eng::Game& game);

@@ -1,5 +1,6 @@
 // The small sound procedures: effects obey SoundMute, music obeys MusicMute
 // and GoatSong through MusicLoop alone.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -29,8 +30,8 @@ int choice(double value, size_t n) {
   return -1;
 }
 
-void effect(eng::Game& game, const std::string& name) {
-  if (core::stateOf(game).SoundMute == 0) game.sound().play(name);
+void effect(eng::Game& game, const std::string& name, double pan = 0) {
+  if (core::stateOf(game).SoundMute == 0) game.sound().play(name, pan);
 }
 
 }  // namespace
@@ -55,14 +56,25 @@ void MusicLoop(eng::Game& game) {
 
 void MenuClick(eng::Game& game) { effect(game, "snd_MenuClick"); }
 void MenuClick_V2(eng::Game& game) { effect(game, "snd_ClickWav"); }
-void JetPackPickup(eng::Game& game) { effect(game, "snd_JetpackPickup"); }
+void JetPackPickup(eng::Game& game, double pan) { effect(game, "snd_JetpackPickup", pan); }
 
-void JumpSounds(eng::Game& game) {
+void JumpSounds(eng::Game& game, double pan) {
   int skin = choice(core::stateOf(game).GoatSkin, kSkinSounds.size());
-  if (skin >= 0) effect(game, kSkinSounds[static_cast<size_t>(skin)].jump);
+  if (skin >= 0) effect(game, kSkinSounds[static_cast<size_t>(skin)].jump, pan);
 }
 
-void DeathSounds(eng::Game& game) {
+void DeathSounds(eng::Game& game, double pan) {
   int skin = choice(core::stateOf(game).GoatSkin, kSkinSounds.size());
-  if (skin >= 0) effect(game, kSkinSounds[static_cast<size_t>(skin)].death);
+  if (skin >= 0) effect(game, kSkinSounds[static_cast<size_t>(skin)].death, pan);
+}
+
+double ScreenPan(const eng::Entity& e) {
+  double cx = e.x, cy = e.y;
+  if (auto b = e.box()) {
+    cx = (b->left + b->right) / 2;
+    cy = (b->top + b->bottom) / 2;
+  }
+  double sx = 0, sy = 0;
+  e.scene().sceneToScreen(cx, cy, sx, sy);
+  return std::clamp(sx / (eng::kScreenWidth / 2.0) - 1.0, -1.0, 1.0);
 }

@@ -106,6 +106,9 @@ class Game {
   const Scene& scene() const { return *scene_; }
   const std::string& sceneName() const { return scene_->name(); }
 
+  // Counts scene entries and restarts: a new number means a new scene instance.
+  long sceneInstance() const { return sceneInstance_; }
+
   // Run one frame with this frame's raw input.
   void step(const FrameInput& input = {});
   // Frames run so far; the frame being run counts from 1.

@@ -9,10 +9,10 @@ void SoundModel::push(SoundCommand c) {
   pending_.push_back(std::move(c));
 }
 
-void SoundModel::play(const std::string& name) {
+void SoundModel::play(const std::string& name, double pan) {
   const int len = lib_ ? lib_->lengthFrames(name) : 1;
   if (len > 0) voices_.push_back({name, len, false});
-  push({SoundCommand::Kind::Play, name});
+  push({SoundCommand::Kind::Play, name, std::clamp(pan, -1.0, 1.0)});
 }
 
 void SoundModel::loop(const std::string& name) {

@@ -24,6 +24,9 @@ struct SoundCommand {
   enum class Kind { Play, Loop, Stop, StopAll };
   Kind kind = Kind::Play;
   std::string name;
+  // Where on the screen an effect happens, -1 the left edge to 1 the right;
+  // only the speakers hear it, the sound's length and life do not change.
+  double pan = 0;
 };
 
 // The game's view of sound: what plays is decided here from each sound's
@@ -34,7 +37,7 @@ class SoundModel {
   explicit SoundModel(const SoundLibrary* lib = nullptr) : lib_(lib) {}
   void setLibrary(const SoundLibrary* lib) { lib_ = lib; }
 
-  void play(const std::string& name);
+  void play(const std::string& name, double pan = 0);
   void loop(const std::string& name);
   void stop(const std::string& name);
   void stopAll();

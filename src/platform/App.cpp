@@ -131,6 +131,7 @@ int App::start() {
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
+  pause_ = std::make_unique<play::ProgramPause>(*game_);
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {
     std::cerr << "velmora: --scene: there is no scene '" << options_.scene << "'\n";
     return 2;
@@ -196,7 +197,7 @@ int App::openVideo() {
 }
 
 bool App::done() const {
-  return quit_ || (options_.frames >= 0 && game_->frame() >= options_.frames);
+  return quit_ || (options_.frames >= 0 && ticks_ >= options_.frames);
 }
 
 void App::keyDown(const std::string& name) {
@@ -213,16 +214,39 @@ void App::enterBackground() {
 
 void App::returnToForeground() {
   if (!background_) return;
-  if (mixer_ && soundReady()) mixer_->resume();
+  // The run waits for the player instead of going on live.
+  pauseRun();
+  soundHeld_ = true;  // the mixer was paused on the way out
+  background_ = false;
+  holdSound();
   // No catching up on the time spent away.
   pacer_.restart();
-  background_ = false;
+}
+
+void App::pauseRun() {
+  pause_->open();
+  holdSound();
+}
+
+void App::holdSound() {
+  const bool hold = background_ || pause_->isOpen();
+  // A device still opening is held (or let go) once it is there.
+  if (hold == soundHeld_ || !mixer_ || !soundReady()) return;
+  soundHeld_ = hold;
+  if (hold) mixer_->pause();
+  else mixer_->resume();
 }
 
 void App::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      enterBackground();
+      pauseRun();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pauseRun();
+      break;
     case SDL_APP_DIDENTERFOREGROUND: returnToForeground(); break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) keyDown(keyName(e.key.keysym.sym));
@@ -238,18 +262,21 @@ void App::pollEvents() {
 }
 
 void App::stepGame() {
+  ++ticks_;
   eng::FrameInput raw = input_.take();
-  script_.deliver(game_->frame() + 1, raw, [this](const std::string& key) { keyDown(key); });
+  script_.deliver(ticks_, raw, [this](const std::string& key) { keyDown(key); });
   // While the services' screen is up, its touches are not the game's.
   eng::FrameInput input;
   input.keys = std::move(raw.keys);
   for (const auto& ev : raw.pointers)
     if (services_->passPointer(ev)) input.pointers.push_back(ev);
+  input = pause_->filter(std::move(input));
+  holdSound();
 
   // The first touch or key may leave the splash, and nothing past it is
   // shown before everything is made; the same for a scene change.
   if (!prepared_ && (!input.pointers.empty() || !input.keys.empty())) finishPreparation();
-  {
+  if (!pause_->isOpen()) {
     FrameTimes::Span span(times_, FrameTimes::Logic);
     services_->tick();
     game_->step(input);
@@ -257,10 +284,11 @@ void App::stepGame() {
   }
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
   playSounds();
+  // A paused slot still counts, so timers keep their length after a pause.
   measureRate();
 
   for (const auto& shot : options_.screenshots)
-    if (shot.frame == game_->frame() && !screenshot(shot.file)) screenshotFailed_ = true;
+    if (shot.frame == ticks_ && !screenshot(shot.file)) screenshotFailed_ = true;
 }
 
 void App::measureRate() {
@@ -317,6 +345,7 @@ void App::playSounds() {
 
 void App::drawFrame() {
   eng::DrawList overlay;
+  pause_->draw(overlay);
   services_->drawOverlay(overlay);
   renderer_->draw(View::of(game_->scene()), game_->drawList(), &overlay);
 }
@@ -367,10 +396,15 @@ int App::finish() {
   int rc = 0;
   // Shots at the last frame, and those whose frame was never reached.
   for (const auto& shot : options_.screenshots)
-    if ((shot.frame < 0 || shot.frame > game_->frame()) && !screenshot(shot.file)) screenshotFailed_ = true;
+    if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateDump(*game_, state_))) rc = 1;
-  if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entityDump(game_->scene()))) rc = 1;
+  const std::string state = stateDump(*game_, state_) + "Paused=" + (paused() ? "1" : "0") + "\n";
+  if (!options_.dumpState.empty() && !writeOut(options_.dumpState, state)) rc = 1;
+  std::string entities = entityDump(game_->scene());
+  // The pause's button and overlay stand over the scene, in screen coordinates.
+  for (const auto& part : pause_->parts())
+    entities += entityLine(part.name, part.rect.left, part.rect.top, part.rect);
+  if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entities)) rc = 1;
   return rc;
 }
 

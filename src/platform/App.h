@@ -26,6 +26,7 @@
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
 #include "platform/ScriptedInput.h"
+#include "play/ProgramPause.h"
 
 namespace plat {
 
@@ -50,6 +51,15 @@ class App {
   // start(), frame() until the end, finish().
   int run();
 
+  // Opens the pause overlay if a run is on. Everything that takes the player
+  // away comes here: the app going to the background, a minimised window,
+  // a hidden browser tab.
+  void pauseRun();
+  bool paused() const { return pause_ && pause_->isOpen(); }
+  // Step slots run so far, paused or not: what --frames, --script and
+  // --screenshot count. Equal to the game's frame until a pause.
+  long ticks() const { return ticks_; }
+
   eng::Game& game() { return *game_; }
   GlobalState& state() { return state_; }
   LocalServices& services() { return *services_; }
@@ -67,7 +77,10 @@ class App {
   void returnToForeground();
   // A key pressed by the player or the script: F11 also switches fullscreen.
   void keyDown(const std::string& name);
+  // One fixed step's slot: input, then a game step unless the pause is up.
   void stepGame();
+  // The sound waits while the player is away or the pause is up.
+  void holdSound();
   void drawFrame();
   // Sprites and sounds made ahead (not headless): started before the window
   // opens, moved along each frame, and finished before anything past the
@@ -96,6 +109,9 @@ class App {
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<play::ProgramPause> pause_;
+  long ticks_ = 0;
+  bool soundHeld_ = false;
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;

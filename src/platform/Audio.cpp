@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace plat {
 
@@ -39,6 +40,19 @@ void SDLCALL applyRamp(int, void* stream, int len, void* udata) {
 
 void SDLCALL dropRamp(int, void* udata) { delete static_cast<Ramp*>(udata); }
 
+void SDLCALL applyLimiter(int, void* stream, int len, void* udata) {
+  static_cast<Limiter*>(udata)->process(static_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16) /
+                                                                         static_cast<Limiter*>(udata)->channels());
+}
+
+// Left and right levels (of 255) for an effect at `pan`: the side it is on
+// keeps full level and the other one fades, so the middle is as loud as ever.
+std::pair<Uint8, Uint8> panLevels(double pan, double width) {
+  const double p = std::clamp(pan, -1.0, 1.0) * width;
+  auto level = [](double g) { return static_cast<Uint8>(std::lround(255 * std::clamp(g, 0.0, 1.0))); };
+  return {level(1 - p), level(1 + p)};
+}
+
 }  // namespace
 
 Mixer::~Mixer() {
@@ -70,6 +84,14 @@ bool Mixer::open() {
   format_ = format;
   channels_ = channels;
   Mix_AllocateChannels(kChannels);
+  Limiter::Settings limits;
+  limits.makeupGain = kMakeupGain;
+  limits.ceiling = kCeiling;
+  limiter_ = std::make_unique<Limiter>(rate_, channels_, limits);
+  if (Mix_RegisterEffect(MIX_CHANNEL_POST, applyLimiter, nullptr, limiter_.get()) == 0) {
+    // Unlimited, the half-level sum would only be quiet: play it as it is.
+    limiter_.reset();
+  }
   open_ = true;
   return true;
 }
@@ -113,10 +135,14 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
   return c;
 }
 
-int Mixer::play(const std::string& name, bool looped) {
+int Mixer::play(const std::string& name, bool looped, double pan) {
   Mix_Chunk* c = chunk(name);
   const int channel = c ? Mix_PlayChannel(-1, c, looped ? -1 : 0) : -1;
-  if (channel >= 0) fading_[static_cast<size_t>(channel)] = false;
+  if (channel < 0) return channel;
+  fading_[static_cast<size_t>(channel)] = false;
+  // A channel keeps the panning of its last sound; centre (255, 255) removes it.
+  const auto [left, right] = panLevels(looped ? 0 : pan, kPanWidth);
+  if (channels_ == 2) Mix_SetPanning(channel, left, right);
   // A track joins its end to its start, so its first sample is rarely silence.
   if (channel >= 0 && looped) ramp(channel, false);
   return channel;
@@ -166,7 +192,7 @@ void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
         auto it = startedNow.find(c.name);
         if (it != startedNow.end() && Mix_Playing(it->second) && Mix_GetChunk(it->second) == chunk(c.name))
           break;
-        if (int channel = play(c.name, false); channel >= 0) startedNow[c.name] = channel;
+        if (int channel = play(c.name, false, c.pan); channel >= 0) startedNow[c.name] = channel;
         break;
       }
       case eng::SoundCommand::Kind::Loop: play(c.name, true); break;

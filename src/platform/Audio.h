@@ -10,6 +10,7 @@
 
 #include "assets/Catalogue.h"
 #include "engine/Sound.h"
+#include "platform/Limiter.h"
 #include "platform/Preparation.h"
 
 struct Mix_Chunk;
@@ -19,10 +20,16 @@ namespace plat {
 class Mixer {
  public:
   static constexpr int kChannels = 32;
-  // The device adds every voice and clips the sum: the music sits under the
-  // effects, and both leave room for a few effects at once.
+  // Voices are summed at half their level, so a crowd of effects over the
+  // music does not reach full scale before the limiter; the limiter gives the
+  // 6 dB back and holds the mix under kCeiling. Heard, the music plays at
+  // full level and effects at 88 of 128.
   static constexpr int kMusicVolume = 64;    // of MIX_MAX_VOLUME (128)
-  static constexpr int kEffectVolume = 88;
+  static constexpr int kEffectVolume = 44;
+  static constexpr double kMakeupGain = 2.0;
+  static constexpr double kCeiling = 0.88;   // of full scale, about -1.1 dBFS
+  // How far an effect at a screen edge leans: the other side keeps 1 - this.
+  static constexpr double kPanWidth = 0.6;
   // A track fades in over this when it starts, and anything stopped fades out.
   static constexpr double kRampSeconds = 0.008;
   static constexpr int kBufferFrames = 1024;  // per device buffer, about 23 ms
@@ -48,7 +55,7 @@ class Mixer {
  private:
   Mix_Chunk* chunk(const std::string& name);
   // Returns the channel, or -1.
-  int play(const std::string& name, bool looped);
+  int play(const std::string& name, bool looped, double pan = 0);
   void stop(const std::string& name);
   void ramp(int channel, bool down);
   void fadeOut(int channel);
@@ -64,6 +71,7 @@ class Mixer {
   };
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
+  std::unique_ptr<Limiter> limiter_;      // on the whole mix, on the device's thread
 };
 
 }  // namespace plat

@@ -36,20 +36,19 @@ std::string entityDump(const eng::Scene& scene) {
   list("Camera=", {cam.x, cam.y, cam.width, cam.height}, ',');
   list("\nViewport=", {vp.x, vp.y, vp.width, vp.height}, ',');
   out += '\n';
-  for (const eng::Entity* e : scene.allEntities()) {
-    if (!e->alive()) continue;
-    out += e->typeName();
-    out += ' ';
-    list("", {e->x, e->y}, ' ');
-    if (auto b = e->box()) {
-      out += ' ';
-      list("", {b->left, b->top, b->right, b->bottom}, ' ');
-    } else {
-      out += " - - - -";
-    }
-    out += '\n';
-  }
+  for (const eng::Entity* e : scene.allEntities())
+    if (e->alive()) out += entityLine(e->typeName(), e->x, e->y, e->box());
   return out;
+}
+
+std::string entityLine(const std::string& type, double x, double y, const std::optional<eng::Box>& box) {
+  std::string out = type + ' ' + formatNumber(x) + ' ' + formatNumber(y);
+  if (box) {
+    for (double v : {box->left, box->top, box->right, box->bottom}) out += ' ' + formatNumber(v);
+  } else {
+    out += " - - - -";
+  }
+  return out + '\n';
 }
 
 bool writeOut(const std::string& target, const std::string& text) {

@@ -3,6 +3,7 @@
 #include "play/RevPauseMenu.h"
 #include "versus/Bees.h"
 #include "versus/VersusField.h"
+#include "versus/WinnerBanner.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ constexpr double kBottomBonusY = 448;
 constexpr double kTopBonusX = 1380;
 constexpr double kTopBonusY = 272;
 constexpr double kPanelDepth = 0;
+// The winner's banner, in front of the panel, in the middle of the winning
+// half and clear of the rematch button.
+constexpr double kBannerX = 640;
+constexpr double kTopBannerY = 225;
+constexpr double kBottomBannerY = 495;
+constexpr double kBannerDepth = -2;
 
 }  // namespace
 
@@ -32,12 +39,25 @@ void HeadButtControler::openEndPanel() {
   if (gs().Pause == 1 && CreatePauseMenu == 0) {
     CreatePauseMenu = 1;
     scene().spawnAtDepth<RevPauseMenu>(DrawX, DrawY, kPanelDepth);
+    nameTheWinner();
   }
+}
+
+void HeadButtControler::nameTheWinner() {
+  if (winner_ == Winner::None) return;
+  const bool top = winner_ == Winner::Top;
+  scene().spawnAtDepth<WinnerBanner>(DrawX + kBannerX, DrawY + (top ? kTopBannerY : kBottomBannerY), kBannerDepth,
+                                     [top](WinnerBanner& b) { b.TopRow = top ? 1 : 0; });
 }
 
 void HeadButtControler::endMatchWhenLivesAreGone() {
   GlobalState& g = gs();
-  if ((g.P1Lives <= 0 || g.P2Lives <= 0) && g.Pause == 0) g.Pause = 1;
+  if ((g.P1Lives <= 0 || g.P2Lives <= 0) && g.Pause == 0) {
+    g.Pause = 1;
+    // Player 1 plays the top row. Both out in the same frame: nobody won.
+    if (g.P1Lives > 0) winner_ = Winner::Top;
+    else if (g.P2Lives > 0) winner_ = Winner::Bottom;
+  }
 }
 
 void HeadButtControler::sendBonusBees() {

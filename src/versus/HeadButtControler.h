@@ -19,7 +19,12 @@ class HeadButtControler : public eng::Kind<HeadButtControler, GameEntity> {
   void onDraw() override {}
 
  private:
+  enum class Winner { None, Top, Bottom };
   void openEndPanel();
+  // A banner over the winning half, with the end panel.
+  void nameTheWinner();
   void endMatchWhenLivesAreGone();
   void sendBonusBees();
+
+  Winner winner_ = Winner::None;  // known from the frame the match ends
 };

@@ -114,7 +114,7 @@ void HeadButtGoat::onTimer(int index) {
 // Once the match is over (paused), a hazard still on a goat hurts no more.
 void HeadButtGoat::onOverlap(eng::Entity& other) {
   if (!other.is<BeeHazard>() || CanScore != kCanBeHurt || gs().Pause != 0) return;
-  DeathSounds(game());
+  DeathSounds(game(), ScreenPan(*this));
   CanScore = kBrightening;
   playerLives() -= 1;
   setTimer(kHurtTimer, DeathTimer);

@@ -21,6 +21,6 @@ void HeadButt_FrameTrigger::jump() {
   if (gs().Pause != 0) return;
   HeadButtGoat* goat = Goat.get();
   if (!goat || goat->IsJumping != 0) return;
-  JumpSounds(game());
+  JumpSounds(game(), ScreenPan(*goat));
   goat->IsJumping = 1;
 }

@@ -13,6 +13,7 @@
 #include "versus/TransitionFadeHeadButt.h"
 #include "versus/VersusAutoplay.h"
 #include "versus/VersusField.h"
+#include "versus/WinnerBanner.h"
 
 void registerVersus(eng::Registry& registry) {
   registerPlay(registry);
@@ -31,6 +32,7 @@ void registerVersus(eng::Registry& registry) {
   registry.addType<BonusBeeFlying>();
   registry.addType<BeeFall>();
   registry.addType<DustCloud>();
+  registry.addType<WinnerBanner>();
 
   eng::SceneDef& scene = registry.scene(versus::kSceneName);
   scene.layouts.push_back(&versus::layOutHeadButtScene);

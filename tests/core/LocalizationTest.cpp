@@ -52,12 +52,12 @@ bool validUtf8(const std::string& s) {
   return true;
 }
 
-TEST(LanguageFiles, EachHasItsFortySixLinesFilled) {
+TEST(LanguageFiles, EachHasAllItsFortyNineLinesFilled) {
   TestWorld w;
   std::vector<std::vector<std::string>> all;
   for (const char* file : kFiles) {
     std::vector<std::string> lines = shippedLines(w, file);
-    ASSERT_EQ(lines.size(), 46u) << file;
+    ASSERT_EQ(lines.size(), 49u) << file;
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_TRUE(validUtf8(lines[i])) << file << " line " << i;
       if (i < 2) continue;
@@ -94,13 +94,14 @@ TEST(LocScript, SwitchingLanguageRefillsEveryField) {
   w.gs.Language = 2;
   LocScript(*w.game);
   std::vector<std::string> german = shippedLines(w, "DEU.ini");
-  EXPECT_EQ(fieldValues(w.gs), std::vector<std::string>(german.begin() + 2, german.end()));
+  // Lines 2 to 45 fill the fields; the pause and the winner banner read the lines after them.
+  EXPECT_EQ(fieldValues(w.gs), std::vector<std::string>(german.begin() + 2, german.begin() + 46));
   EXPECT_EQ(w.gs.LocText, german);
 
   w.gs.Language = 0;
   LocScript(*w.game);
   std::vector<std::string> english = shippedLines(w, "ENG.ini");
-  EXPECT_EQ(fieldValues(w.gs), std::vector<std::string>(english.begin() + 2, english.end()));
+  EXPECT_EQ(fieldValues(w.gs), std::vector<std::string>(english.begin() + 2, english.begin() + 46));
   EXPECT_EQ(w.gs.VelmoraBlitzTitle, english[20]);
   EXPECT_EQ(w.gs.ComingSoon, english[45]);
 }
@@ -113,7 +114,7 @@ TEST(LocScript, ShorterFileKeepsTheOldEntriesBehindItsEnd) {
   w.data.overrides["FR.ini"] = "f0\nf1\nf2\r\nf3\r\nf4\nf5\nf6\nf7\nf8\nf9\n";
   w.gs.Language = 1;
   LocScript(*w.game);
-  ASSERT_EQ(w.gs.LocText.size(), 46u);
+  ASSERT_EQ(w.gs.LocText.size(), 49u);
   EXPECT_EQ(w.gs.LocText[9], "f9");
   EXPECT_EQ(w.gs.LocText[10], english[10]);
   EXPECT_EQ(w.gs.StartButtonText, "f2");  // the CR of a CRLF line is not part of the text

@@ -33,15 +33,15 @@ TEST(Effects, EachProcedurePlaysItsSoundUnlessMuted) {
   const std::vector<Case> cases = {
       {"MenuClick", MenuClick, 0, "snd_MenuClick"},
       {"MenuClick_V2", MenuClick_V2, 0, "snd_ClickWav"},
-      {"JetPackPickup", JetPackPickup, 0, "snd_JetpackPickup"},
-      {"jump, goat", JumpSounds, 0, "snd_JumpWav"},
-      {"jump, dog", JumpSounds, 1, "snd_WhiskeyDogLand"},
-      {"jump, bike", JumpSounds, 2, "snd_BikeJump"},
-      {"jump, unknown skin", JumpSounds, 3, nullptr},
-      {"death, goat", DeathSounds, 0, "snd_DeathWav"},
-      {"death, dog", DeathSounds, 1, "snd_WhiskyDogDie"},
-      {"death, bike", DeathSounds, 2, "snd_BikeCrash"},
-      {"death, unknown skin", DeathSounds, -1, nullptr},
+      {"JetPackPickup", [](eng::Game& g) { JetPackPickup(g); }, 0, "snd_JetpackPickup"},
+      {"jump, goat", [](eng::Game& g) { JumpSounds(g); }, 0, "snd_JumpWav"},
+      {"jump, dog", [](eng::Game& g) { JumpSounds(g); }, 1, "snd_WhiskeyDogLand"},
+      {"jump, bike", [](eng::Game& g) { JumpSounds(g); }, 2, "snd_BikeJump"},
+      {"jump, unknown skin", [](eng::Game& g) { JumpSounds(g); }, 3, nullptr},
+      {"death, goat", [](eng::Game& g) { DeathSounds(g); }, 0, "snd_DeathWav"},
+      {"death, dog", [](eng::Game& g) { DeathSounds(g); }, 1, "snd_WhiskyDogDie"},
+      {"death, bike", [](eng::Game& g) { DeathSounds(g); }, 2, "snd_BikeCrash"},
+      {"death, unknown skin", [](eng::Game& g) { DeathSounds(g); }, -1, nullptr},
   };
   for (const Case& c : cases) {
     for (double mute : {0.0, 1.0}) {

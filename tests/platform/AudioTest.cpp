@@ -129,3 +129,44 @@ TEST_F(MixerTest, MusicStartsAndStopsWithoutAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// An effect at the right edge of the screen is heard from the right; the
+// music stays in the middle.
+TEST_F(MixerTest, EffectsArePannedByWhereTheyHappen) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  plat::Mixer mixer(catalogue_);
+  ASSERT_TRUE(mixer.open());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_EQ(channels, 2);
+  auto levels = [&](std::vector<eng::SoundCommand> commands) {
+    Capture capture;
+    Mix_SetPostMix(&Capture::post, &capture);
+    mixer.apply(commands);
+    const size_t wanted = static_cast<size_t>(rate * channels) / 4;
+    for (int waited = 0; capture.size() < wanted && waited < 3000; waited += 10) SDL_Delay(10);
+    Mix_SetPostMix(nullptr, nullptr);
+    mixer.apply({{Kind::StopAll, ""}});
+    SDL_Delay(100);
+    double left = 0, right = 0;
+    for (size_t i = 0; i + 1 < capture.samples.size(); i += 2) {
+      left += std::abs(capture.samples[i]);
+      right += std::abs(capture.samples[i + 1]);
+    }
+    return std::pair{left, right};
+  };
+  eng::SoundCommand jumpRight{Kind::Play, "snd_JumpWav", 1.0};
+  const auto [l1, r1] = levels({jumpRight});
+  EXPECT_GT(r1, 2 * l1);
+  eng::SoundCommand jumpLeft{Kind::Play, "snd_JumpWav", -1.0};
+  const auto [l2, r2] = levels({jumpLeft});
+  EXPECT_GT(l2, 2 * r2);
+  // The channel the right-hand jump used plays the music unpanned.
+  const auto [l3, r3] = levels({{Kind::Loop, "snd_Music"}});
+  EXPECT_NEAR(l3 / r3, 1.0, 0.05);
+}
+
+}  // namespace

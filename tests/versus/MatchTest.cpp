@@ -17,6 +17,7 @@
 #include "versus/TransitionFadeHeadButt.h"
 #include "versus/VersusField.h"
 #include "versus/VersusWorld.h"
+#include "versus/WinnerBanner.h"
 
 namespace {
 
@@ -376,6 +377,61 @@ TEST(VersusMatch, BothPlayersLosingTheirLastLifeTogetherEndTheMatchWithNoHearts)
   EXPECT_EQ(m.w.gs.Pause, 1);
   EXPECT_EQ(m.panels(), 1);
   EXPECT_FALSE(m.w.drawn().hasSprite("spr_Heart"));
+}
+
+// The last life lost on a track names the other player the winner, over
+// their half and turned to face them; a match both lose at once names nobody.
+TEST(VersusMatch, TheWinnerBannerStandsOverTheWinningHalfFacingItsPlayer) {
+  struct Case {
+    const char* what;
+    bool topLoses, bottomLoses;
+    int banners;
+    bool topWins;
+  };
+  const Case cases[] = {
+      {"the top player loses", true, false, 1, false},
+      {"the bottom player loses", false, true, 1, true},
+      {"both lose together", true, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Match m;
+    m.clearBees();
+    m.w.step();
+    m.w.gs.P1Lives = 1;
+    m.w.gs.P2Lives = 1;
+    if (c.topLoses) m.hazardUnder(*m.topLeft());
+    if (c.bottomLoses) m.hazardUnder(*m.bottomRight());
+    ASSERT_TRUE(m.w.stepUntil([&] { return m.panels() == 1; }, 10));
+    EXPECT_EQ(m.w.all<WinnerBanner>().size(), static_cast<size_t>(c.banners));
+    m.w.step(60);
+    const auto banners = m.w.all<WinnerBanner>();
+    ASSERT_EQ(banners.size(), static_cast<size_t>(c.banners));
+    if (c.banners == 0) continue;
+    EXPECT_EQ(versus::inTopHalf(banners[0]->y), c.topWins);
+    const auto words = m.w.drawn().texts("Winner!");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0]->angle, c.topWins ? 180 : 0);
+    EXPECT_EQ(versus::inTopHalf(words[0]->y), c.topWins);
+  }
+}
+
+// Only the speakers hear where: a goat on the left jumps from the left.
+TEST(VersusMatch, AJumpIsHeardFromItsGoatsSideOfTheScreen) {
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    Match m;
+    m.w.sound().keepHistory(true);
+    m.w.step();
+    m.w.sound().clearHistory();
+    m.w.tapScene(right ? kRightTapX : kLeftTapX, kBottomTapY);
+    m.w.step(2);
+    const auto& h = m.w.sound().history();
+    auto jump = std::find_if(h.begin(), h.end(), [](const eng::SoundCommand& c) { return c.name == "snd_JumpWav"; });
+    ASSERT_NE(jump, h.end());
+    EXPECT_EQ(jump->pan > 0.3, right) << jump->pan;
+    EXPECT_EQ(jump->pan < -0.3, !right) << jump->pan;
+  }
 }
 
 TEST(VersusMatch, HeartsFaceTheirPlayers) {

@@ -76,13 +76,16 @@ void jumpWav(Samples& s, int r) {  // a springy boing
   addTone(s, r, under);
 }
 
-void deathWav(Samples& s, int r) {  // a long, wobbly "meeeh" that sinks
-  Tone bleat = tone(Wave::Saw, 0.0, 0.88, 540, 330, 1.0, 0.45);
+void deathWav(Samples& s, int r) {  // a short, wobbly "meeh" that sinks
+  // Heard over the music whenever a goat is lost, so it stays brief and
+  // rounded: no buzz on top, and gone before the next jump.
+  Tone bleat = tone(Wave::Saw, 0.0, 0.5, 540, 360, 1.0, 0.2);
   bleat.attack = 0.03;
   bleat.vibratoSemitones = 0.5;
   bleat.vibratoHz = 23;
-  bleat.tremolo = 0.65;
+  bleat.tremolo = 0.4;
   bleat.tremoloHz = 23;
+  bleat.lowPassHz = 2400;
   addVoiced(s, r, bleat, {{720, 1.0}, {1750, 0.6}, {2600, 0.25}}, 4);
 }
 
@@ -239,7 +242,7 @@ void addEffectSounds(Catalogue& c) {
   c.addSound(effect("snd_MenuClick", 0.09, menuClick));
   c.addSound(effect("snd_ClickWav", 0.07, clickWav));
   c.addSound(effect("snd_JumpWav", 0.34, jumpWav));
-  c.addSound(effect("snd_DeathWav", 0.9, deathWav, 0.8, 1.5));
+  c.addSound(effect("snd_DeathWav", 0.52, deathWav, 0.5, 0.8));
   c.addSound(effect("snd_LandingWav", 0.3, landingWav));
   c.addSound(effect("snd_BonusWav", 0.45, bonusWav));
   c.addSound(effect("snd_FruitPickup", 0.32, fruitPickup));
@@ -249,9 +252,9 @@ void addEffectSounds(Catalogue& c) {
   c.addSound(effect("snd_JetpackPickup", 0.7, jetpackPickup));
   c.addSound(effect("snd_BeeHit", 0.5, beeHit));
   c.addSound(effect("snd_WhiskeyDogLand", 0.28, dogWoof, 0.8, 2.5));
-  c.addSound(effect("snd_WhiskyDogDie", 0.9, dogWhimper));
+  c.addSound(effect("snd_WhiskyDogDie", 0.9, dogWhimper, 0.6));
   c.addSound(effect("snd_BikeJump", 0.35, bikeHorn, 0.45));
-  c.addSound(effect("snd_BikeCrash", 0.9, bikeCrash, 0.8, 2));
+  c.addSound(effect("snd_BikeCrash", 0.9, bikeCrash, 0.6, 2));
 }
 
 }  // namespace assets
