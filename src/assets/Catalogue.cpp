@@ -53,6 +53,7 @@ Catalogue makeCatalogue() {
   addClassicEntitySprites(c);
   addFrontendEntitySprites(c);
   addBlitzBonusEntitySprites(c);
+  addEffectSprites(c);
   addSounds(c);
   return c;
 }

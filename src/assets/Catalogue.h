@@ -77,5 +77,7 @@ void addVersusEntitySprites(Catalogue& c);
 void addClassicEntitySprites(Catalogue& c);
 void addFrontendEntitySprites(Catalogue& c);
 void addBlitzBonusEntitySprites(Catalogue& c);
+// Pictures drawn only for show: label badges, puffs and sparks, tap hints.
+void addEffectSprites(Catalogue& c);
 
 }  // namespace assets

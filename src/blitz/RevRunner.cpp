@@ -1,6 +1,7 @@
 #include "blitz/RevRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "blitz/BlitzScene.h"
 #include "blitz/RevObstacle.h"
@@ -117,6 +118,14 @@ void RevRunner::onDraw() {
   const bool dying = IsDead == 1;
   const double turn = dying ? spin : 0;
   const Pose pose = livingPose();
+  // A dying runner tumbles at its own scale; the others squash and stretch.
+  double sx = scaleX, sy = scaleY;
+  runnerJuice(IsJumping == kOnGround || dying, IsDead, sx, sy);
+  if (dying) {
+    sx = scaleX;
+    sy = scaleY;
+  }
+  drawParticles();
   auto show = [this](const char* image) {
     if (!sprite() || sprite()->name != image) setSprite(image);
   };
@@ -125,7 +134,7 @@ void RevRunner::onDraw() {
     const FlatSkin& look = kFlatSkins[static_cast<int>(skin)];
     const char* image = dying || pose == Pose::Ground ? look.walk : pose == Pose::Air ? look.jump : look.fly;
     show(image);
-    drawSprite(image, frame(), x, y, scaleX, scaleY, turn, eng::kWhite, dying ? fade : livingOpacity());
+    drawSprite(image, frame(), x, y, sx, sy, turn, eng::kWhite, dying ? fade : livingOpacity());
     return;
   }
 
@@ -137,9 +146,10 @@ void RevRunner::onDraw() {
                      : pose == Pose::Air ? "spr_PixelBike_JumpA_128x128"
                                          : "spr_PixelBike_FlyingA_128x128";
   show(over);
-  drawSprite(under, frame(), x, y, scaleX, scaleY, turn, quadrantTint(Quad), fadein);
-  drawSprite(over, frame(), x, y, scaleX, scaleY, turn, eng::kWhite, fadein);
+  drawSprite(under, frame(), x, y, sx, sy, turn, quadrantTint(Quad), fadein);
+  drawSprite(over, frame(), x, y, sx, sy, turn, eng::kWhite, fadein);
 }
+
 
 // --- Runners that come back ---------------------------------------------------
 

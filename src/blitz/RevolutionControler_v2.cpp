@@ -1,6 +1,7 @@
 #include "blitz/RevolutionControler_v2.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "blitz/BlitzScene.h"
 #include "blitz/RevGoat_01_2J_V2.h"
@@ -31,6 +32,10 @@ constexpr double kIdle = RevRunner::kIdle;
 constexpr double kInPlay = RevRunner::kInPlay;
 // In stage 3 the score is drawn in front of everything in the scene.
 constexpr double kScoreDepth = -1;
+constexpr double kScoreScale = 1.25;
+constexpr double kPopFrames = 12, kPopGrowth = 0.35;
+// A wrapped line fills about this share of its width.
+constexpr double kWrapFill = 0.85;
 // The nearest a standing text comes to the edges of the view.
 constexpr double kTextMargin = 20;
 
@@ -142,9 +147,19 @@ void RevolutionControler_v2::onDraw() {
     drawScore();
 }
 
+// Every stage text sits on a badge, so yellow reads over the sun's glow too.
 void RevolutionControler_v2::drawLabel(double px, double py, const std::string& text, double angle,
-                                       double wrap, double sep) {
-  drawShadowedText(px, py, text, kFont, eng::kYellow, 1, angle, 3, wrap, sep);
+                                       double wrap, double sep, double scale) {
+  const double w = textWidth(kFont, text) * scale;
+  if (wrap > 0 && w > wrap) {
+    // Broken into lines of at most the wrap width.
+    const double rows = std::ceil(w / (wrap * kWrapFill));
+    const double rowH = sep > 0 ? sep : game().textMetrics().lineHeight(kFont);
+    drawBadge(px - 14, py - 2, wrap + 28, rows * rowH + (game().textMetrics().lineHeight(kFont) - rowH) + 4);
+  } else {
+    drawBadgeBehind(px, py, text, kFont, scale);
+  }
+  drawShadowedText(px, py, text, kFont, eng::kYellow, scale, angle, 3, wrap, sep);
 }
 
 // A stage-1 text stands for a moment, then slides.
@@ -189,7 +204,20 @@ void RevolutionControler_v2::drawStage2Texts() {
     drawLabel(DrawX + 400, 780, g.BonusPickupTwo, 1);
 }
 
+// The score pops a little larger each time it changes, then eases back.
 void RevolutionControler_v2::drawScore() {
   setDepth(kScoreDepth);
-  drawLabel(DrawX + 1000, DrawY + 20, play::numberText(gs().Score), 1);
+  const double score = gs().Score;
+  Effects& fx = gs().effects;
+  if (score != fx.shownScore) {
+    if (fx.shownScore >= 0) fx.scorePopFrames = kPopFrames;
+    fx.shownScore = score;
+  }
+  double scale = kScoreScale;
+  if (fx.scorePopFrames > 0) {
+    const double t = fx.scorePopFrames / kPopFrames;  // 1 at the change, down to 0
+    scale *= 1 + kPopGrowth * t * t;
+    --fx.scorePopFrames;
+  }
+  drawLabel(DrawX + 1000, DrawY + 20, play::numberText(score), 1, -1, -1, scale);
 }

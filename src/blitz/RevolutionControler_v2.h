@@ -44,5 +44,5 @@ class RevolutionControler_v2 : public eng::Kind<RevolutionControler_v2, GameEnti
   void drawScore();
   void slideStage1Text();
   void drawLabel(double px, double py, const std::string& text, double angle, double wrap = -1,
-                 double sep = -1);
+                 double sep = -1, double scale = 1);
 };

@@ -7,6 +7,7 @@ namespace classic {
 
 class BackToMenu : public eng::Kind<BackToMenu, GameEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "BackToMenu";
 
   BackToMenu() { setSprite(TypeName); }

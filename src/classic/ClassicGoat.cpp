@@ -74,7 +74,15 @@ void ClassicGoat::drawLook(Look look, double px, double py) {
 
   const int fixedFrame = looks().jumpFrame;
   const int f = look == Look::Jump && fixedFrame >= 0 ? fixedFrame : frame();
-  drawSprite(image, f, px, py, scaleX, scaleY, angle, tint, alpha);
+  // Drawing only: jumps squash and stretch with dust, a fall shakes the picture.
+  double sx = scaleX, sy = scaleY;
+  runnerJuice(IsJumping == 0 || IsDead == 1, IsDead, sx, sy);
+  if (IsDead == 1) {
+    sx = scaleX;
+    sy = scaleY;
+  }
+  drawParticles();
+  drawSprite(image, f, px, py, sx, sy, angle, tint, alpha);
 }
 
 // Only where the goat is drawn slides; its own x, which touches things,

@@ -36,6 +36,7 @@ const Controller::Row& Controller::topRow() { return kTopRow; }
 const Controller::Row& Controller::bottomRow() { return kBottomRow; }
 
 void Controller::onDraw() {
+  drawSideFrames();
   if (gs().Pause != 0) return;
   // One roll serves both rows this frame.
   BonusSpawn = rng().wholeFrom1To(100);
@@ -76,8 +77,32 @@ void Controller::onTimer(int index) {
 
 void Controller::drawScoreLine() {
   constexpr double kScale = 1.5;
-  drawText(500, 20, withLineBreaks(gs().ScoreText + scoreText(gs().Score)), "font_Oswald_Germ_Classic",
-           eng::kBlack, kScale);
+  constexpr const char* kFont = "font_Oswald_Germ_Classic";
+  constexpr eng::Color kPaper = 0xE4F8FF;  // the cream of the game-over tags
+  const std::string line = withLineBreaks(gs().ScoreText + scoreText(gs().Score));
+  drawBadgeBehind(500, 20, line, kFont, kScale, 0.75, kPaper);
+  drawText(500, 20, line, kFont, eng::kBlack, kScale);
+}
+
+// A wide screen shows the picture between two carved wooden side frames
+// instead of black bars. They are drawn on the screen, outside the picture;
+// touches map onto the picture as before.
+void Controller::drawSideFrames() const {
+  const eng::Viewport v = scene().viewport();
+  if (v.x < 1) return;
+  const eng::SpriteDef* frame = game().sprites().find("ClassicSideFrame");
+  if (!frame) return;
+  auto side = [&](double x, double sx) {
+    eng::DrawCmd c;
+    c.sprite = frame;
+    c.screenSpace = true;
+    c.x = x;
+    c.scaleX = sx * v.x / frame->width;
+    c.scaleY = eng::kScreenHeight / frame->height;
+    drawList().add(c);
+  };
+  side(0, 1);
+  side(eng::kScreenWidth, -1);
 }
 
 }  // namespace classic

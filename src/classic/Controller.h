@@ -36,6 +36,7 @@ class Controller : public eng::Kind<Controller, GameEntity> {
  private:
   void spawnAlong(const Row& row);
   void drawScoreLine();
+  void drawSideFrames() const;
 };
 
 }  // namespace classic

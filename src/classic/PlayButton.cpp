@@ -10,6 +10,8 @@ constexpr const char* kLabelFont = "fnt_BogusFlow_34";
 constexpr double kBoardWrap = 300;
 constexpr double kScoreTilt = 12;
 constexpr double kShadowOffset = 5;
+// A soft shadow: at full strength the offset copy reads as a second print.
+constexpr double kShadowOpacity = 0.18;
 }  // namespace
 
 PlayButton::PlayButton() { setSprite("PlayButton"); }
@@ -40,7 +42,7 @@ void PlayButton::drawLabel() {
   const LabelPlace p = startLabelPlace(gs().Language);
   const std::string label = withLineBreaks(gs().StartButtonText);
   drawStretchedText(p.x + kShadowOffset, p.y + kShadowOffset, label, kLabelFont, eng::kBlack, p.scaleX,
-                    p.scaleY);
+                    p.scaleY, -1, kShadowOpacity);
   drawStretchedText(p.x, p.y, label, kLabelFont, eng::kWhite, p.scaleX, p.scaleY);
 }
 

@@ -10,6 +10,7 @@ namespace classic {
 
 class PressedButton : public eng::Kind<PressedButton, GameEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "PressedButton";
   void onPress(const eng::Touch& t) override { pressedBy_.insert(t.finger); }
   void onRelease(const eng::Touch& t) override {

@@ -20,4 +20,25 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   void playEffect(const std::string& name) const {
     if (gs().SoundMute == 0) sound().play(name, ScreenPan(*this));
   }
+  // A dark rounded badge behind a label, so it reads on a bright sky or a
+  // sun's glow alike. Drawing only.
+  void drawBadge(double left, double top, double width, double height, double opacity = kBadgeOpacity,
+                 eng::Color color = kBadgeColor) const;
+  // The badge of a one-line text drawn at (px, py) from its top left.
+  void drawBadgeBehind(double px, double py, const std::string& text, const std::string& font,
+                       double scale = 1, double opacity = kBadgeOpacity, eng::Color color = kBadgeColor) const;
+
+  // A tap zone's hint: for about a second after `live` turns true, its box
+  // shows a soft tint and a tapping finger, then fades. Drawing only.
+  void drawTapHint(bool live, double flipFinger = 1) const;
+  // Drawing only, for a runner's picture: a take-off stretches it and a
+  // landing squashes it, with dust at its feet; a loss (a rise of `lossMark`)
+  // shakes the whole picture with a red flash. `up` is -1 for a runner that
+  // hangs upside down, `drift` the way its ground scrolls. Scales sx and sy.
+  void runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up = 1, double drift = -1) const;
+  // Draws this entity's own puffs and sparks and ages them by a frame.
+  void drawParticles() const;
+
+  static constexpr double kBadgeOpacity = 0.42;
+  static constexpr eng::Color kBadgeColor = 0x1A2638;
 };

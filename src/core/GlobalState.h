@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Effects.h"
+
 // Every value that more than one entity or scene needs. Field names are the
 // game's own; all numbers are doubles. One instance lives for the whole run.
 struct GlobalState {
@@ -131,6 +133,9 @@ struct GlobalState {
 
   // The font that text drawing falls back to; start-up and the main menu set it.
   std::string CurrentFont;
+
+  // Drawing only, never a rule: see Effects.
+  Effects effects;
 
   // The six play fields that Classic's scene start, the legacy title screen
   // and the main menu set back: Pause, CurrentSpeed, the hole locks, Score, Bonus.

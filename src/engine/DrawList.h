@@ -43,7 +43,23 @@ struct DrawCmd {
 
 class DrawList {
  public:
-  void clear() { cmds_.clear(); }
+  void clear() {
+    cmds_.clear();
+    front_.clear();
+    shiftX_ = shiftY_ = 0;
+  }
+  // Drawn after every other command of the frame, whatever its entity's depth:
+  // hints that must lie over the whole play field.
+  void addInFront(DrawCmd c) { front_.push_back(std::move(c)); }
+  const std::vector<DrawCmd>& inFront() const { return front_; }
+  // Moves the whole picture of this frame by (dx, dy) screen pixels, as a
+  // shake does. Touches still map as if it stood still.
+  void shiftPicture(double dx, double dy) {
+    shiftX_ = dx;
+    shiftY_ = dy;
+  }
+  double shiftX() const { return shiftX_; }
+  double shiftY() const { return shiftY_; }
   void add(DrawCmd c) { cmds_.push_back(std::move(c)); }
   const std::vector<DrawCmd>& cmds() const { return cmds_; }
 
@@ -65,6 +81,8 @@ class DrawList {
 
  private:
   std::vector<DrawCmd> cmds_;
+  std::vector<DrawCmd> front_;
+  double shiftX_ = 0, shiftY_ = 0;
 };
 
 // Text measurement in a named font; the platform supplies the real one.

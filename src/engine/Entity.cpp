@@ -72,9 +72,33 @@ void Entity::destroy() {
 
 DrawList& Entity::drawList() const { return game_->drawList(); }
 
+namespace {
+constexpr double kPressDrop = 3;
+constexpr double kPressShade = 0.85;
+
+Color shaded(Color c, double k) {
+  auto ch = [&](int shift) { return static_cast<Color>(((c >> shift) & 0xFF) * k) << shift; };
+  return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+}  // namespace
+
 void Entity::drawSelf() const {
   if (!sprite_) return;
+  if (showsPress() && heldDown()) {
+    drawSprite(sprite_->name, frame(), x, y + kPressDrop, scaleX, scaleY, angle, shaded(tint, kPressShade), alpha);
+    return;
+  }
   drawSprite(sprite_->name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+}
+
+bool Entity::heldDown() const {
+  for (const auto& [finger, f] : game_->fingers()) {
+    double downX = 0, downY = 0, nowX = 0, nowY = 0;
+    scene().screenToScene(f.downX, f.downY, downX, downY);
+    scene().screenToScene(f.x, f.y, nowX, nowY);
+    if (containsPoint(downX, downY) && containsPoint(nowX, nowY)) return true;
+  }
+  return false;
 }
 
 void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,
@@ -86,7 +110,7 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
   c.sprite = s;
   c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
   c.x = px;
-  c.y = py;
+  c.y = py + drawnShiftY();
   c.scaleX = sx;
   c.scaleY = sy;
   c.angle = ang;
@@ -98,12 +122,13 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
 void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,
                       double scale, double ang, double wrap, double sep, HAlign ha, VAlign va,
                       double opacity) const {
-  drawList().add(textCmd(px, py, text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
+  drawList().add(textCmd(px, py + drawnShiftY(), text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
 }
 
 void Entity::drawStretchedText(double px, double py, const std::string& text, const std::string& font,
-                               Color color, double sx, double sy, double wrap) const {
-  drawList().add(textCmd(px, py, text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, 1));
+                               Color color, double sx, double sy, double wrap, double opacity) const {
+  drawList().add(
+      textCmd(px, py + drawnShiftY(), text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, opacity));
 }
 
 DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
@@ -139,9 +164,9 @@ void Entity::drawRect(double x1, double y1, double x2, double y2, Color color, d
   DrawCmd c;
   c.kind = DrawCmd::Kind::Rect;
   c.x = x1;
-  c.y = y1;
+  c.y = y1 + drawnShiftY();
   c.x2 = x2;
-  c.y2 = y2;
+  c.y2 = y2 + drawnShiftY();
   c.color = color;
   c.alpha = opacity;
   c.outline = outline;

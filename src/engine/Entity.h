@@ -108,7 +108,14 @@ class Entity {
   // --- Drawing helpers ----------------------------------------------------
   DrawList& drawList() const;
   // Draw this entity's sprite at its frame, position, scale, angle, tint and opacity.
+  // A button shows itself pressed (a little lower and darker) while a finger
+  // that went down on it is still on it.
   void drawSelf() const;
+  virtual bool showsPress() const { return false; }
+  // How far below its place the entity's picture is drawn this frame: an
+  // eased slide shows ahead of the steady motion of the position itself.
+  virtual double drawnShiftY() const { return 0; }
+  bool heldDown() const;
   void drawSprite(std::string_view name, int frame, double px, double py, double sx = 1, double sy = 1,
                   double ang = 0, Color tintColor = kWhite, double opacity = 1) const;
   void drawText(double px, double py, const std::string& text, const std::string& font,
@@ -117,7 +124,7 @@ class Entity {
                 double opacity = 1) const;
   // A text stretched by different horizontal and vertical scales.
   void drawStretchedText(double px, double py, const std::string& text, const std::string& font, Color color,
-                         double sx, double sy, double wrap = -1) const;
+                         double sx, double sy, double wrap = -1, double opacity = 1) const;
   // A label as the game draws them: black copy offset right and down, then the text.
   void drawShadowedText(double px, double py, const std::string& text, const std::string& font,
                         Color color = kWhite, double scale = 1, double ang = 0, double offset = 3,

@@ -62,6 +62,7 @@ class ThreeSignMenuAudioCustomize : public eng::Kind<ThreeSignMenuAudioCustomize
 // Something that stands in a slot of the current board of its catalogue.
 class CatalogueEntry : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   static constexpr double kSlotDx = 10;
   static constexpr double kTopSlot = -630, kMiddleSlot = -418, kBottomSlot = -205;
 
@@ -125,6 +126,7 @@ class LevelsCustomizeScroll : public eng::Kind<LevelsCustomizeScroll, PageBar> {
 // A page arrow turns its catalogue's page. Not guarded by the click lock.
 class PageArrow : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   static constexpr double kBarDx = 140;
   static constexpr double kUpDy = -385, kDownDy = -180;
 

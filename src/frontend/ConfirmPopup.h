@@ -11,6 +11,8 @@ class PricedCard;
 
 class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
  public:
+  // Slides in easing out; its position keeps the steady pace.
+  double drawnShiftY() const override { return frontend::easedSlideShift(y, ystart, kRestY); }
   static constexpr const char* TypeName = "ConfirmPopup";
   // "0" stands for no text: the notice has no item on offer.
   static constexpr const char* kNone = "0";
@@ -36,6 +38,7 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
 
 class PopUpButton : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   void onUpdate() override;
 };
 

@@ -36,8 +36,29 @@ bool FrontEntity::followHost(const eng::Entity* host, double dy) {
     return false;
   }
   y = host->y + dy;
+  gs().effects.follow(id(), host->id());
   return true;
 }
+
+// Drawn where its host is drawn: a sign rides its board's eased slide.
+double FrontEntity::drawnShiftY() const {
+  const std::uint64_t host = gs().effects.hostOf(id());
+  if (host == 0) return 0;
+  const eng::Entity* h = scene().find(host);
+  return h && h->alive() ? h->drawnShiftY() : 0;
+}
+
+// How far ahead of a steady slide from `from` to `to` its eased picture is:
+// quick at first, settling gently onto the resting line.
+double easedSlideShift(double y, double from, double to) {
+  const double span = to - from;
+  if (span <= 0 || y >= to) return 0;
+  const double p = std::clamp((y - from) / span, 0.0, 1.0);
+  const double eased = 1 - (1 - p) * (1 - p) * (1 - p);
+  return (eased - p) * span;
+}
+
+double DropBoard::drawnShiftY() const { return easedSlideShift(y, ystart, kRestY); }
 
 void DropBoard::onUpdate() {
   if (y < kRestY)
@@ -77,9 +98,11 @@ void FrontEntity::drawCentred(const std::string& name, int frame, double cx, dou
              cy + (s->originY - s->height / 2.0) * scale, scale, scale);
 }
 
+// The veil covers the view wherever the popup over it is drawn.
 void FrontEntity::drawVeil() const {
   const eng::Camera& cam = scene().shownCamera();
-  drawRect(cam.x, cam.y, cam.x + cam.width, cam.y + cam.height, eng::kDarkGrey, kVeilOpacity);
+  const double shift = drawnShiftY();
+  drawRect(cam.x, cam.y - shift, cam.x + cam.width, cam.y + cam.height - shift, eng::kDarkGrey, kVeilOpacity);
 }
 
 double FrontEntity::lineHeight(const std::string& font) const {

@@ -44,7 +44,13 @@ bool menuOpen(const eng::Scene& scene) {
   return control && control->CreateMenu == 1;
 }
 
+// How far ahead of a steady slide from `from` to `to` its eased picture is.
+double easedSlideShift(double y, double from, double to);
+
 class FrontEntity : public GameEntity {
+ public:
+  double drawnShiftY() const override;
+
  protected:
   // A guarded control acts only while the lock is free, and takes it first.
   bool takeClick() const;
@@ -88,6 +94,7 @@ class DropBoard : public FrontEntity {
   static constexpr double kRestY = 660;
   static constexpr double kDropStep = 25;
   void onUpdate() override;
+  double drawnShiftY() const override;
 
  protected:
   virtual bool stillOpen() const = 0;

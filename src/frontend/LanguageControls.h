@@ -9,6 +9,7 @@ namespace frontend {
 // after the menu has become usable.
 class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "LanguageButton";
   static constexpr double kFirstDelaySeconds = 1;
   static constexpr double kReadySeconds = 0.2;
@@ -27,6 +28,7 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
 // A flag switches every text to its language at once.
 class LanguageFlag : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
 

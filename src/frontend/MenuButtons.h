@@ -10,6 +10,7 @@ namespace frontend {
 // A wooden sign with a label that fits it in every language.
 class SignButton : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   // Label room on the sign, left and right of it.
   static constexpr double kMargin = 24;
   // Labels never shrink below this.

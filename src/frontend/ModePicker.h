@@ -22,6 +22,7 @@ class ThreeSignMenu : public eng::Kind<ThreeSignMenu, DropBoard> {
 // A mode sign: title, description and icon; a press enters its mode.
 class ModeSign : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   static constexpr double kBoardDx = 10;
 
   ModeSign() { setSprite("img_WideSign"); }

@@ -9,6 +9,7 @@ namespace frontend {
 // A two-state switch: frame 0 while its field is 0, frame 1 while it is 1.
 class ToggleSwitch : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   void onDraw() override;
 
  protected:
@@ -48,6 +49,7 @@ class ScoreReport : public eng::Kind<ScoreReport, ToggleSwitch> {
 // Sign in or out of the game services; its look follows the sign-in status.
 class GoogleOptionsSignIn : public eng::Kind<GoogleOptionsSignIn, FrontEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "GoogleOptionsSignIn";
   GoogleOptionsSignIn() { setSprite("spr_GoogleButton_Small"); }
   void onCreate() override { followStatus(); }
@@ -62,6 +64,7 @@ class GoogleOptionsSignIn : public eng::Kind<GoogleOptionsSignIn, FrontEntity> {
 // The online leaderboard; switched off (and shown so) while RecordScore is 1.
 class Leaderboard : public eng::Kind<Leaderboard, FrontEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "Leaderboard";
   Leaderboard() { setSprite("img_Leaderboard"); }
   void onPress(const eng::Touch& touch) override;
@@ -74,6 +77,7 @@ class Leaderboard : public eng::Kind<Leaderboard, FrontEntity> {
 // Legacy title screen: to the options screen.
 class Options : public eng::Kind<Options, FrontEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "Options";
   Options() { setSprite("img_LegacyOptions"); }
   void onPress(const eng::Touch& touch) override;

@@ -57,10 +57,24 @@ void RevMenuGoat::wrapAround() {
   if (y < -100) y = 800;
 }
 
-// The walk cycle faces right; walking left shows it mirrored.
+// The walk cycle faces right; walking left shows it mirrored. Behind a sign
+// or board the goat fades away instead of peeking out around its edges.
 void RevMenuGoat::onDraw() {
   scaleX = WalkDirection == 0 ? -1 : 1;
-  drawSelf();
+  const double target = behindSomething() ? 0 : 1;
+  shownOpacity_ += (target - shownOpacity_) * kFadeRate;
+  if (shownOpacity_ < 0.01) return;
+  drawSprite(sprite()->name, frame(), x, y, scaleX, scaleY, angle, tint, alpha * shownOpacity_);
+}
+
+bool RevMenuGoat::behindSomething() const {
+  const auto mine = box();
+  if (!mine) return false;
+  for (const eng::Entity* e : scene().allEntities()) {
+    if (e == this || !e->visible || !e->sprite() || e->depth() >= depth()) continue;
+    if (const auto other = e->box(); other && other->overlaps(*mine)) return true;
+  }
+  return false;
 }
 
 }  // namespace frontend

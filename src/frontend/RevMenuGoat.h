@@ -27,6 +27,11 @@ class RevMenuGoat : public eng::Kind<RevMenuGoat, FrontEntity> {
   void chooseDirection();
   void walk();
   void wrapAround();
+  bool behindSomething() const;
+
+  // Drawing only: eases toward hidden while something in front covers the goat.
+  static constexpr double kFadeRate = 0.2;
+  double shownOpacity_ = 1;
 };
 
 }  // namespace frontend

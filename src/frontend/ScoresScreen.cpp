@@ -6,6 +6,7 @@ namespace frontend {
 
 namespace {
 constexpr double kTitleDy = 25;
+constexpr double kSignWidth = 250, kSignOriginX = 45, kTitleMargin = 20, kTitleMinScale = 0.6;
 constexpr const char* kScoreFont = "font_Oswald_Germ";
 constexpr double kScoreDx = 175, kScoreDy = 40, kScoreScale = 2;
 }  // namespace
@@ -20,9 +21,12 @@ void ScoreModeSign::onPress(const eng::Touch&) {
   spawnBoard();
 }
 
+// The title sits in the middle of the sign's face whatever its length.
 void ScoreModeSign::onDraw() {
   drawSelf();
-  drawLabel(x + titleDx(), y + kTitleDy, title(), CreateMenu == 1 ? eng::kYellow : eng::kWhite);
+  const double left = x - kSignOriginX + kTitleMargin;
+  drawFittedLabel(title(), left, y + kTitleDy, kSignWidth - 2 * kTitleMargin, kTitleMinScale,
+                  CreateMenu == 1 ? eng::kYellow : eng::kWhite);
 }
 
 void BlitzHighScores::closeOther() {
@@ -37,18 +41,6 @@ void ClassicHighScores::closeOther() {
 }
 void ClassicHighScores::spawnBoard() {
   scene().spawnAtDepth<ThreeSignMenuClassicHS>(kBoardX, kBoardStartY, kBoardDepth);
-}
-
-// The Classic title is longer in some languages and starts further left.
-double ClassicHighScores::titleDx() const {
-  switch (static_cast<int>(gs().Language)) {
-    case 1:
-      return -5;
-    case 2:
-      return 0;
-    default:
-      return 40;
-  }
 }
 
 void ThreeSignMenuBlitzHS::onCreate() { spawnEntries<Blitz_HS1, BlitzHS2, BlitzHS3>(); }

@@ -9,6 +9,7 @@ namespace frontend {
 
 class ScoreModeSign : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   static constexpr double kBoardX = 420, kBoardStartY = -10;
 
   ScoreModeSign() { setSprite("img_ScoreModeSign"); }
@@ -22,7 +23,6 @@ class ScoreModeSign : public FrontEntity {
   virtual void closeOther() = 0;
   virtual void spawnBoard() = 0;
   virtual const std::string& title() const = 0;
-  virtual double titleDx() const = 0;
 };
 
 class BlitzHighScores : public eng::Kind<BlitzHighScores, ScoreModeSign> {
@@ -33,7 +33,6 @@ class BlitzHighScores : public eng::Kind<BlitzHighScores, ScoreModeSign> {
   void closeOther() override;
   void spawnBoard() override;
   const std::string& title() const override { return gs().VelmoraBlitzTitle; }
-  double titleDx() const override { return 80; }
 };
 
 class ClassicHighScores : public eng::Kind<ClassicHighScores, ScoreModeSign> {
@@ -44,7 +43,6 @@ class ClassicHighScores : public eng::Kind<ClassicHighScores, ScoreModeSign> {
   void closeOther() override;
   void spawnBoard() override;
   const std::string& title() const override { return gs().VelmoraClassicTitle; }
-  double titleDx() const override;
 };
 
 // A board with three signs; it goes when its mode sign is closed.
@@ -147,6 +145,7 @@ class ClassicHS3 : public eng::Kind<ClassicHS3, BoardLabel<ThreeSignMenuClassicH
 // Opens the platform's achievements screen (or starts sign-in first).
 class ViewAchievements : public eng::Kind<ViewAchievements, FrontEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "ViewAchievements";
   ViewAchievements() { setSprite("img_ViewAchievements"); }
   void onPress(const eng::Touch& touch) override;

@@ -7,6 +7,8 @@ namespace frontend {
 
 class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
  public:
+  // Slides in easing out; its position keeps the steady pace.
+  double drawnShiftY() const override { return frontend::easedSlideShift(y, ystart, kRestY); }
   static constexpr const char* TypeName = "GoogleSignInPopup";
   static constexpr double kRestY = 576;
   static constexpr double kSlideStep = 20;
@@ -24,6 +26,7 @@ class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
 // A button of the question: rides on it, keeping its x, and goes with it.
 class PromptButton : public FrontEntity {
  public:
+  bool showsPress() const override { return true; }
   void onUpdate() override;
 
  protected:

@@ -25,6 +25,8 @@ class ZandrelIntro : public eng::Kind<ZandrelIntro, FrontEntity> {
 // brings up the sign-in question if that was never answered.
 class ZandrelSign : public eng::Kind<ZandrelSign, FrontEntity> {
  public:
+  // Slides in easing out; its position keeps the steady pace.
+  double drawnShiftY() const override { return frontend::easedSlideShift(y, ystart, kRestY); }
   static constexpr const char* TypeName = "ZandrelSign";
   static constexpr double kRestY = 590;
   static constexpr double kDropStep = 25;

@@ -13,16 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Stand-ins for the game's own faces, all from Debian's font packages:
-// a condensed bold sans for the Oswald family, Comic Neue for the comic and
-// handwritten ones, a plain bold sans for the services' button.
-const char* const kCondensedBold[] = {"DejaVuSansCondensed-Bold.ttf", "LiberationSansNarrow-Bold.ttf",
-                                      "LiberationSans-Bold.ttf", "DejaVuSans-Bold.ttf"};
-const char* const kComicBold[] = {"ComicNeue-Bold.otf", "ComicNeue_Bold.otf", "DejaVuSans-Bold.ttf"};
-const char* const kComicRegular[] = {"ComicNeue-Regular.otf", "ComicNeue_Regular.otf", "DejaVuSans.ttf"};
-const char* const kComicBoldItalic[] = {"ComicNeue-BoldItalic.otf", "ComicNeue-Bold.otf",
-                                        "DejaVuSans-BoldOblique.ttf"};
-const char* const kPlainBold[] = {"LiberationSans-Bold.ttf", "DejaVuSans-Bold.ttf"};
+// One display family for every title, sign, score and button (Comic Neue
+// Bold), and its regular weight for small print. The game's font names stay
+// as they are; only the files behind them are chosen here.
+const char* const kDisplay[] = {"ComicNeue-Bold.otf", "ComicNeue_Bold.otf", "DejaVuSans-Bold.ttf"};
+const char* const kSmallPrint[] = {"ComicNeue-Regular.otf", "ComicNeue_Regular.otf", "DejaVuSans.ttf"};
 
 // Used when none of a font's own files is installed.
 const char* const kFallbacks[] = {"DejaVuSans.ttf", "LiberationSans-Regular.ttf", "DejaVuSans-Bold.ttf"};
@@ -36,17 +31,17 @@ std::vector<const char*> files(const char* const (&list)[N]) {
 
 const std::vector<FontSpec>& fontTable() {
   static const std::vector<FontSpec> table = {
-      {"font_Oswald_Germ", files(kCondensedBold), 36},
-      {"font_Oswald_Germ_Classic", files(kCondensedBold), 26},
-      {"font_Oswald_Germ_Score", files(kCondensedBold), 80},
-      {"font_Oswald_Germ_SpecialThanks", files(kCondensedBold), 28},
-      {"fnt_SignUI_A", files(kComicBold), 40},
-      {"font_ComixSans", files(kComicBold), 20},
-      {"font_ComixSans_Classic", files(kComicBold), 40},
-      {"font_SegoePrint", files(kComicRegular), 24},
-      {"fnt_BogusFlow_34", files(kComicBoldItalic), 34},
-      {"fnt_Google", files(kPlainBold), 28},
-      {"font_Title", files(kComicBold), 64},
+      {"font_Oswald_Germ", files(kDisplay), 36},
+      {"font_Oswald_Germ_Classic", files(kDisplay), 26},
+      {"font_Oswald_Germ_Score", files(kDisplay), 80},
+      {"font_Oswald_Germ_SpecialThanks", files(kDisplay), 28},
+      {"fnt_SignUI_A", files(kDisplay), 40},
+      {"font_ComixSans", files(kDisplay), 20},
+      {"font_ComixSans_Classic", files(kDisplay), 40},
+      {"font_SegoePrint", files(kSmallPrint), 24},
+      {"fnt_BogusFlow_34", files(kDisplay), 34},
+      {"fnt_Google", files(kDisplay), 28},
+      {"font_Title", files(kDisplay), 64},
   };
   return table;
 }

@@ -126,10 +126,22 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   const bool viewFillsScreen = view.viewport.x <= 0 && view.viewport.y <= 0 &&
                                view.viewport.x + view.viewport.width >= eng::kScreenWidth &&
                                view.viewport.y + view.viewport.height >= eng::kScreenHeight;
-  const Mapping screen{0, 0, 1, 1};
+  // A shake moves everything drawn, the overlay with it, and zooms in just
+  // enough that no edge of the picture comes into view.
+  Mapping screen{0, 0, 1, 1};
+  if (const double dx = list.shiftX(), dy = list.shiftY(); dx != 0 || dy != 0) {
+    const double cx = eng::kScreenWidth / 2.0, cy = eng::kScreenHeight / 2.0;
+    const double zoom = 1 + 2 * std::max(std::abs(dx) / eng::kScreenWidth, std::abs(dy) / eng::kScreenHeight) + 0.004;
+    for (Mapping* m : {&scene, &screen}) {
+      m->offX = cx + (m->offX - cx) * zoom + dx;
+      m->offY = cy + (m->offY - cy) * zoom + dy;
+      m->scaleX *= zoom;
+      m->scaleY *= zoom;
+    }
+  }
 
-  auto run = [&](const eng::DrawList& l) {
-    for (const auto& c : l.cmds()) {
+  auto run = [&](const std::vector<eng::DrawCmd>& cmds) {
+    for (const auto& c : cmds) {
       const Mapping& m = c.screenSpace ? screen : scene;
       setClip(!c.screenSpace && !viewFillsScreen);
       switch (c.kind) {
@@ -139,8 +151,9 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
       }
     }
   };
-  run(list);
-  if (overlay) run(*overlay);
+  run(list.cmds());
+  run(list.inFront());
+  if (overlay) run(overlay->cmds());
   setClip(false);
 }
 

@@ -5,6 +5,7 @@
 // after a short delay, so the press that opened a screen cannot leave it.
 class BackToMainMenu : public eng::Kind<BackToMainMenu, GameEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "BackToMainMenu";
 
   double CanClick = 0;

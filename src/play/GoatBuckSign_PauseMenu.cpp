@@ -1,5 +1,7 @@
 #include "play/GoatBuckSign_PauseMenu.h"
 
+#include <cmath>
+
 #include "play/Labels.h"
 
 namespace {
@@ -10,6 +12,11 @@ constexpr double kTextX = 30;
 constexpr double kAwardRestY = 100;
 constexpr double kTotalY = 130;
 constexpr double kShadow = 3;
+// When the award lands: the total pops and the coin throws out sparks.
+constexpr double kPopFrames = 16, kPopGrowth = 0.45;
+constexpr double kCoinDx = 210, kCoinDy = 94;
+constexpr int kSparks = 14;
+constexpr eng::Color kGold = 0x3AC8FF;
 }  // namespace
 
 GoatBuckSign_PauseMenu::GoatBuckSign_PauseMenu() { setSprite("GoatBuckSign_PauseMenu"); }
@@ -26,9 +33,34 @@ void GoatBuckSign_PauseMenu::onUpdate() {
 
 void GoatBuckSign_PauseMenu::onDraw() {
   drawSelf();
-  drawShadowedText(x + kTextX, y + kAwardRestY - YDrop, "+ " + play::numberText(AddAmount),
+  drawShadowedText(x + kTextX, y + kAwardRestY - easedDrop(), "+ " + play::numberText(AddAmount),
                    "font_Oswald_Germ", eng::kBrightGreen, 1, 0, kShadow);
-  const double total = YDrop == Landed ? gs().GoatBucks : OldAmount;
-  drawShadowedText(x + kTextX, y + kTotalY, play::numberText(total), "font_Oswald_Germ", eng::kWhite, 1, 0,
-                   kShadow);
+  const bool landed = YDrop == Landed;
+  const double total = landed ? gs().GoatBucks : OldAmount;
+  drawShadowedText(x + kTextX, y + kTotalY, play::numberText(total), "font_Oswald_Germ", eng::kWhite,
+                   landingPop(landed), 0, kShadow);
+  drawParticles();
+}
+
+// The award falls at a steady pace; it is drawn falling faster and faster,
+// as a dropped coin does, and bounces where the pace would have it.
+double GoatBuckSign_PauseMenu::easedDrop() const {
+  constexpr double kTop = 225, kBottom = kLowestDrop - kDropStep;
+  if (YDrop >= kTop || YDrop <= kBottom) return YDrop;
+  const double p = (kTop - YDrop) / (kTop - kBottom);
+  return kTop - p * p * (kTop - kBottom);
+}
+
+// Drawing only: 1, or a little more for a moment after the award lands.
+double GoatBuckSign_PauseMenu::landingPop(bool landed) const {
+  Effects& fx = gs().effects;
+  BodyLook& look = fx.body(id(), landed ? 1 : 0, 0);
+  if (landed && look.lastJump == 0) {
+    look.squashFrames = kPopFrames;
+    if (AddAmount > 0) fx.burst(id(), x + kCoinDx, y + kCoinDy, kSparks, kGold);
+  }
+  look.lastJump = landed ? 1 : 0;
+  if (look.squashFrames <= 0) return 1;
+  const double t = look.squashFrames-- / kPopFrames;
+  return 1 + kPopGrowth * std::sin(t * 3.14159265);
 }

@@ -17,4 +17,8 @@ class GoatBuckSign_PauseMenu : public eng::Kind<GoatBuckSign_PauseMenu, GameEnti
   GoatBuckSign_PauseMenu();
   void onUpdate() override;
   void onDraw() override;
+
+ private:
+  double landingPop(bool landed) const;
+  double easedDrop() const;
 };

@@ -11,6 +11,7 @@ class PlusOne : public eng::Kind<PlusOne, GameEntity> {
   PlusOne();
   void onCreate() override;
   void onTimer(int index) override;
+  void onDraw() override;
 
   // Spawns one at (x, y) at the type's default depth.
   static PlusOne& spawnAt(eng::Scene& scene, double x, double y);

@@ -5,6 +5,7 @@
 // (Versus). It goes with the panel.
 class RevModePlayAgain : public eng::Kind<RevModePlayAgain, GameEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "RevModePlayAgain";
 
   RevModePlayAgain();

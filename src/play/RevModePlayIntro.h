@@ -5,6 +5,7 @@
 // after the panel opens, so a tap meant for the run does not hit it.
 class RevModePlayIntro : public eng::Kind<RevModePlayIntro, GameEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "RevModePlayIntro";
 
   double Enabled = 0;

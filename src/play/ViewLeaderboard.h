@@ -4,6 +4,7 @@
 // Opens the platform's leaderboards, or asks the player to sign in first.
 class ViewLeaderboard : public eng::Kind<ViewLeaderboard, GameEntity> {
  public:
+  bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "ViewLeaderboard";
 
   ViewLeaderboard();

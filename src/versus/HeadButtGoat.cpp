@@ -121,9 +121,17 @@ void HeadButtGoat::onOverlap(eng::Entity& other) {
   fadein = 0;
 }
 
-void HeadButtGoat::onDraw() { drawSkin(); }
+// A lost life shakes the picture; jumps squash and stretch, with dust where
+// the goat leaves and meets its track.
+void HeadButtGoat::onDraw() {
+  double sx = scaleX, sy = scaleY;
+  const double drift = towardsMiddle() > 0 ? 1 : -1;  // the top track runs right
+  runnerJuice(IsJumping == kOnTrack, -playerLives(), sx, sy, -towardsMiddle(), drift);
+  drawParticles();
+  drawSkin(sx, sy);
+}
 
-void HeadButtGoat::drawSkin() {
+void HeadButtGoat::drawSkin(double sx, double sy) {
   const int skin = static_cast<int>(gs().GoatSkin);
   if (skin < 0 || skin > 2 || gs().GoatSkin != skin) return;
   const Skin& look = kSkins[skin];
@@ -135,7 +143,7 @@ void HeadButtGoat::drawSkin() {
   if (const char* tinted = jumping ? look.jumpTinted : look.runTinted) {
     const int q = static_cast<int>(Quad);
     if (q < 1 || q > 4) return;
-    drawSprite(tinted, f, x, y, scaleX, scaleY, 0, kQuadTints[q - 1], fadein);
+    drawSprite(tinted, f, x, y, sx, sy, 0, kQuadTints[q - 1], fadein);
   }
-  drawSprite(jumping ? look.jump : look.run, f, x, y, scaleX, scaleY, 0, eng::kWhite, fadein);
+  drawSprite(jumping ? look.jump : look.run, f, x, y, sx, sy, 0, eng::kWhite, fadein);
 }

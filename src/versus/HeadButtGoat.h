@@ -41,7 +41,7 @@ class HeadButtGoat : public eng::Kind<HeadButtGoat, GameEntity> {
   void jumpOut();
   void jumpBack();
   void blink();
-  void drawSkin();
+  void drawSkin(double sx, double sy);
 };
 
 // Player 1's goats, upside down under the top track.

@@ -1,7 +1,11 @@
 #include "versus/HeadButt_FrameTrigger.h"
 
+#include "versus/TransitionFadeHeadButt.h"
+#include "versus/VersusField.h"
+
 #include "core/Procedures.h"
 #include "versus/TransitionFadeHeadButt.h"
+#include "versus/VersusField.h"
 
 HeadButt_FrameTrigger::HeadButt_FrameTrigger() {
   setMask("HeadButt_FrameTrigger");
@@ -23,4 +27,10 @@ void HeadButt_FrameTrigger::jump() {
   if (!goat || goat->IsJumping != 0) return;
   JumpSounds(game(), ScreenPan(*goat));
   goat->IsJumping = 1;
+}
+
+// The top players read the hint turned round, as they see their half.
+void HeadButt_FrameTrigger::onDraw() {
+  const bool topHalf = versus::inTopHalf(y);
+  drawTapHint(!scene().exists<TransitionFadeHeadButt>(), topHalf ? -1 : 1);
 }

@@ -14,7 +14,8 @@ class HeadButt_FrameTrigger : public eng::Kind<HeadButt_FrameTrigger, GameEntity
   void onOverlap(eng::Entity& other) override;
   void onPress(const eng::Touch& touch) override;
   void onTap(const eng::Touch& touch) override;
-  void onDraw() override {}
+  // For a moment once the intro card is gone: where this goat's player taps.
+  void onDraw() override;
 
  private:
   void jump();

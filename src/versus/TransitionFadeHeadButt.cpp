@@ -1,5 +1,7 @@
 #include "versus/TransitionFadeHeadButt.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kShowSeconds = 8.5;
 constexpr double kFadeStep = 0.1;
@@ -31,7 +33,10 @@ void TransitionFadeHeadButt::onUpdate() {
 void TransitionFadeHeadButt::onDraw() {
   drawSprite("spr_HeadButt_InfoGraphic", 0, x, y, 1, 1, 0, eng::kWhite, Fade);
   const std::string& text = gs().HeadbuttIntro;
+  // The words fade with the card, not all at once after it.
+  const double opacity = std::clamp(Fade, 0.0, 1.0);
   drawText(kTextX + kShadowOffset, kTextY + kShadowOffset, text, kFont, eng::kBlack, 1, 0, kTextWrap,
-           kTextLineSep);
-  drawText(kTextX, kTextY, text, kFont, eng::kWhite, 1, 0, kTextWrap, kTextLineSep);
+           kTextLineSep, eng::HAlign::Left, eng::VAlign::Top, opacity);
+  drawText(kTextX, kTextY, text, kFont, eng::kWhite, 1, 0, kTextWrap, kTextLineSep, eng::HAlign::Left,
+           eng::VAlign::Top, opacity);
 }

@@ -136,3 +136,29 @@ TEST(ClassicGameOver, TheSpaceKeyPlaysAgainSilently) {
 }
 
 }  // namespace
+
+TEST(ClassicGameOver, TheReplayButtonLooksPressedOnlyWhileTheFingerThatWentDownOnItStaysOnIt) {
+  OverGame w;
+  auto picture = [&]() -> const eng::DrawCmd* {
+    const auto found = w.drawn().sprites("PlayButton");
+    return found.empty() ? nullptr : found.front();
+  };
+  ASSERT_TRUE(picture());
+  const double restY = picture()->y;
+  EXPECT_EQ(picture()->tint, eng::kWhite);
+
+  w.pressScene(OverGame::kButtonX, OverGame::kButtonY);
+  w.step();
+  ASSERT_TRUE(picture());
+  EXPECT_EQ(picture()->y, restY + 3);
+  EXPECT_NE(picture()->tint, eng::kWhite);
+
+  // Slid off the button: back as it was, and nothing was pressed.
+  double sx = 0, sy = 0;
+  w.game->scene().sceneToScreen(OverGame::kButtonX, OverGame::kButtonY + 200, sx, sy);
+  w.move(sx, sy);
+  w.step();
+  EXPECT_EQ(picture()->y, restY);
+  EXPECT_EQ(picture()->tint, eng::kWhite);
+  EXPECT_FALSE(w.restarted());
+}

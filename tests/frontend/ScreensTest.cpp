@@ -1,5 +1,6 @@
 // The main menu's ways out, the scores boards, the options switches and the
 // language switch as every screen shows it.
+#include <algorithm>
 #include <functional>
 
 #include "FrontWorld.h"
@@ -7,6 +8,7 @@
 #include "frontend/MenuButtons.h"
 #include "frontend/ModePicker.h"
 #include "frontend/OptionsControls.h"
+#include "frontend/RevMenuGoat.h"
 #include "frontend/ScoresScreen.h"
 
 using namespace frontend;
@@ -158,4 +160,49 @@ TEST(Options, TheSpaceKeyLeadsToTheLegacyTitleScreen) {
   EXPECT_EQ(w.game->sceneName(), "rm_MainMenu");
   EXPECT_TRUE(w.first<Options>());
   EXPECT_TRUE(w.first<SoundMuteSmall>());
+}
+
+// Short and long mode titles, in any language, sit in the middle of their sign.
+TEST(ScoresScreen, ModeTitlesSitInTheMiddleOfTheirSigns) {
+  for (const std::string title : {"Blitz", "Klassisch", "Classique"}) {
+    FrontWorld w;
+    w.startIn("rm_Scores");
+    w.gs.VelmoraBlitzTitle = title;
+    w.gs.VelmoraClassicTitle = title;
+    w.step();
+    for (const eng::Entity* sign : {static_cast<const eng::Entity*>(w.need<BlitzHighScores>()),
+                                    static_cast<const eng::Entity*>(w.need<ClassicHighScores>())}) {
+      const auto box = sign->box();
+      ASSERT_TRUE(box);
+      const eng::DrawCmd* label = nullptr;
+      for (const eng::DrawCmd* c : w.drawn().texts(title))
+        if (c->color != eng::kBlack && c->x >= box->left && c->x < box->right) label = c;
+      ASSERT_TRUE(label) << title;
+      const double width = w.game->textMetrics().width(label->font, title) * label->scaleX;
+      EXPECT_NEAR(label->x + width / 2, (box->left + box->right) / 2, 1) << title;
+    }
+  }
+}
+
+// The menu goat wanders under the signs; where one covers it, it is not drawn
+// peeking out around the sign's edges.
+TEST(MainMenu, TheWanderingGoatFadesWhileASignCoversIt) {
+  FrontWorld w;
+  w.startIn("rm_MainMenu_Rev");
+  auto* goat = w.first<RevMenuGoat>();
+  auto* sign = w.first<ScoresButton>();
+  ASSERT_TRUE(goat && sign);
+  auto goatOpacity = [&] {
+    double shown = 0;
+    for (const eng::DrawCmd* c : w.drawn().sprites(goat->sprite()->name)) shown = std::max(shown, c->alpha);
+    return shown;
+  };
+  goat->x = 1200;
+  goat->y = 700;
+  w.step(20);
+  EXPECT_GT(goatOpacity(), 0.9);
+  goat->x = sign->x + 100;
+  goat->y = sign->y + 80;
+  w.step(20);
+  EXPECT_LT(goatOpacity(), 0.05);
 }

@@ -1,9 +1,11 @@
 // Images of the Blitz pickups, the stage transitions and the run summary
 // that have no sprite name of their own: each is named after its entity type.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/Catalogue.h"
 #include "assets/Paint.h"
+#include "assets/sprites/Art.h"
 
 namespace assets {
 
@@ -24,20 +26,15 @@ std::vector<Pt> star(double cx, double cy, double outer, double inner, double tu
   return pts;
 }
 
-// A glossy round button face with a rim, filling a w x h box at (x, y).
-void buttonFace(Canvas& c, double x, double y, double w, double h, Rgb base) {
-  const double r = std::min(w, h) * 0.28;
-  c.fillRoundRect(x + 3, y + 6, w - 6, h - 6, r, Fill(0x000000, 0.35));
-  c.fillRoundRect(x, y, w - 3, h - 6, r, Fill::linear(0, y, 0, y + h, shade(base, 0.25), shade(base, -0.3)));
-  c.fillRoundRect(x + 6, y + 5, w - 15, (h - 6) * 0.42, r * 0.8, Fill(kWhiteRgb, 0.22));
-  c.strokeRoundRect(x + 1.5, y + 1.5, w - 6, h - 9, r, 3, Fill(shade(base, -0.55)));
+// A button of the game's one family filling a w x h box at (x, y): the rim
+// and the shadow stay inside the box.
+void buttonFace(Canvas& c, double x, double y, double w, double h, art::ButtonFace face) {
+  const double r = std::min(w, h) * 0.24;
+  art::drawButton(c, x + 3, y + 3, w - 9, h - 6 - art::kButtonShadow, r, face);
 }
 
-void roundButton(Canvas& c, double cx, double cy, double r, Rgb base) {
-  c.fillCircle(cx + 2, cy + 4, r, Fill(0x000000, 0.35));
-  c.fillCircle(cx, cy, r, Fill::radial(cx - r * 0.3, cy - r * 0.4, r * 1.5, shade(base, 0.35), shade(base, -0.35)));
-  c.fillEllipse(cx, cy - r * 0.45, r * 0.7, r * 0.35, Fill(kWhiteRgb, 0.25));
-  c.strokeCircle(cx, cy, r - 1.5, 3, Fill(shade(base, -0.55)));
+void roundButton(Canvas& c, double cx, double cy, double r, art::ButtonFace face) {
+  art::drawButtonDisc(c, cx, cy - 2, r - 4, face);
 }
 
 // --- Pickups --------------------------------------------------------------
@@ -198,32 +195,31 @@ void paintGoatBuckSign(Canvas& c, int) {
 }
 
 void paintPlayAgain(Canvas& c, int) {
-  buttonFace(c, 0, 0, 360, 126, 0x43A047);
+  buttonFace(c, 0, 0, 360, 126, art::ButtonFace::Accent);
   // a circular arrow on the right
   c.arc(318, 60, 22, -60, 230, 7, Fill(kWhiteRgb));
   c.fillPolygon({{336, 26}, {346, 48}, {322, 44}}, Fill(kWhiteRgb));
 }
 
 void paintPlayIntro(Canvas& c, int) {
-  buttonFace(c, 0, 0, 190, 156, 0x1E88E5);
+  buttonFace(c, 0, 0, 190, 156, art::ButtonFace::Wood);
   // rewind arrows below the label
-  for (double ox : {70.0, 100.0}) c.fillPolygon({{ox + 28, 96}, {ox + 28, 136}, {ox, 116}}, Fill(kWhiteRgb));
+  for (double ox : {70.0, 100.0}) art::drawInkedPolygon(c, {{ox + 28, 96}, {ox + 28, 132}, {ox, 114}}, Fill(kWhiteRgb));
 }
 
 void paintBackToMenu(Canvas& c, int) {
-  roundButton(c, 60, 60, 54, 0xE53935);
+  roundButton(c, 60, 60, 54, art::ButtonFace::Wood);
   // a house
-  c.fillPolygon({{60, 28}, {92, 58}, {84, 58}, {84, 88}, {36, 88}, {36, 58}, {28, 58}}, Fill(kWhiteRgb));
-  c.fillRect(54, 68, 12, 20, Fill(0xE53935));
+  art::drawInkedPolygon(c, {{60, 28}, {90, 56}, {82, 56}, {82, 84}, {38, 84}, {38, 56}, {30, 56}}, Fill(kWhiteRgb));
+  c.fillRoundRect(53, 64, 14, 20, 3, Fill(0x8A5326));
 }
 
 void paintLeaderboard(Canvas& c, int) {
-  buttonFace(c, 0, 0, 136, 116, 0xFB8C00);
+  buttonFace(c, 0, 0, 136, 116, art::ButtonFace::Wood);
   // a podium with a crown
-  c.fillRect(26, 62, 28, 32, Fill(kWhiteRgb));
-  c.fillRect(54, 44, 28, 50, Fill(kWhiteRgb));
-  c.fillRect(82, 74, 28, 20, Fill(kWhiteRgb));
-  c.fillPolygon({{56, 38}, {56, 22}, {62, 30}, {68, 18}, {74, 30}, {80, 22}, {80, 38}}, Fill(0xFFF176));
+  art::drawInkedPolygon(c, {{26, 60}, {54, 60}, {54, 42}, {82, 42}, {82, 70}, {110, 70}, {110, 90}, {26, 90}},
+                        Fill(kWhiteRgb));
+  art::drawInkedPolygon(c, {{56, 36}, {56, 20}, {62, 28}, {68, 16}, {74, 28}, {80, 20}, {80, 36}}, Fill(0xFFE14D));
 }
 
 }  // namespace

@@ -22,70 +22,175 @@ constexpr int kLandW = 100, kLandH = 31;
 constexpr int kLandPeriod = 85;
 
 // --- Play area backdrop ----------------------------------------------------
+// Painted as the Blitz meadow is: a clear sky, a soft sun, layers of hazy
+// hills, and everything near drawn with an ink line and soft shading.
+
+constexpr Rgb kHillInk = 0x56708A;  // the far things' outline, softened by the haze
 
 void paintSky(Canvas& c, double top, double bottom, double width) {
   c.fillRect(0, top, width, bottom - top,
-             Fill::linear(0, top, 0, bottom, {{0, 0x6FB7E8}, {0.65, 0xA9DAF2}, {1, 0xF4E6B8}}));
+             Fill::linear(0, top, 0, bottom, {{0, 0x4FA3E8}, {0.6, 0x94CFF3}, {1, 0xDFF3FB}}));
+}
+
+void paintSun(Canvas& c, double cx, double cy) {
+  c.fillCircle(cx, cy, 64, Fill::radial(cx, cy, 64, {{0, 0xFFF7D0, 0.85}, {0.45, 0xFFF2B0, 0.35}, {1, 0xFFF2B0, 0}}));
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * kPi / 5 + 0.3;
+    c.line(cx + 32 * std::cos(a), cy + 32 * std::sin(a), cx + 46 * std::cos(a), cy + 46 * std::sin(a), 4,
+           Fill(0xFFF6C8, 0.55));
+  }
+  c.fillCircle(cx, cy, 24, Fill::radial(cx - 7, cy - 7, 28, 0xFFFDEA, 0xFFE27A));
+}
+
+// Two rows of rolling hills along a window row, the nearer one greener.
+void paintHills(Canvas& c, double ground, double width, std::uint32_t seed) {
+  for (int layer = 0; layer < 2; ++layer) {
+    std::vector<Pt> hill;
+    const double base = ground - (layer == 0 ? 62 : 34);
+    const double ph = seed * 1.7 + layer * 2.3;
+    for (int i = 0; i <= 80; ++i) {
+      const double x = width * i / 80.0;
+      hill.push_back({x, base - 16 * std::sin(x / 120 + ph) - 9 * std::sin(x / 47 + 1 + ph) - 4 * std::sin(x / 19 + ph)});
+    }
+    hill.push_back({width, ground + 2});
+    hill.push_back({0, ground + 2});
+    const Rgb top = layer == 0 ? 0xB4DCCB : 0x93CDA3, bottom = layer == 0 ? 0xCBE8DA : 0x7FBF8E;
+    c.fillPolygon(hill, Fill::linear(0, base - 30, 0, ground, top, bottom));
+  }
 }
 
 void paintWindows(Canvas& c, int) {
   paintSky(c, 0, 240, 800);
   paintSky(c, 240, 480, 800);
   // A low sun in each row, far behind everything.
-  c.fillCircle(300, 150, 26, Fill::radial(300, 150, 60, {{0, 0xFFF6C8, 0.9}, {0.45, 0xFFE79A, 0.5}, {1, 0xFFE79A, 0}}));
-  c.fillCircle(690, 385, 26, Fill::radial(690, 385, 60, {{0, 0xFFF6C8, 0.9}, {0.45, 0xFFE79A, 0.5}, {1, 0xFFE79A, 0}}));
+  paintSun(c, 300, 150);
+  paintSun(c, 690, 385);
+  paintHills(c, 209, 800, 1);
+  paintHills(c, 444, 800, 2);
   // Deep earth under the bottom row's ground.
-  c.fillRect(0, 470, 800, 10, 0x5A3A22);
+  c.fillRect(0, 470, 800, 10, 0x643A20);
 }
 
-// Window bars: a frame round the area and a cross between the four windows.
+// Window bars: wooden beams with an ink edge, a frame round the area and a
+// cross between the four windows, nailed where they meet.
 void paintWindowFrame(Canvas& c, int) {
-  const Rgb wood = 0x7A4B2A;
+  const Rgb wood = 0x9A6235;
   auto bar = [&](double x, double y, double w, double h) {
-    c.fillRect(x, y, w, h, Fill::linear(x, y, x + (w < h ? w : 0), y + (w < h ? 0 : h), shade(wood, 0.2), shade(wood, -0.25)));
+    const bool across = w > h;
+    c.fillRect(x, y, w, h, kInk);
+    c.fillRect(x + (across ? 0 : 1.2), y + (across ? 1.2 : 0), w - (across ? 0 : 2.4), h - (across ? 2.4 : 0),
+               Fill::linear(x, y, x + (across ? 0 : w), y + (across ? h : 0), shade(wood, 0.3), shade(wood, -0.2)));
   };
-  bar(0, 0, 800, 5);
-  bar(0, 475, 800, 5);
-  bar(0, 0, 5, 480);
-  bar(795, 0, 5, 480);
-  bar(397, 0, 6, 480);
-  bar(0, 238, 800, 5);
-  for (double x : {5.0, 403.0}) {
-    c.fillRect(x, 5, 392, 2, Fill(0x000000, 0.18));
-    c.fillRect(x, 243, 392, 2, Fill(0x000000, 0.18));
+  bar(0, 0, 800, 6);
+  bar(0, 474, 800, 6);
+  bar(0, 0, 6, 480);
+  bar(794, 0, 6, 480);
+  bar(396, 0, 8, 480);
+  bar(0, 237, 800, 7);
+  for (double x : {6.0, 404.0}) {
+    c.fillRect(x, 6, 390, 3, Fill(0x000000, 0.16));
+    c.fillRect(x, 244, 390, 3, Fill(0x000000, 0.16));
+  }
+  for (Pt n : {Pt{400, 240.5}, Pt{400, 3}, Pt{400, 477}, Pt{3, 240.5}, Pt{797, 240.5}}) {
+    c.fillCircle(n.x, n.y, 2.6, kInk);
+    c.fillCircle(n.x, n.y, 1.7, 0xC9C2B6);
+  }
+}
+
+// The bars beside the picture on a wide screen: a carved wooden frame, the
+// left one and, mirrored, the right. Painted for bars 40 x 720 screen pixels,
+// stretched to whatever width the bars have.
+void paintSideFrame(Canvas& c, int) {
+  const double w = c.width(), h = c.height();
+  const Rgb wood = 0x7A4B2A;
+  c.fillRect(0, 0, w, h, Fill::linear(0, 0, w, 0, shade(wood, -0.3), shade(wood, 0.12)));
+  // Planks with their grain, nailed at the top.
+  PaintRng r(31);
+  for (double y = 0; y < h; y += 90) {
+    c.fillRect(0, y, w - 8, 2, Fill(kInk, 0.55));
+    for (int g = 0; g < 3; ++g) {
+      std::vector<Pt> line;
+      const double gy = y + 26 + g * 22, ph = r.real(0, 6.28);
+      for (int k = 0; k <= 8; ++k) line.push_back({3 + (w - 14) * k / 8.0, gy + 1.2 * std::sin(ph + k * 0.9)});
+      c.polyline(line, 1.2, Fill(shade(wood, -0.45), 0.45));
+    }
+    c.fillCircle(7, y + 9, 2.2, kInk);
+    c.fillCircle(7, y + 9, 1.4, 0xC9C2B6);
+  }
+  // The moulding along the picture's edge.
+  c.fillRect(w - 9, 0, 9, h, Fill::linear(w - 9, 0, w, 0, shade(wood, 0.35), shade(wood, -0.3)));
+  c.fillRect(w - 10, 0, 1.5, h, kInk);
+  c.fillRect(w - 2, 0, 2, h, kInk);
+  // Carved stars and hearts down the middle.
+  for (int i = 0; i < 8; ++i) {
+    const double cx = (w - 9) / 2, cy = 45 + i * 90;
+    if (i % 2 == 0) {
+      art::drawStar(c, cx, cy, 10, 4.2, kInk);
+      art::drawStar(c, cx, cy, 7.6, 3.2, Fill(0xF4C53A, 0.9));
+    } else {
+      art::drawHeart(c, cx, cy, 9, kInk);
+      art::drawHeart(c, cx, cy, 7, Fill::radial(cx - 3, cy - 3, 12, 0xFF8A9A, 0xE0283C));
+    }
   }
 }
 
 // --- Ground, holes and scenery ---------------------------------------------
 
+// The surface line of the ground: the same at x and x + 85, so pieces join.
+double groundTop(double x) {
+  const double t = 2 * kPi * x / kLandPeriod;
+  return 1.4 + 0.6 * std::sin(t * 2 + 0.6) + 0.4 * std::sin(t * 5 + 1.3);
+}
+
 void paintLand(Canvas& c, int) {
-  c.fillRect(0, 0, kLandW, kLandH, Fill::linear(0, 0, 0, kLandH, {{0, 0x9A6A3E}, {1, 0x6E4526}}));
-  // Pebbles and darker flecks, repeating every period so pieces join.
-  for (int px = 0; px < kLandW; ++px) {
-    const int k = px % kLandPeriod;
-    for (int py = 8; py < kLandH; ++py) {
-      const double h = hash01(k, py, 17);
-      if (h > 0.975) c.blendPixel(px, py, 0x4E2F18, 0.6);
-      else if (h < 0.02) c.blendPixel(px, py, 0xC49A6A, 0.5);
-    }
-  }
+  constexpr double kGrass = 10;
+  // Soil under a grass band with a scalloped lower edge, as the meadow's.
+  std::vector<Pt> soil;
+  for (int px = 0; px <= kLandW; ++px) soil.push_back({double(px), groundTop(px) + 4});
+  soil.push_back({double(kLandW), kLandH});
+  soil.push_back({0, kLandH});
+  c.fillPolygon(soil, Fill::linear(0, 4, 0, kLandH, {{0, 0xA86E3C}, {0.55, 0x8A5630}, {1, 0x643A20}}));
+  // Pebbles with an ink rim, repeating every period.
   for (int i = 0; i < 4; ++i) {
     const double sx = 12 + i * 21 + 7 * hash01(i, 1, 5);
     for (double off : {0.0, double(kLandPeriod)}) {
       const double x = sx + off;
       if (x > kLandW + 6) continue;
-      c.fillEllipse(x, 17 + 8 * hash01(i, 2, 5), 3.2, 2.2, 0xB08458);
+      const double y = 19 + 7 * hash01(i, 2, 5), rx = 3.4, ry = 2.3;
+      const Rgb col = i % 2 ? 0xC9B79F : 0xB39B82;
+      c.fillEllipse(x, y, rx + 1, ry + 1, Fill(0x3D2414, 0.8));
+      c.fillEllipse(x, y, rx, ry, Fill::radial(x - 1.4, y - 1.2, rx * 1.6, shade(col, 0.3), col));
     }
   }
-  // Grass on top with a wavy edge.
-  std::vector<Pt> grass{{0, 0}};
-  for (int px = 0; px <= kLandW; ++px) {
-    const double t = 2 * kPi * (px % kLandPeriod) / kLandPeriod;
-    grass.push_back({double(px), 6.5 + 1.5 * std::sin(t * 5) + 0.8 * std::sin(t * 11)});
+  for (int px = 0; px < kLandW; ++px) {
+    const int k = px % kLandPeriod;
+    for (int py = 14; py < kLandH; ++py) {
+      const double h = hash01(k, py, 17);
+      if (h > 0.985) c.blendPixel(px, py, 0x4E2C17, 0.55);
+      else if (h < 0.012) c.blendPixel(px, py, 0xC08A58, 0.5);
+    }
   }
-  grass.push_back({double(kLandW), 0});
-  c.fillPolygon(grass, Fill::linear(0, 0, 0, 9, 0x7CCF4A, 0x3F9A2E));
-  c.fillRect(0, 0, kLandW, 1.6, Fill(0xC8F58A, 0.8));
+  std::vector<Pt> grass;
+  for (int px = 0; px <= kLandW; ++px) grass.push_back({double(px), groundTop(px)});
+  for (int px = kLandW; px >= 0; --px) {
+    const double scallop = std::fabs(std::sin(2 * kPi * px / kLandPeriod * 6)) * 2.5;
+    grass.push_back({double(px), groundTop(px) + kGrass * 0.45 + scallop});
+  }
+  c.fillPolygon(grass, Fill::linear(0, 0, 0, kGrass, {{0, 0x9BE35A}, {0.5, 0x6CC441}, {1, 0x3F9A34}}));
+  std::vector<Pt> under, top;
+  for (int px = 0; px <= kLandW; ++px) {
+    under.push_back({double(px), groundTop(px) + kGrass * 0.45 + std::fabs(std::sin(2 * kPi * px / kLandPeriod * 6)) * 2.5 + 1});
+    top.push_back({double(px), groundTop(px) + 0.6});
+  }
+  c.polyline(under, 1.6, Fill(0x3A2010, 0.35));
+  // Blades along the top.
+  for (int i = 0; i < 24; ++i) {
+    const double x = (i + 0.5) * kLandPeriod / 20.0;
+    if (x > kLandW + 2) continue;
+    const double base = groundTop(x) + 1.5, tall = 2.5 + (i * 53 % 5) * 0.5;
+    c.fillPolygon({{x - 1.4, base}, {x + 0.6, base - tall}, {x + 1.4, base}}, (i % 3) ? Fill(0x7ED24B) : Fill(0xA8EC6A));
+  }
+  c.polyline(top, 1.2, Fill(0x2F6B24, 0.6));
 }
 
 // A pit in the ground: its top edge lies on the ground line (row 9).
@@ -93,65 +198,72 @@ void paintHole(Canvas& c, int) {
   const double cx = 32, top = 9;
   Path pit;
   pit.moveTo(cx - 25, top).quadTo(cx - 22, top + 8, cx - 20, 40).lineTo(cx + 20, 40).quadTo(cx + 22, top + 8, cx + 25, top).close();
-  c.fillPath(pit, Fill::linear(0, top, 0, 40, 0x3A2414, 0x120904));
-  c.fillEllipse(cx, top + 1.5, 25, 5, 0x1A0E06);
-  // Crumbling rims on both sides.
-  c.fillEllipse(cx - 25, top + 1, 5, 3.5, 0x6E4526);
-  c.fillEllipse(cx + 25, top + 1, 5, 3.5, 0x6E4526);
-  c.fillEllipse(cx - 26, top - 1, 5, 2.4, 0x4F9E34);
-  c.fillEllipse(cx + 26, top - 1, 5, 2.4, 0x4F9E34);
-}
-
-void paintCloud(Canvas& c, int frame) {
-  const Fill body = Fill::linear(0, 4, 0, 30, 0xFFFFFF, 0xDDE9F2);
-  if (frame == 0) {
-    c.fillEllipse(32, 22, 26, 8, body);
-    c.fillCircle(22, 17, 9, body);
-    c.fillCircle(36, 13, 11, body);
-    c.fillCircle(47, 19, 7, body);
-  } else {
-    c.fillEllipse(32, 23, 28, 7, body);
-    c.fillCircle(16, 19, 7, body);
-    c.fillCircle(28, 14, 9, body);
-    c.fillCircle(41, 12, 8, body);
-    c.fillCircle(52, 18, 6, body);
+  c.strokePath(pit, 2.4, kInk);
+  c.fillPath(pit, Fill::linear(0, top, 0, 40, {{0, 0x3A2414}, {0.3, 0x1E120A}, {1, 0x070403}}));
+  c.fillEllipse(cx, top + 1.5, 24, 4.5, 0x140A05);
+  // Inner walls lit a little from above.
+  c.fillEllipse(cx - 17, top + 14, 3, 10, Fill(0x6A4124, 0.5), 8);
+  c.fillEllipse(cx + 17, top + 14, 3, 10, Fill(0x6A4124, 0.4), -8);
+  // Crumbling rims with a tuft of grass on each side.
+  for (double side : {-1.0, 1.0}) {
+    c.fillEllipse(cx + side * 25, top + 1, 5.5, 3.8, kInk);
+    c.fillEllipse(cx + side * 25, top + 1, 4.5, 2.9, 0x8A5630);
+    c.fillEllipse(cx + side * 26, top - 1.2, 5.6, 2.8, kInk);
+    c.fillEllipse(cx + side * 26, top - 1.2, 4.6, 2, 0x6CC441);
   }
 }
 
+void paintCloud(Canvas& c, int frame) {
+  // The meadow's fluffy clouds, small.
+  art::drawCloud(c, 2, 2, 60, 28, frame == 0 ? 5 : 9, 1);
+}
+
 // The scenery scrolls slower than the ground: it is far off, so it is pale
-// with the haze of the sky in it.
+// with the haze of the sky in it, and its ink line is soft.
 constexpr Rgb kHaze = 0xBFE0F2;
 Rgb hazy(Rgb c, double amount = 0.35) { return mix(c, kHaze, amount); }
 
 void paintMountains(Canvas& c, int) {
-  // A far range and a near one, snow on the highest peaks.
+  // A far range and a near one, lit from the left, snow on the highest peaks.
   std::vector<Pt> far{{0, 120}, {30, 70}, {70, 40}, {105, 75}, {150, 22}, {205, 68}, {245, 45}, {300, 120}};
+  c.polyline(far, 2.2, Fill(kHillInk, 0.5), true);
   c.fillPolygon(far, Fill::linear(0, 20, 0, 120, hazy(0x8EA3C0, 0.45), hazy(0xA9B9CE, 0.45)));
   std::vector<Pt> near{{10, 120}, {60, 62}, {95, 88}, {140, 50}, {190, 98}, {230, 72}, {290, 120}};
+  c.polyline(near, 2.2, Fill(kHillInk, 0.6), true);
   c.fillPolygon(near, Fill::linear(0, 50, 0, 120, hazy(0x6F86A8), hazy(0x93A7C2)));
-  c.fillPolygon({{150, 22}, {163, 40}, {155, 36}, {147, 42}, {140, 35}}, 0xF6F8FB);
-  c.fillPolygon({{70, 40}, {81, 52}, {73, 50}, {66, 55}, {61, 50}}, 0xF6F8FB);
+  // Shaded right faces.
+  c.fillPolygon({{60, 62}, {95, 88}, {80, 120}, {62, 120}}, Fill(0x203048, 0.14));
+  c.fillPolygon({{140, 50}, {190, 98}, {170, 120}, {146, 120}}, Fill(0x203048, 0.14));
+  c.fillPolygon({{230, 72}, {290, 120}, {240, 120}}, Fill(0x203048, 0.14));
+  for (const std::vector<Pt>& cap : {std::vector<Pt>{{150, 22}, {163, 40}, {155, 36}, {147, 42}, {140, 35}},
+                                     std::vector<Pt>{{70, 40}, {81, 52}, {73, 50}, {66, 55}, {61, 50}}}) {
+    c.polyline(cap, 1.6, Fill(kHillInk, 0.5), true);
+    c.fillPolygon(cap, 0xF6F8FB);
+  }
 }
 
 void paintPyramid1(Canvas& c, int) {
   const double w = 110, h = 62, apex = w / 2;
-  c.fillPolygon({{2, h}, {apex, 3}, {w - 2, h}}, hazy(0xE2B86A));
+  c.polyline({{2, h}, {apex, 3}, {w - 2, h}}, 2.2, Fill(kHillInk, 0.55), true);
+  c.fillPolygon({{2, h}, {apex, 3}, {w - 2, h}}, Fill::linear(0, 3, 0, h, hazy(0xEBC77A), hazy(0xD9AE62)));
   c.fillPolygon({{apex, 3}, {w - 2, h}, {apex + 8, h}}, hazy(0xB98D45));
   for (int i = 1; i < 6; ++i) {
     const double y = 3 + i * 10;
     const double half = (y - 3) * (apex - 2) / (h - 3);
-    c.line(apex - half, y, apex + half, y, 1, Fill(0x8A6430, 0.25));
+    c.line(apex - half + 2, y, apex + half - 2, y, 1, Fill(0x8A6430, 0.25));
   }
 }
 
 void paintPyramid2(Canvas& c, int) {
-  // Stepped, in four tiers.
+  // Stepped, in four tiers, each with an ink edge and a lit top.
   for (int i = 0; i < 4; ++i) {
     const double w = 80 - i * 18, h = 11.5;
     const double x = 2 + i * 9, y = 46 - (i + 1) * h;
+    c.fillRect(x - 1, y - 1, w + 2, h + 1, Fill(kHillInk, 0.5));
     c.fillRect(x, y, w, h, Fill::linear(x, 0, x + w, 0, hazy(0xE7C27C), hazy(0xB48A48)));
-    c.fillRect(x, y, w, 1.5, Fill(0xFFF0C8, 0.5));
+    c.fillRect(x, y, w, 1.5, Fill(0xFFF0C8, 0.55));
   }
+  c.fillRect(35, 34, 12, 12, Fill(kHillInk, 0.5));
   c.fillRect(36, 35, 10, 11, hazy(0x6B4A26));
 }
 
@@ -230,21 +342,18 @@ void paperTag(Canvas& c, double x, double y, double w, double h, double angle) {
 void paintPauseMenu(Canvas& c, int) {
   c.fillRect(0, 0, 800, 480, Fill(0x10161C, 0.38));
   paperTag(c, 146, 140, 320, 64, 12);
-  paperTag(c, 406, 290, 330, 62, 0);
+  // Low enough to clear the replay button and its shadow.
+  paperTag(c, 406, 302, 330, 50, 0);
   art::drawStar(c, 478, 92, 13, 6, 0xF4C53A);
   art::drawStar(c, 128, 128, 10, 4.5, 0xF4C53A);
-  art::drawTwinkle(c, 745, 286, 9, 0xFFFFFF);
+  art::drawTwinkle(c, 745, 298, 9, 0xFFFFFF);
 }
 
 // The button sits right of and below the entity's corner, where its label is.
 constexpr double kButtonX = 90, kButtonY = 40, kButtonW = 200, kButtonH = 96;
 
-void paintBigButton(Canvas& c, Rgb base, double w = kButtonW) {
-  const double x = kButtonX, y = kButtonY, h = kButtonH, r = 28;
-  c.fillRoundRect(x + 4, y + 8, w, h, r, Fill(0x000000, 0.35));
-  c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, r + 3, kInk);
-  c.fillRoundRect(x, y, w, h, r, Fill::linear(0, y, 0, y + h, shade(base, 0.3), shade(base, -0.3)));
-  c.fillRoundRect(x + 8, y + 6, w - 16, h * 0.4, r * 0.7, Fill(0xFFFFFF, 0.22));
+void paintBigButton(Canvas& c, double w = kButtonW) {
+  art::drawButton(c, kButtonX, kButtonY, w, kButtonH, 28, art::ButtonFace::Accent);
 }
 
 // --- Legacy title screen ---------------------------------------------------------
@@ -326,12 +435,12 @@ void paintTrophy(Canvas& c, int) {
 }
 
 void paintBackToMenu(Canvas& c, int) {
-  const double cx = 48, cy = 46, r = 40;
-  c.fillCircle(cx + 2, cy + 4, r, Fill(0x000000, 0.3));
-  c.fillCircle(cx, cy, r + 3, kInk);
-  c.fillCircle(cx, cy, r, Fill::radial(cx - 12, cy - 14, 60, 0xFFB35A, 0xD8621E));
-  c.polyline({{cx + 16, cy}, {cx - 16, cy}}, 9, 0xFFFFFF);
-  c.polyline({{cx - 2, cy - 15}, {cx - 18, cy}, {cx - 2, cy + 15}}, 9, 0xFFFFFF);
+  const double cx = 48, cy = 44, r = 38;
+  art::drawButtonDisc(c, cx, cy, r, art::ButtonFace::Wood);
+  // An arrow pointing back.
+  art::drawInkedPolygon(c, {{cx - 20, cy}, {cx - 2, cy - 16}, {cx - 2, cy - 6}, {cx + 18, cy - 6}, {cx + 18, cy + 6},
+                            {cx - 2, cy + 6}, {cx - 2, cy + 16}},
+                        Fill(0xFFFFFF));
 }
 
 }  // namespace
@@ -340,6 +449,7 @@ void addClassicEntitySprites(Catalogue& c) {
   // Backdrops of the play area: the four windows and the bars between them.
   c.addSprite(sprite("ClassicWindows", 800, 480).noBox().paint(paintWindows));
   c.addSprite(sprite("ClassicWindowFrame", 800, 480).noBox().paint(paintWindowFrame));
+  c.addSprite(sprite("ClassicSideFrame", 40, 720).noBox().paint(paintSideFrame));
 
   c.addSprite(sprite("Land", kLandW, kLandH).paint(paintLand));
   // A goat on the ground over the pit touches it; one a step up does not.
@@ -369,7 +479,7 @@ void addClassicEntitySprites(Catalogue& c) {
   c.addSprite(sprite("PauseMenu", 800, 480).noBox().paint(paintPauseMenu));
   const double bx = kButtonX, by = kButtonY, bw = kButtonW, bh = kButtonH;
   c.addSprite(sprite("PlayButton", 300, 150).box(bx, by, bx + bw, by + bh).paint([](Canvas& cv, int) {
-    paintBigButton(cv, 0x4FB83A);
+    paintBigButton(cv);
   }));
 
   c.addSprite(sprite("MenuSky", 1280, 720).noBox().paint(paintMenuSky));
@@ -378,7 +488,7 @@ void addClassicEntitySprites(Catalogue& c) {
   // and "Tap to Play" would otherwise reach its rim.
   constexpr double kStartW = kButtonW + 30;
   c.addSprite(sprite("StartButton", 330, 150).box(bx, by, bx + kStartW, by + bh).paint([](Canvas& cv, int) {
-    paintBigButton(cv, 0x3A62C8, kStartW);
+    paintBigButton(cv, kStartW);
   }));
   c.addSprite(sprite("Trophy", 110, 130).paint(paintTrophy));
   c.addSprite(sprite("BackToMenu", 96, 96).centred().box(6, 4, 90, 88).paint(paintBackToMenu));

@@ -7,6 +7,7 @@
 
 #include "assets/Catalogue.h"
 #include "assets/Paint.h"
+#include "assets/sprites/Art.h"
 
 namespace assets {
 
@@ -53,11 +54,15 @@ void panel(Canvas& c, double x, double y, double w, double h, Rgb face) {
   c.strokeRoundRect(x + 16, y + 16, w - 32, h - 32, 18, 3, Fill(kGold, 0.8));
 }
 
-// A round-cornered push button with a glossy top.
-void button(Canvas& c, double x, double y, double w, double h, Rgb face) {
-  c.fillRoundRect(x, y, w, h, h / 3, Fill(kInk));
-  c.fillRoundRect(x + 4, y + 4, w - 8, h - 8, h / 3 - 3, Fill::linear(0, y, 0, y + h, shade(face, 0.25), shade(face, -0.25)));
-  c.fillRoundRect(x + 12, y + 8, w - 24, h / 3, h / 6, Fill(0xFFFFFF, 0.25));
+// A push button of the game's one family, rim and shadow inside the box.
+void button(Canvas& c, double x, double y, double w, double h, art::ButtonFace face) {
+  art::drawButton(c, x + 3, y + 3, w - 9, h - 6 - art::kButtonShadow, (h - 12) / 3, face);
+}
+
+// A round control of the same family; switched off, it greys.
+void controlDisc(Canvas& c, double cx, double cy, double r, bool off = false) {
+  art::drawButtonDisc(c, cx, cy - 2, r - 5, art::ButtonFace::Wood);
+  if (off) c.fillCircle(cx, cy - 2, r - 5, Fill(0x6A6A6A, 0.6));
 }
 
 void tick(Canvas& c, double cx, double cy, double s, Rgb colour) {
@@ -210,8 +215,22 @@ void paintThankYouBackdrop(Canvas& c, int) {
     const double sx = rng.real(0, w), sy = rng.real(0, 520);
     c.fillCircle(sx, sy, rng.real(0.8, 2.2), Fill(0xFFFFFF, rng.real(0.4, 0.95)));
   }
-  c.fillCircle(1120, 110, 46, Fill(0xF4F0D8));
-  c.fillCircle(1138, 98, 42, Fill(0x1A2046));
+  // The crescent is cut out of the moon's own picture, so the night sky and
+  // its stars show where the disc is missing.
+  Image moon(static_cast<int>(w), static_cast<int>(h));
+  Canvas m(moon);
+  m.fillCircle(1120, 110, 46, Fill::radial(1106, 122, 56, 0xFFFBE6, 0xE6DDB4));
+  m.fillCircle(1100, 128, 5, Fill(0xCFC49A, 0.6));
+  m.fillCircle(1090, 100, 3.5, Fill(0xCFC49A, 0.5));
+  Image cut(static_cast<int>(w), static_cast<int>(h));
+  Canvas k(cut);
+  k.fillCircle(1138, 98, 42, 0xFFFFFF);
+  for (size_t i = 0; i < moon.pixels.size(); ++i) {
+    const std::uint32_t keep = 255 - (cut.pixels[i] >> 24);
+    const std::uint32_t a = ((moon.pixels[i] >> 24) * keep) / 255;
+    moon.pixels[i] = (a << 24) | (moon.pixels[i] & 0xFFFFFF);
+  }
+  compose(c.image(), moon);
   hills(c, w, h, 600, 26, 1.3, 0.9, Fill(0x20153A));
   hills(c, w, h, 650, 18, 2.4, 2.1, Fill(0x140D27));
 }
@@ -256,7 +275,7 @@ void paintTitleSign(Canvas& c, int) {
 void paintPromptPanel(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height(), kPanel); }
 
 void paintSignInButton(Canvas& c, int) {
-  button(c, 0, 0, c.width(), c.height(), 0x3E9B4F);
+  button(c, 0, 0, c.width(), c.height(), art::ButtonFace::Accent);
   const double cy = c.height() / 2.0;
   // A game pad with a play arrow: "sign in and play".
   c.fillRoundRect(18, cy - 20, 66, 40, 18, Fill(kInk));
@@ -271,12 +290,12 @@ void paintSignInButton(Canvas& c, int) {
 }
 
 void paintDenyButton(Canvas& c, int) {
-  button(c, 0, 0, c.width(), c.height(), 0xC8463D);
+  button(c, 0, 0, c.width(), c.height(), art::ButtonFace::Wood);
   cross(c, c.width() / 2.0, c.height() / 2.0, 20, 0xFFFFFF);
 }
 
 void paintConfirmButton(Canvas& c, int) {
-  button(c, 0, 0, c.width(), c.height(), 0x3E9B4F);
+  button(c, 0, 0, c.width(), c.height(), art::ButtonFace::Accent);
   tick(c, c.width() / 2.0, c.height() / 2.0, 24, 0xFFFFFF);
 }
 
@@ -341,7 +360,7 @@ void paintConfirmPopup(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height(), 0
 
 void paintViewAchievements(Canvas& c, int) {
   const double w = c.width(), h = c.height();
-  roundBadge(c, w / 2, h / 2, std::min(w, h) / 2 - 2, 0x3E7BE8);
+  controlDisc(c, w / 2, h / 2, std::min(w, h) / 2 - 2);
   const double cx = w / 2, cy = h / 2;
   // A trophy.
   c.fillRoundRect(cx - 30, cy - 36, 60, 44, 18, Fill(kInk));
@@ -366,7 +385,7 @@ void offBar(Canvas& c, double cx, double cy, double r, int frame) {
 
 void paintSoundToggle(Canvas& c, int frame) {
   const double w = c.width(), cx = w / 2, cy = c.height() / 2.0, r = w / 2 - 2;
-  roundBadge(c, cx, cy, r, frame == 1 ? 0x8A8A8A : 0x3E9B4F);
+  controlDisc(c, cx, cy, r, frame == 1);
   speaker(c, cx - r * 0.12, cy, r * 0.45);
   if (frame == 0) soundWaves(c, cx, cy, r * 0.5);
   offBar(c, cx, cy, r * 0.6, frame);
@@ -374,14 +393,14 @@ void paintSoundToggle(Canvas& c, int frame) {
 
 void paintMusicToggle(Canvas& c, int frame) {
   const double w = c.width(), cx = w / 2, cy = c.height() / 2.0, r = w / 2 - 2;
-  roundBadge(c, cx, cy, r, frame == 1 ? 0x8A8A8A : 0x8E4FC2);
+  controlDisc(c, cx, cy, r, frame == 1);
   musicNote(c, cx - r * 0.12, cy - r * 0.05, r * 0.45);
   offBar(c, cx, cy, r * 0.6, frame);
 }
 
 void paintScoreReport(Canvas& c, int frame) {
   const double w = c.width(), cx = w / 2, cy = c.height() / 2.0, r = w / 2 - 2;
-  roundBadge(c, cx, cy, r, frame == 1 ? 0x8A8A8A : 0xE08A2E);
+  controlDisc(c, cx, cy, r, frame == 1);
   // A rising bar chart.
   for (int i = 0; i < 3; ++i) {
     const double bx = cx - r * 0.45 + i * r * 0.32, bh = r * (0.3 + 0.25 * i);
@@ -392,7 +411,7 @@ void paintScoreReport(Canvas& c, int frame) {
 
 void paintLeaderboardButton(Canvas& c, int) {
   const double w = c.width(), h = c.height();
-  button(c, 0, 0, w, h, 0x3E7BE8);
+  button(c, 0, 0, w, h, art::ButtonFace::Wood);
   // A podium under the caption.
   const double base = h - 18, cx = w / 2;
   c.fillRect(cx - 66, base - 40, 44, 40, Fill(0xC9CED6));
@@ -403,7 +422,7 @@ void paintLeaderboardButton(Canvas& c, int) {
 
 void paintGear(Canvas& c, int) {
   const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = c.width() / 2.0 - 4;
-  roundBadge(c, cx, cy, r, 0x6A7A8C);
+  controlDisc(c, cx, cy, r);
   std::vector<Pt> pts;
   for (int i = 0; i < 32; ++i) {
     const double a = i * 3.14159265 * 2 / 32;
@@ -442,6 +461,7 @@ void flagGerman(Canvas& c, double x, double y, double w, double h) {
 void flagSpanish(Canvas& c, double x, double y, double w, double h) {
   c.fillRect(x, y, w, h, Fill(0xAA151B));
   c.fillRect(x, y + h / 4, w, h / 2, Fill(0xF1BF00));
+  art::drawSpanishArms(c, x + w * 0.3, y + h * 0.52, w * 0.11, h * 0.26);
 }
 void flagItalian(Canvas& c, double x, double y, double w, double h) {
   c.fillRect(x, y, w / 3, h, Fill(0x009246));
@@ -451,7 +471,7 @@ void flagItalian(Canvas& c, double x, double y, double w, double h) {
 void flagPortuguese(Canvas& c, double x, double y, double w, double h) {
   c.fillRect(x, y, w * 0.4, h, Fill(0x046A38));
   c.fillRect(x + w * 0.4, y, w * 0.6, h, Fill(0xDA291C));
-  c.strokeCircle(x + w * 0.4, y + h / 2, h * 0.2, h * 0.06, Fill(0xFFE900));
+  art::drawPortugueseArms(c, x + w * 0.4, y + h / 2, h * 0.3);
 }
 
 // Frame 0: the flag on a pole-less card; frame 1: the chosen one, in gold.

@@ -117,6 +117,18 @@ void drawCloud(Canvas& c, double x, double y, double w, double h, std::uint32_t 
 // A round badge behind an icon; selected badges glow green with a tick.
 void drawIconBadge(Canvas& c, double cx, double cy, double r, Rgb face, Rgb rim, bool selected);
 void drawSelectedTick(Canvas& c, double cx, double cy, double r);
+// The one family of buttons: wood for the ways around the game, the glossy
+// green accent for the main action of a screen. Both have the same ink rim,
+// the same drop shadow and the same gloss along the top. The box (x, y, w, h)
+// is the face; the shadow falls below it within `kButtonShadow`.
+enum class ButtonFace { Wood, Accent };
+inline constexpr double kButtonShadow = 6;
+inline constexpr Rgb kAccentGreen = 0x43A047;
+void drawButton(Canvas& c, double x, double y, double w, double h, double radius, ButtonFace face,
+                std::uint32_t seed = 7);
+void drawButtonDisc(Canvas& c, double cx, double cy, double r, ButtonFace face, std::uint32_t seed = 7);
+// An icon or glyph in white with the ink outline the buttons use.
+void drawInkedPolygon(Canvas& c, const std::vector<Pt>& pts, const Fill& fill);
 // A wooden plank with rounded ends and grain.
 void drawPlank(Canvas& c, double x, double y, double w, double h, Rgb wood, std::uint32_t seed);
 // A five-pointed star.
@@ -124,6 +136,9 @@ void drawStar(Canvas& c, double cx, double cy, double rOuter, double rInner, con
               double angle = -90);
 // A four-pointed twinkle.
 void drawTwinkle(Canvas& c, double cx, double cy, double r, const Fill& fill);
+// Flag emblems, painted at any size.
+void drawPortugueseArms(Canvas& c, double cx, double cy, double r);
+void drawSpanishArms(Canvas& c, double cx, double cy, double shieldW, double shieldH);
 // A cartoon heart centred on (cx, cy), about 2r wide.
 void drawHeart(Canvas& c, double cx, double cy, double r, const Fill& fill);
 std::vector<Pt> heartPoints(double cx, double cy, double r);

@@ -1,4 +1,5 @@
 // Small shapes shared by many images: stars, twinkles, hearts, badges, planks.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sprites/Art.h"
@@ -95,6 +96,60 @@ void drawPlank(Canvas& c, double x, double y, double w, double h, Rgb wood, std:
 }  // namespace assets::art
 
 namespace assets::art {
+
+namespace {
+constexpr Rgb kButtonWood = 0xB9793F;
+
+// Wood grain inside a face, kept off its rounded ends.
+void grain(Canvas& c, double x, double y, double w, double h, std::uint32_t seed) {
+  PaintRng r(seed);
+  const int lines = std::max(2, static_cast<int>(h / 18));
+  for (int i = 0; i < lines; ++i) {
+    const double gy = y + h * (i + 0.75) / (lines + 0.5);
+    std::vector<Pt> pts;
+    const double ph = r.real(0, 6.28);
+    const double inset = std::min(w, h) * 0.22;
+    for (int k = 0; k <= 24; ++k) {
+      const double gx = x + inset + (w - 2 * inset) * k / 24.0;
+      pts.push_back({gx, gy + 1.4 * std::sin(ph + k * 0.7) + 0.7 * std::sin(ph * 2 + k * 1.9)});
+    }
+    c.polyline(pts, 1.5, Fill(shade(kButtonWood, -0.4), 0.4));
+  }
+}
+
+Fill faceFill(ButtonFace face, double top, double bottom) {
+  if (face == ButtonFace::Accent)
+    return Fill::linear(0, top, 0, bottom, shade(kAccentGreen, 0.3), shade(kAccentGreen, -0.3));
+  return Fill::linear(0, top, 0, bottom, {{0, shade(kButtonWood, 0.25)}, {0.5, kButtonWood}, {1, shade(kButtonWood, -0.22)}});
+}
+}  // namespace
+
+void drawButton(Canvas& c, double x, double y, double w, double h, double radius, ButtonFace face,
+                std::uint32_t seed) {
+  c.fillRoundRect(x + 2, y + kButtonShadow, w, h, radius, Fill(0x000000, 0.3));
+  c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, radius + 3, kInk);
+  c.fillRoundRect(x, y, w, h, radius, faceFill(face, y, y + h));
+  if (face == ButtonFace::Wood) grain(c, x, y, w, h, seed);
+  c.fillRoundRect(x + 7, y + 5, w - 14, h * 0.38, std::max(2.0, radius * 0.7), Fill(0xFFFFFF, 0.24));
+}
+
+void drawButtonDisc(Canvas& c, double cx, double cy, double r, ButtonFace face, std::uint32_t seed) {
+  c.fillCircle(cx + 2, cy + kButtonShadow, r, Fill(0x000000, 0.3));
+  c.fillCircle(cx, cy, r + 3, kInk);
+  c.fillCircle(cx, cy, r, faceFill(face, cy - r, cy + r));
+  if (face == ButtonFace::Wood) {
+    // Rings of the cut log.
+    PaintRng rng(seed);
+    for (double k = 0.35; k < 0.95; k += 0.2)
+      c.strokeCircle(cx + rng.real(-2, 2), cy + rng.real(-2, 2), r * k, 1.4, Fill(shade(kButtonWood, -0.4), 0.35));
+  }
+  c.fillEllipse(cx, cy - r * 0.5, r * 0.68, r * 0.32, Fill(0xFFFFFF, 0.24));
+}
+
+void drawInkedPolygon(Canvas& c, const std::vector<Pt>& pts, const Fill& fill) {
+  c.polyline(pts, 6, kInk, true);
+  c.fillPolygon(pts, fill);
+}
 
 void drawBee(Canvas& c, double cx, double cy, double s, int wing) {
   c.save();

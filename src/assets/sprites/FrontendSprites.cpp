@@ -277,11 +277,9 @@ void paintLock(Canvas& c, int) {
 void paintArrow(Canvas& c, int frame, bool up) {
   const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = c.width() / 2.0 - 8;
   const bool idle = frame == 1;
-  const Rgb face = idle ? 0x9AA1AB : 0x4FC24A;
-  c.fillCircle(cx + 2, cy + 5, r + 2, Fill(0x000000, 0.25));
-  c.fillCircle(cx, cy, r + 3, kInk);
-  c.fillCircle(cx, cy, r, Fill::radial(cx - r * 0.3, cy - r * 0.4, r * 1.5, shade(face, 0.4), shade(face, -0.15)));
-  c.arc(cx, cy, r * 0.82, 200, 300, 4, Fill(0xFFFFFF, 0.4));
+  // A wooden control like every other; with nothing further to scroll to, greyed.
+  art::drawButtonDisc(c, cx, cy - 2, r, art::ButtonFace::Wood);
+  if (idle) c.fillCircle(cx, cy - 2, r, Fill(0x6A6A6A, 0.6));
   const double d = up ? 1 : -1;  // the tip at cy - 28 d
   std::vector<Pt> head{{cx - 26, cy - 2 * d}, {cx, cy - 28 * d}, {cx + 26, cy - 2 * d}, {cx + 11, cy - 2 * d},
                        {cx + 11, cy + 24 * d}, {cx - 11, cy + 24 * d}, {cx - 11, cy - 2 * d}};
@@ -322,17 +320,13 @@ void paintFlag(Canvas& c, int lang) {
     case 3:
       f.fillRect(x, y, w, h, 0xC8202A);
       f.fillRect(x, y + h / 4, w, h / 2, 0xFFC82A);
-      f.fillRoundRect(x + w * 0.22, y + h * 0.36, w * 0.12, h * 0.28, 4, 0xB8282A);  // a simple emblem
-      f.fillRoundRect(x + w * 0.235, y + h * 0.4, w * 0.09, h * 0.1, 2, 0xE8A82A);
+      art::drawSpanishArms(f, x + w * 0.3, y + h * 0.52, w * 0.11, h * 0.26);
       break;
     case 4: stripeV(0x1F9A4A, 0xFFFFFF, 0xD8303C); break;
     default:
-      f.fillRect(x, y, w * 0.4, h, 0x1E7A3A);
+      f.fillRect(x, y, w * 0.4, h, 0x1E6A34);
       f.fillRect(x + w * 0.4, y, w * 0.6, h, 0xD8202A);
-      f.fillCircle(x + w * 0.4, y + h / 2, h * 0.26, 0xFFD23F);
-      f.strokeCircle(x + w * 0.4, y + h / 2, h * 0.26, 2, 0xB8901A);
-      f.fillRoundRect(x + w * 0.4 - h * 0.12, y + h / 2 - h * 0.14, h * 0.24, h * 0.28, 4, 0xFFFFFF);
-      f.fillRoundRect(x + w * 0.4 - h * 0.08, y + h / 2 - h * 0.1, h * 0.16, h * 0.2, 3, 0xD8202A);
+      art::drawPortugueseArms(f, x + w * 0.4, y + h / 2, h * 0.3);
       break;
   }
   // waving cloth: light and shade bands
@@ -376,11 +370,8 @@ void paintServicesButton(Canvas& c, bool dark) {
 void paintNoHighScore(Canvas& c, int frame) {
   const double w = c.width(), h = c.height();
   const bool off = frame == 1;
-  const Rgb face = off ? 0x8A9099 : 0x3E7BE8;
-  c.fillRoundRect(4, 8, w - 8, h - 8, 22, Fill(0x000000, 0.25));
-  c.fillRoundRect(1, 1, w - 6, h - 6, 22, kInk);
-  c.fillRoundRect(4, 4, w - 12, h - 12, 19, Fill::linear(0, 4, 0, h, shade(face, 0.25), shade(face, -0.15)));
-  c.fillRoundRect(12, 10, w - 28, 14, 7, Fill(0xFFFFFF, 0.25));
+  art::drawButton(c, 4, 4, w - 12, h - 10 - art::kButtonShadow, 22, art::ButtonFace::Wood);
+  if (off) c.fillRoundRect(4, 4, w - 12, h - 10 - art::kButtonShadow, 22, Fill(0x6A6A6A, 0.6));
   const double base = h - 22, cx = w / 2 - 2;
   const Rgb gold = off ? 0xC9CCD2 : 0xFFD23F, silver = off ? 0xB4B8BF : 0xC9CED6, bronze = off ? 0xA4A8AF : 0xC9803F;
   c.fillRect(cx - 66, base - 40, 44, 40, silver);
@@ -428,5 +419,65 @@ void addFrontendSprites(Catalogue& c) {
   c.addSprite(sprite("spr_GoogleButton_Small_Dark", 100, 100).paint([](Canvas& cv, int) { paintServicesButton(cv, true); }));
   c.addSprite(sprite("spr_NoHighScore", 200, 160).frames(2).paint(paintNoHighScore));
 }
+
+namespace art {
+
+// The armillary sphere with the shield of the quinas over it, centred on
+// (cx, cy), the sphere of radius r.
+void drawPortugueseArms(Canvas& f, double cx, double cy, double r) {
+  const Rgb gold = 0xFFD23F, goldDark = 0xA8801A;
+  for (const Rgb col : {goldDark, gold}) {
+    const double lw = col == gold ? 2 : 3.4;
+    f.strokeCircle(cx, cy, r, lw, col);
+    f.strokeEllipse(cx, cy, r, r * 0.28, lw, col);            // the equator
+    f.strokeEllipse(cx, cy, r, r * 0.28, lw, col, 25);        // the ecliptic band
+    f.strokeEllipse(cx, cy, r * 0.3, r, lw * 0.8, col);        // a meridian
+    f.line(cx - r, cy - r * 0.55, cx + r, cy - r * 0.55, lw * 0.7, col);
+    f.line(cx - r, cy + r * 0.55, cx + r, cy + r * 0.55, lw * 0.7, col);
+  }
+  // The shield: red with a white border (the castles as dots), a white
+  // inner shield with five small blue shields in a cross.
+  auto shield = [&](double sw, double sh, const Fill& fill) {
+    Path p;
+    p.moveTo(cx - sw / 2, cy - sh / 2).lineTo(cx + sw / 2, cy - sh / 2).lineTo(cx + sw / 2, cy + sh * 0.1);
+    p.quadTo(cx + sw / 2, cy + sh / 2, cx, cy + sh / 2).quadTo(cx - sw / 2, cy + sh / 2, cx - sw / 2, cy + sh * 0.1);
+    p.close();
+    f.fillPath(p, fill);
+  };
+  shield(r * 1.05, r * 1.2, Fill(0xFFFFFF));
+  shield(r * 0.92, r * 1.07, Fill(0xD8202A));
+  for (int i = 0; i < 7; ++i) {
+    const double a = -3.14159265 * 0.15 + i * 3.14159265 * 1.3 / 6;
+    f.fillCircle(cx + std::cos(a) * r * 0.41 * (i % 2 ? 1 : 1.02), cy - r * 0.05 + std::sin(a) * r * 0.47, 1.3, gold);
+  }
+  shield(r * 0.58, r * 0.7, Fill(0xFFFFFF));
+  const double q = r * 0.15;
+  for (const Pt d : {Pt{0, -1.4}, Pt{-1.3, 0}, Pt{0, 0}, Pt{1.3, 0}, Pt{0, 1.4}})
+    f.fillRoundRect(cx + d.x * q - q * 0.5, cy - r * 0.05 + d.y * q - q * 0.55, q, q * 1.1, 1.2, 0x1F3C9A);
+}
+
+// The arms of Spain: a crowned shield between two pillars, the shield sw by
+// sh centred on (ex, ey).
+void drawSpanishArms(Canvas& f, double ex, double ey, double sw, double sh) {
+  for (double px : {ex - sw * 0.95, ex + sw * 0.95}) {
+    f.fillRect(px - 2, ey - sh * 0.45, 4, sh * 0.95, 0xE8E0D0);
+    f.fillRect(px - 3, ey - sh * 0.5, 6, 2.5, 0xC8A02A);
+    f.fillRect(px - 3, ey + sh * 0.45, 6, 2.5, 0xC8A02A);
+  }
+  f.fillRoundRect(ex - sw / 2 - 1.5, ey - sh / 2 - 1.5, sw + 3, sh + 3, 5, 0x8A5A10);
+  f.fillRoundRect(ex - sw / 2, ey - sh / 2, sw / 2, sh / 2, 2, 0xC8202A);
+  f.fillRoundRect(ex, ey - sh / 2, sw / 2, sh / 2, 2, 0xF2EEE4);
+  f.fillRoundRect(ex - sw / 2, ey, sw / 2, sh / 2, 4, 0xF2EEE4);
+  f.fillRoundRect(ex, ey, sw / 2, sh / 2, 4, 0xC8202A);
+  f.fillCircle(ex - sw / 4, ey - sh / 4, 1.8, 0xE8A82A);
+  f.fillCircle(ex + sw / 4, ey + sh / 4, 1.8, 0xE8A82A);
+  // The crown.
+  f.fillPolygon({{ex - sw * 0.45, ey - sh / 2 - 2}, {ex - sw * 0.5, ey - sh / 2 - 9}, {ex - sw * 0.2, ey - sh / 2 - 5},
+                 {ex, ey - sh / 2 - 11}, {ex + sw * 0.2, ey - sh / 2 - 5}, {ex + sw * 0.5, ey - sh / 2 - 9},
+                 {ex + sw * 0.45, ey - sh / 2 - 2}},
+                0xE8A82A);
+}
+
+}  // namespace art
 
 }  // namespace assets

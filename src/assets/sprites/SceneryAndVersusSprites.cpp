@@ -61,6 +61,14 @@ void paintDefaultSky(Canvas& c, int) {
     c.fillEllipse(x, y - 14, 9, 15, Fill(0x6FB07F, 0.9));
     c.fillRect(x - 1.5, y - 2, 3, 8, Fill(0x7E9B7A, 0.9));
   }
+  // Deep earth along the very bottom: where a track ends above the screen's
+  // foot, the ground goes on down instead of opening onto the far hills.
+  constexpr double kEarthTop = 674;
+  c.fillRect(0, kEarthTop, kScreenW, kScreenH - kEarthTop, Fill::linear(0, kEarthTop, 0, kScreenH, 0x6A3E22, 0x3E2412));
+  for (int i = 0; i < 70; ++i) {
+    const double x = r.real(0, kScreenW), y = r.real(kEarthTop + 8, kScreenH - 4);
+    c.fillEllipse(x, y, r.real(2, 4), r.real(1.4, 2.6), Fill(0x9A6E48, 0.55));
+  }
 }
 
 void paintSketchyPaper(Canvas& c, int) {
@@ -391,21 +399,26 @@ void paintFlippedReduced(Image& img, Env env, int variant) {
 
 void paintRulesPicture(Canvas& c, int) {
   const double W = kScreenW, H = kScreenH;
-  c.fillRect(0, 0, W, H, Fill(0x0E1830, 0.55));
+  // Dark enough that nothing of the game behind shows round the card's corners.
+  c.fillRect(0, 0, W, H, Fill(0x0E1830, 0.93));
   c.fillRoundRect(46, 16, W - 92, H - 32, 36, Fill(0x000000, 0.3));
   c.fillRoundRect(40, 10, W - 80, H - 30, 36, kInk);
   c.fillRoundRect(46, 16, W - 92, H - 42, 32, Fill::linear(0, 16, 0, H, 0x2D5DA8, 0x1B3A73));
   // text band at the top is left plain for the intro text
   c.fillRoundRect(70, 24, W - 140, 150, 24, Fill(0x000000, 0.18));
   // the two tracks: the top one seen from the far side
-  Image land(128, 56);
-  for (int i = 0; i < 9; ++i) {
+  // Both strips are cut to the card's inside, so they stop at its border.
+  constexpr int kInsideLeft = 48, kInsideWidth = static_cast<int>(kScreenW) - 2 * kInsideLeft;
+  Image land(128, 56), topStrip(kInsideWidth, 56), bottomStrip(kInsideWidth, 56);
+  for (int i = 0; i < 10; ++i) {
     paintLand(land, Env::Default, i % 2, 0);
     Image top = land;
     mirrorY(top);
-    compose(c.image(), top, 90 + i * 128 - 64, 190);
-    compose(c.image(), land, 90 + i * 128 - 64, H - 120);
+    compose(topStrip, top, 90 + i * 128 - 64 - kInsideLeft, 0);
+    compose(bottomStrip, land, 90 + i * 128 - 64 - kInsideLeft, 0);
   }
+  compose(c.image(), topStrip, kInsideLeft, 190);
+  compose(c.image(), bottomStrip, kInsideLeft, static_cast<int>(H) - 120);
   // a bottom goat leaping into a bee
   GoatPose jump = goatJumpPose(1);
   drawGoat(c, jump, GoatLook::white(), 1.5, 220, H - 120 - 192 - 80);
