@@ -41,6 +41,7 @@ sed -e "s|^FROZEN_CACHE = .*|FROZEN_CACHE = False|" /usr/share/emscripten/.emscr
 printf "\nCACHE = '%s'\n" "$cache/em-cache" >> "$cache/emscripten.config"
 export EM_CONFIG="$cache/emscripten.config"
 # The linker's JS optimiser needs Debian's acorn, which a node from elsewhere may not find.
+export EMCC_SKIP_SANITY_CHECK=1  # one check per run is enough; configure runs emcc hundreds of times
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 # --- the SDL2 family -----------------------------------------------------------
@@ -81,21 +82,32 @@ build_dep() {
   touch "$stamp"
 }
 
-build_dep libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_PTHREADS=OFF -DSDL_TEST=OFF
+# SDL2 and FreeType side by side, then the three libraries built on them.
+build_dep libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_PTHREADS=OFF -DSDL_TEST=OFF &
+sdl=$!
 build_dep freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+ft=$!
+wait "$sdl"
+wait "$ft"
 build_dep libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
-  -DSDL2_DIR="$prefix/lib/cmake/SDL2" -Dfreetype_DIR="$prefix/lib/cmake/freetype"
+  -DSDL2_DIR="$prefix/lib/cmake/SDL2" -Dfreetype_DIR="$prefix/lib/cmake/freetype" &
+ttf=$!
 build_dep libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
   -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=ON \
-  -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+  -DSDL2_DIR="$prefix/lib/cmake/SDL2" &
+img=$!
 build_dep libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=OFF \
-  -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+  -DSDL2_DIR="$prefix/lib/cmake/SDL2" &
+mix=$!
+wait "$ttf"
+wait "$img"
+wait "$mix"
 
 # --- fonts, cut down to the glyphs the game draws --------------------------------
 fonts="$cache/fonts"
@@ -103,8 +115,8 @@ fonts="$cache/fonts"
 
 # --- the game ------------------------------------------------------------------
 emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
-  -DVELMORA_WEB_PREFIX="$prefix" -DVELMORA_WEB_FONTS="$fonts" >"$out.cmake.log" 2>&1 ||
-  { tail -n 40 "$out.cmake.log"; exit 1; }
+  -DVELMORA_WEB_PREFIX="$prefix" -DVELMORA_WEB_FONTS="$fonts" >"$cache/game-cmake.log" 2>&1 ||
+  { tail -n 40 "$cache/game-cmake.log"; exit 1; }
 cmake --build "$out/cmake" -j"$jobs"
 for f in velmora.js velmora.wasm velmora.data; do cp "$out/cmake/$f" "$out/$f"; done
 cp "$root"/web/* "$out/"

@@ -56,10 +56,22 @@ for (let run = 0; run < 3; run++) {
     `${rate.toFixed(1)} steps/s, heap ${(heap / 1048576).toFixed(0)} MB`);
   await context.close();
 }
+// The heap after each mode has played for a while with the built-in player.
+let most = 0;
+for (const scene of ['rm_RevolutionMode_v2', 'rm_HeadButt', 'rm_GameSpace', 'rm_Customize', 'rm_Options']) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.goto(`${srv.url}?autoplay&seed=7&scene=${scene}`);
+  await page.waitForTimeout(12000);
+  const heap = await page.evaluate(() => window.Module.HEAP8.length);
+  most = Math.max(most, heap);
+  console.log(`heap after 12 s of ${scene}: ${(heap / 1048576).toFixed(0)} MB`);
+  await context.close();
+}
 const median = (k) => runs.map((r) => r[k]).sort((x, y) => x - y)[1];
 console.log(`first game frame ${median('first').toFixed(0)} ms after navigation (budget 500, median of 3)`);
 console.log(`sprites and sounds ready ${median('ready').toFixed(0)} ms after navigation`);
 console.log(`steps ${median('rate').toFixed(1)} a second (target 60)`);
-console.log(`wasm heap ${(median('heap') / 1048576).toFixed(0)} MB (budget 64)`);
+console.log(`wasm heap ${(median('heap') / 1048576).toFixed(0)} MB on the title, at most ${(most / 1048576).toFixed(0)} MB in play (budget 64)`);
 await browser.close();
 await srv.close();

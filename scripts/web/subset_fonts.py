@@ -17,12 +17,14 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+# The two files the game's fonts use (see src/platform/Fonts.cpp), each with
+# whether its old-style 'kern' table is kept: FreeType applies Comic Neue's
+# kerning from the full file and from a cut-down copy alike, so the widths
+# match the desktop's. No fallback font is shipped: these two cover every
+# character of the six language files.
 FONTS = [
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+    ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", True),
+    ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf", True),
 ]
 
 
@@ -43,21 +45,27 @@ def main():
     src_dir = os.path.join(os.path.dirname(os.path.abspath(data_dir)), "src")
     chars = wanted_characters(data_dir, src_dir)
     os.makedirs(out_dir, exist_ok=True)
+    # A font dropped from the list must not ride along from an earlier build.
+    keep = {os.path.basename(p) for p, _ in FONTS}
+    for name in os.listdir(out_dir):
+        if name.lower().endswith((".ttf", ".otf")) and name not in keep:
+            os.remove(os.path.join(out_dir, name))
     stamp = os.path.join(out_dir, ".chars")
-    text = "".join(chars)
+    text = "".join(chars) + "\nv2"
     if os.path.exists(stamp) and open(stamp, encoding="utf-8").read() == text and all(
-        os.path.exists(os.path.join(out_dir, os.path.basename(p))) for p in FONTS
+        os.path.exists(os.path.join(out_dir, os.path.basename(p))) for p, _ in FONTS
     ):
         return
-    options = subset.Options()
-    options.layout_features = ["*"]
-    options.hinting = True
-    options.legacy_kern = True  # SDL_ttf reads the old 'kern' table
-    options.name_IDs = ["*"]
-    options.notdef_outline = True
-    options.glyph_names = False
-    for path in FONTS:
-        font = TTFont(path)
+    for path, keep_kern in FONTS:
+        options = subset.Options()
+        options.layout_features = ["*"]
+        options.hinting = True
+        options.legacy_kern = keep_kern  # SDL_ttf without HarfBuzz kerns from the old 'kern' table
+        options.retain_gids = True  # glyph numbers as in the full file, so hinting reads the same
+        options.name_IDs = ["*"]
+        options.notdef_outline = True
+        options.glyph_names = False
+        font = TTFont(path, recalcBBoxes=False, recalcTimestamp=False)  # every other figure as in the full file
         missing = [c for c in chars if c.isprintable() and ord(c) not in font.getBestCmap()]
         sub = subset.Subsetter(options)
         sub.populate(unicodes=[ord(c) for c in chars])

@@ -320,6 +320,12 @@ void App::advancePreparation() {
 void App::finishPreparation() {
   if (prepared_) return;
   FrameTimes::Span span(times_, FrameTimes::Prepare);
+  // Run here, the rest goes a slice at a time with each slice's pictures
+  // handed on at once, so the painted copies are never all held together.
+  while (preparation_->runsHere() && !preparation_->done()) {
+    preparation_->runSlice(kPrepareSliceMs);
+    renderer_->uploadPrepared(1e9);
+  }
   preparation_->finish();
   renderer_->uploadPrepared(1e9);
   prepared_ = true;
@@ -398,14 +404,21 @@ int App::finish() {
   for (const auto& shot : options_.screenshots)
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  const std::string state = stateDump(*game_, state_) + "Paused=" + (paused() ? "1" : "0") + "\n";
-  if (!options_.dumpState.empty() && !writeOut(options_.dumpState, state)) rc = 1;
+  if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateText())) rc = 1;
+  if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entitiesText())) rc = 1;
+  return rc;
+}
+
+std::string App::stateText() {
+  return stateDump(*game_, state_) + "Paused=" + (paused() ? "1" : "0") + "\n";
+}
+
+std::string App::entitiesText() {
   std::string entities = entityDump(game_->scene());
   // The pause's button and overlay stand over the scene, in screen coordinates.
   for (const auto& part : pause_->parts())
     entities += entityLine(part.name, part.rect.left, part.rect.top, part.rect);
-  if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entities)) rc = 1;
-  return rc;
+  return entities;
 }
 
 int App::run() {

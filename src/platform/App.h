@@ -56,6 +56,9 @@ class App {
   // a hidden browser tab.
   void pauseRun();
   bool paused() const { return pause_ && pause_->isOpen(); }
+  // The texts --dump-state and --dump-entities write, as of now.
+  std::string stateText();
+  std::string entitiesText();
   // Step slots run so far, paused or not: what --frames, --script and
   // --screenshot count. Equal to the game's frame until a pause.
   long ticks() const { return ticks_; }

@@ -35,6 +35,8 @@ class Preparation {
   // Everything done when this returns: waits for the workers, or runs the rest here.
   void finish();
 
+  // Whether the jobs run on the calling thread (no workers were started).
+  bool runsHere() const { return !started_; }
   bool done() const { return finished_.load(std::memory_order_acquire) == total_; }
   bool laneDone(int lane) const;
   // Share of the jobs done, 0 to 1, for a loading bar.

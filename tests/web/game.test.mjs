@@ -2,7 +2,15 @@
 // page build-web/ holds, read back through window.velmora.state()/entities().
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import * as h from './harness.mjs';
+
+// The desktop program built beside this (CI builds it before these tests).
+const desktop = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'build', 'velmora');
 
 let server, browser;
 before(async () => {
@@ -26,7 +34,9 @@ async function toMainMenu(page) {
 
 test('the title renders, a click brings the sign-in question and declining it reaches the main menu', async () => {
   const { page, context } = await h.openGame(browser, server.url);
+  const sound = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state);
   await h.tapToStart(page);
+  await h.waitFor('sound after the tap', async () => (await sound()) === 'running', 3000);
   const shot = await page.screenshot();
   assert.ok(shot.length > 50000, `a drawn title, not a blank page (${shot.length} bytes of PNG)`);
   assert.equal((await h.state(page)).Scene, 'rm_BootUp');
@@ -128,5 +138,38 @@ test('a hidden page stops the steps and comes back without catching up', async (
   const back = (await h.state(page)).Frame;
   assert.ok(back > away, 'steps again once shown');
   assert.ok(back - away < 60, `no burst of steps for the time away (${back - away} in half a second)`);
+  await context.close();
+});
+
+test('the canvas fills a phone at its pixel density, and an upright phone is asked to turn', async () => {
+  for (const [width, height, upright] of [[390, 844, true], [844, 390, false]]) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await h.tapToStart(page);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height, c.clientWidth, c.clientHeight];
+    });
+    assert.deepEqual(canvas, [width * 3, height * 3, width, height], `${width}x${height}: the whole window, three pixels a point`);
+    assert.equal(await page.locator('#turn').isVisible(), upright, `${width}x${height}: the turn hint`);
+    await context.close();
+  }
+});
+
+test('the page dumps the very texts the desktop program writes for the same seeded run', { skip: !existsSync(desktop) && 'no desktop build' }, async () => {
+  const frames = 3000;
+  const args = ['--headless', '--seed', '7', '--autoplay', '--frames', String(frames), '--scene', 'rm_RevolutionMode_v2'];
+  const folder = mkdtempSync(join(tmpdir(), 'velmora-web-'));
+  const files = ['state', 'entities'].map((kind) => join(folder, `dump.${kind}`));
+  execFileSync(desktop, [...args, '--data-dir', folder, '--dump-state', files[0], '--dump-entities', files[1]]);
+  const dumps = files.map((f) => readFileSync(f, 'utf8'));
+  rmSync(folder, { recursive: true });
+
+  const { page, context } = await h.openGame(browser, server.url,
+    { query: `?headless&seed=7&autoplay&frames=${frames}&scene=rm_RevolutionMode_v2` });
+  await h.waitFor('the end of the run', async () => (await h.state(page)).Frame >= frames, 120000);
+  assert.equal(await page.evaluate(() => window.velmora.state()), dumps[0]);
+  assert.equal(await page.evaluate(() => window.velmora.entities()), dumps[1]);
   await context.close();
 });

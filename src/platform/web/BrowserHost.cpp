@@ -8,8 +8,6 @@
 #include <cstdlib>
 
 #include "platform/App.h"
-#include "platform/DeviceQueries.h"
-#include "platform/Dumps.h"
 #include "platform/Host.h"
 
 // Pulls in the runtime pieces SDL's audio calls on the page (library.js).
@@ -130,6 +128,8 @@ int play(std::unique_ptr<App> app) {
   emscripten_set_visibilitychange_callback(page, EM_FALSE, visibilityChanged);
   announcePage(page);
   emscripten_set_main_loop_arg(pageFrame, page, 0, EM_FALSE);
+  // Without a window nothing is shown: frames follow each other as fast as they can, as on the desktop.
+  if (page->app->options().headless) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   return 0;
 }
 
@@ -140,12 +140,12 @@ int play(std::unique_ptr<App> app) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
   auto* page = static_cast<plat::Page*>(data);
-  page->text = plat::stateDump(page->app->game(), page->app->state());
+  page->text = page->app->stateText();
   return page->text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_entities(void* data) {
   auto* page = static_cast<plat::Page*>(data);
-  page->text = plat::entityDump(page->app->game().scene());
+  page->text = page->app->entitiesText();
   return page->text.c_str();
 }
 }

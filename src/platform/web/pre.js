@@ -31,7 +31,11 @@ Module.velmoraSaves = {
     if (this.scheduled) return;
     this.scheduled = true;
     var self = this;
-    setTimeout(function() { self.scheduled = false; self.copy(); }, 0);
+    setTimeout(function() {
+      if (!self.scheduled) return;  // already started
+      self.scheduled = false;
+      self.copy();
+    }, 0);
   },
   copy: function() {
     if (this.running) { this.again = true; return; }
@@ -47,6 +51,13 @@ Module.velmoraSaves = {
   // True while a finished save is not yet in IndexedDB.
   pending: function() { return this.scheduled || this.running || this.again; },
 };
+
+// A page going to the background may be closed there without warning: a
+// copy still waiting for the end of its frame starts at once.
+document.addEventListener('visibilitychange', function() {
+  var saves = Module.velmoraSaves;
+  if (document.hidden && saves.scheduled) { saves.scheduled = false; saves.copy(); }
+});
 
 window.velmora = {
   // The texts of --dump-state - and --dump-entities -; null before the game runs.
