@@ -6,6 +6,7 @@ packages=(build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -48,12 +48,14 @@ Catalogue makeCatalogue() {
   addSceneryAndVersusSprites(c);
   addClassicSprites(c);
   addFrontendSprites(c);
+  addFocusRingSprites(c);
   addBlitzEntitySprites(c);
   addVersusEntitySprites(c);
   addClassicEntitySprites(c);
   addFrontendEntitySprites(c);
   addBlitzBonusEntitySprites(c);
   addEffectSprites(c);
+  addPauseSprites(c);
   addSounds(c);
   return c;
 }

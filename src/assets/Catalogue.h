@@ -71,6 +71,8 @@ void addBlitzSprites(Catalogue& c);
 void addSceneryAndVersusSprites(Catalogue& c);
 void addClassicSprites(Catalogue& c);
 void addFrontendSprites(Catalogue& c);
+// The focus ring of keys and pads (drawn by the program, not by a mode).
+void addFocusRingSprites(Catalogue& c);
 void addSounds(Catalogue& c);
 void addBlitzEntitySprites(Catalogue& c);
 void addVersusEntitySprites(Catalogue& c);
@@ -79,5 +81,6 @@ void addFrontendEntitySprites(Catalogue& c);
 void addBlitzBonusEntitySprites(Catalogue& c);
 // Pictures drawn only for show: label badges, puffs and sparks, tap hints.
 void addEffectSprites(Catalogue& c);
+void addPauseSprites(Catalogue& c);
 
 }  // namespace assets

@@ -36,4 +36,5 @@ void registerBlitzRun(eng::Registry& registry) {
   scene.layouts.push_back(&blitz::layOutBlitzScene);
   scene.creationSteps.push_back(&blitz::startBlitzScene);
   registry.setAutoplayer(blitz::kSceneName, blitz::makeBlitzAutoplayer());
+  registry.setRunControls(blitz::kSceneName, {"Blitz", eng::quarterPoints(), false});
 }

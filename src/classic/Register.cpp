@@ -55,6 +55,12 @@ void registerClassic(eng::Registry& registry) {
   play.layouts.push_back(layOutGameSpace);
   play.creationSteps.push_back(startGameSpace);
   registry.setAutoplayer("rm_GameSpace", autoplayGameSpace);
+  // Classic reads Q, O, A and L itself; pads arrive as those keys.
+  registry.setRunControls("rm_GameSpace", {"Classic", {}, false});
+  for (const char* owner : {"BackToMenu", "PlayButton", "StartButton"}) registry.addSpaceKeyOwner(owner);
+  registry.addControl("PlayButton");
+  registry.addControl("StartButton");
+  registry.addBackControl("BackToMenu");
 
   eng::SceneDef& title = registry.scene("rm_MainMenu");
   title.layouts.push_back(layOutLegacyTitle);

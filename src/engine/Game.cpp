@@ -43,6 +43,7 @@ void Game::schedule(long atFrame, PointerEvent ev) { scheduled_.emplace(atFrame,
 void Game::scheduleKey(long atFrame, const std::string& key) { scheduledKeys_.emplace(atFrame, key); }
 
 void Game::tapScreen(double sx, double sy, int finger, int holdFrames) {
+  if (tapHands_) return tapHands_(sx, sy, finger, holdFrames);
   // Inside a frame (a built-in player) the press belongs to this frame's input step.
   const long at = inStep_ ? frame_ : frame_ + 1;
   schedule(at, {PointerEvent::Kind::Down, finger, sx, sy});

@@ -9,6 +9,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Input.h"
+#include "engine/KeyControls.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sound.h"
@@ -55,10 +56,39 @@ class Registry {
     return it == autoplayers_.end() ? nullptr : &it->second;
   }
 
+  // Keys and pads: a run's key points; the entity types that are menu
+  // controls (focus moves between them) and those that go back.
+  void setRunControls(const std::string& scene, RunControls c) { runControls_[scene] = std::move(c); }
+  const RunControls* runControls(const std::string& scene) const {
+    auto it = runControls_.find(scene);
+    return it == runControls_.end() ? nullptr : &it->second;
+  }
+  void addControl(const std::string& typeName) { addOnce(controls_, typeName); }
+  // Escape taps the live one added last (see KeyMapper::tapBack).
+  void addBackControl(const std::string& typeName) {
+    addControl(typeName);
+    addOnce(backControls_, typeName);
+  }
+  // Types that read the space key themselves by their rules; while one is
+  // live, space is left to it and does not tap the focused control.
+  void addSpaceKeyOwner(const std::string& typeName) { addOnce(spaceOwners_, typeName); }
+  const std::vector<std::string>& spaceKeyOwners() const { return spaceOwners_; }
+  const std::vector<std::string>& controls() const { return controls_; }
+  const std::vector<std::string>& backControls() const { return backControls_; }
+
  private:
+  static void addOnce(std::vector<std::string>& list, const std::string& name) {
+    for (const auto& n : list)
+      if (n == name) return;
+    list.push_back(name);
+  }
   std::map<std::string, SceneDef> scenes_;
   std::map<std::string, std::function<std::unique_ptr<Entity>()>> factories_;
   std::map<std::string, Autoplayer> autoplayers_;
+  std::map<std::string, RunControls> runControls_;
+  std::vector<std::string> controls_;
+  std::vector<std::string> backControls_;
+  std::vector<std::string> spaceOwners_;
 };
 
 // The runtime: owns the current scene and runs the frame loop.
@@ -70,6 +100,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   Registry& registry() { return registry_; }
+  const Registry& registry() const { return registry_; }
   const SpriteLibrary& sprites() const { return sprites_; }
   SoundModel& sound() { return sound_; }
   Random& random() { return random_; }
@@ -128,6 +159,10 @@ class Game {
   // Queue a pointer event for a later frame's input step (frame numbers as frame()).
   void schedule(long atFrame, PointerEvent ev);
   void scheduleKey(long atFrame, const std::string& key);
+  // Where the built-in player's taps go: the game's own input unless other
+  // hands are given (a test plays through keys or pads with them).
+  using TapHands = std::function<void(double sx, double sy, int finger, int holdFrames)>;
+  void setTapHands(TapHands hands) { tapHands_ = std::move(hands); }
   // Press now (in the coming frame) and release `holdFrames` later, in logical screen coordinates.
   void tapScreen(double sx, double sy, int finger = 90, int holdFrames = 2);
   // The same at a scene point seen through the shown camera.
@@ -169,6 +204,7 @@ class Game {
   bool inStep_ = false;
   bool autoplay_ = false;
   std::string autoplayOption_;
+  TapHands tapHands_;
   std::multimap<long, PointerEvent> scheduled_;
   std::multimap<long, std::string> scheduledKeys_;
   std::map<int, Finger> fingers_;

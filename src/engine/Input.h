@@ -15,9 +15,12 @@ struct PointerEvent {
 struct FrameInput {
   std::vector<PointerEvent> pointers;
   std::vector<std::string> keys;  // keys pressed this frame: "Q", "SPACE", "ESCAPE", "F11" ...
+  // Keys let go this frame. Pad buttons are keys too ("PAD1_A", "PAD2_UP" ...).
+  std::vector<std::string> keysUp;
   void swap(FrameInput& o) {
     pointers.swap(o.pointers);
     keys.swap(o.keys);
+    keysUp.swap(o.keysUp);
   }
 };
 

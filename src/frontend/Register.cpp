@@ -51,6 +51,20 @@ void registerFrontend(eng::Registry& registry) {
   // Thank-you screen.
   addTypes<ThankYou, Message, SpecialThanks>(registry);
 
+  // What keys and pads can focus and tap. Escape taps the back control added
+  // last that is up, so the popups' "no", added here after the way back, comes first.
+  for (const char* back : {"PopUpDeny", "GoogleDeny"}) registry.addBackControl(back);
+  for (const char* control :
+       {"GoogleConfirm", "ZandrelSign", "PlayButtonSelection_V2", "CustomizeButton", "ScoresButton", "OptionsButton",
+        "ThanksButton", "LanguageButton", "KestrunsRev", "KestrunsClassicButton", "KestrunsHeadButt",
+        "RunnersButton", "EnvButton", "AudioButton", "RunnerUp", "RunnerDown", "EnvUp", "EnvDown",
+        "Runner_DefaultSkin", "Runner_WDD", "Runner_PixelBike", "Env_Default", "Env_Sketchy", "Env_PixelCity",
+        "Audio_Default", "Audio_NotBaahd", "Music_AlienWalkToWork", "PopUpConfirm", "BlitzHighScores",
+        "ClassicHighScores", "ViewAchievements", "SoundMuteLarge", "MusicMuteToggle", "ScoreReport",
+        "GoogleOptionsSignIn", "Leaderboard", "Options", "SoundMuteSmall", "EnglishFlag", "FrenchFlag",
+        "GermanFlag", "SpanishFlag", "ItalianFlag", "Portugese"})
+    registry.addControl(control);
+
   registry.scene(kBootScene).layouts.push_back(layoutBootUp);
   registry.scene(kMainMenuScene).layouts.push_back(layoutMainMenu);
   registry.scene("rm_Customize").layouts.push_back(layoutCustomize);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <thread>
 #include <iostream>
@@ -19,6 +20,8 @@
 #include "platform/Screenshot.h"
 
 namespace plat {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,6 +79,7 @@ App::~App() {
   if (window_) SDL_DestroyWindow(window_);
   mixer_.reset();
   fonts_.reset();
+  input_.closePads();
   if (sdlUp_) {
     TTF_Quit();
     IMG_Quit();
@@ -96,6 +100,8 @@ int App::start() {
     return 1;
   }
   sdlUp_ = true;
+  // Pads are welcome but not needed: without the subsystem the game runs on.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
 
@@ -124,8 +130,9 @@ int App::start() {
   fonts_ = std::make_unique<FontBook>();
   mixer_ = std::make_unique<Mixer>(catalogue_);
 
-  game_ = std::make_unique<eng::Game>(catalogue_.spriteLibrary(), catalogue_.soundLibrary(),
-                                      options_.seed.value_or(freshSeed()));
+  seed_ = options_.seed.value_or(freshSeed());
+  recorder_ = InputRecorder(replayCommand(), options_.recordFile.empty() ? "" : fs::path(options_.recordFile).filename().string());
+  game_ = std::make_unique<eng::Game>(catalogue_.spriteLibrary(), catalogue_.soundLibrary(), seed_);
   game_->provide(state_);
   game_->provide(*platform_);
   registrar_(game_->registry());
@@ -264,11 +271,18 @@ void App::pollEvents() {
 void App::stepGame() {
   ++ticks_;
   eng::FrameInput raw = input_.take();
-  script_.deliver(ticks_, raw, [this](const std::string& key) { keyDown(key); });
+  double fps = 0;
+  script_.deliver(ticks_, raw, [this](const std::string& key) { keyDown(key); }, &fps);
+  if (fps > 0) game_->setMeasuredFps(fps);
+  // Recorded by step slot, as scripts count, so a replay pauses where the session did.
+  noteRun(ticks_);
+  recorder_.add(ticks_, raw);
+  eng::FrameInput mapped = keys_.translate(*game_, std::move(raw));
   // While the services' screen is up, its touches are not the game's.
   eng::FrameInput input;
-  input.keys = std::move(raw.keys);
-  for (const auto& ev : raw.pointers)
+  input.keys = std::move(mapped.keys);
+  input.keysUp = std::move(mapped.keysUp);
+  for (const auto& ev : mapped.pointers)
     if (services_->passPointer(ev)) input.pointers.push_back(ev);
   input = pause_->filter(std::move(input));
   holdSound();
@@ -292,8 +306,30 @@ void App::stepGame() {
 }
 
 void App::measureRate() {
-  if (options_.headless) return;  // always the target rate there
-  if (double rate = pacer_.countStep(); rate > 0) game_->setMeasuredFps(rate);
+  if (options_.headless || script_.setsRate()) return;  // always the target rate, or the recorded one
+  if (double rate = pacer_.countStep(); rate > 0) {
+    if (rate != game_->measuredFps()) recorder_.rate(ticks_ + 1, rate);
+    game_->setMeasuredFps(rate);
+  }
+}
+
+// Keeps the inputs of each run: when a run of a mode ends (the scene leaves
+// it or restarts it), they replace that mode's file in the data folder.
+void App::noteRun(long frame) {
+  if (game_->sceneInstance() == runInstance_) return;
+  runInstance_ = game_->sceneInstance();
+  const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame))
+    storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
+}
+
+std::string App::replayCommand() const {
+  std::string cmd = "velmora --seed " + std::to_string(seed_);
+  if (options_.os == OsKind::Android) cmd += " --os android";
+  if (options_.offline) cmd += " --offline";
+  if (!options_.scene.empty()) cmd += " --scene " + options_.scene;
+  if (options_.autoplay) cmd += options_.autoplayOption.empty() ? " --autoplay" : " --autoplay=" + options_.autoplayOption;
+  return cmd;
 }
 
 void App::startPreparation() {
@@ -351,6 +387,7 @@ void App::playSounds() {
 
 void App::drawFrame() {
   eng::DrawList overlay;
+  keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);
   renderer_->draw(View::of(game_->scene()), game_->drawList(), &overlay);
@@ -404,6 +441,8 @@ int App::finish() {
   for (const auto& shot : options_.screenshots)
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
+  if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText());
+  if (!options_.recordFile.empty() && !writeOut(options_.recordFile, recorder_.text())) rc = 1;
   if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateText())) rc = 1;
   if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entitiesText())) rc = 1;
   return rc;

@@ -17,6 +17,8 @@
 #include "platform/Audio.h"
 #include "platform/DeviceQueries.h"
 #include "platform/EventInput.h"
+#include "platform/InputRecorder.h"
+#include "platform/KeyMapper.h"
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
@@ -68,6 +70,7 @@ class App {
   LocalServices& services() { return *services_; }
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
+  const KeyMapper& keys() const { return keys_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
 
@@ -85,6 +88,8 @@ class App {
   // The sound waits while the player is away or the pause is up.
   void holdSound();
   void drawFrame();
+  void noteRun(long frame);
+  std::string replayCommand() const;
   // Sprites and sounds made ahead (not headless): started before the window
   // opens, moved along each frame, and finished before anything past the
   // splash is shown.
@@ -129,6 +134,10 @@ class App {
   bool vsync_ = false;
 
   EventInput input_;  // gathered since the last step
+  KeyMapper keys_;    // keys and pads played as fingers
+  InputRecorder recorder_;
+  std::uint64_t seed_ = 0;
+  long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;
   FramePacer pacer_;
   FrameTimes times_;

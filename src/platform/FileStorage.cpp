@@ -279,15 +279,18 @@ void FileStorage::removeStaleTemporaries() {
   }
 }
 
+BundledData BundledData::besideProgram(const std::string& programFolder) {
+  const fs::path base(programFolder);
+  return BundledData({(base / "data").string(), (base / ".." / "share" / "velmora" / "data").string()});
+}
+
 BundledData BundledData::standard() {
-  std::vector<std::string> folders;
-  if (char* base = SDL_GetBasePath()) {
-    folders.push_back((fs::path(base) / "data").string());
-    SDL_free(base);
+  std::string base = ".";
+  if (char* p = SDL_GetBasePath()) {
+    base = p;
+    SDL_free(p);
   }
-  // The source tree's data/, two folders above this file.
-  folders.push_back((fs::path(__FILE__).parent_path().parent_path().parent_path() / "data").string());
-  return BundledData(std::move(folders));
+  return besideProgram(base);
 }
 
 std::optional<std::string> BundledData::read(const std::string& name) const {

@@ -90,7 +90,10 @@ class FileStorage : public Storage {
 class BundledData final : public GameData {
  public:
   explicit BundledData(std::vector<std::string> folders) : folders_(std::move(folders)) {}
-  // data/ beside the program, then the source tree's data/ (for runs from a build folder).
+  // data/ beside the program (a build folder), then ../share/velmora/data
+  // from it (an installed game), found relative to `programFolder`.
+  static BundledData besideProgram(const std::string& programFolder);
+  // The same from the folder the running program is in.
   static BundledData standard();
   std::optional<std::string> read(const std::string& name) const override;
   const std::vector<std::string>& folders() const { return folders_; }

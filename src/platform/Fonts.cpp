@@ -61,6 +61,7 @@ std::vector<std::string> standardFolders() {
   std::vector<std::string> out;
   if (char* base = SDL_GetBasePath()) {
     out.push_back((fs::path(base) / "fonts").string());
+    out.push_back((fs::path(base) / ".." / "share" / "velmora" / "fonts").string());
     SDL_free(base);
   }
   if (const char* home = std::getenv("HOME")) {

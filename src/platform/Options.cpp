@@ -148,6 +148,9 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a file");
       o.scriptFile = v;
+    } else if (arg == "--record") {
+      if (!value(v) || v.empty()) return fail("--record needs a file");
+      o.recordFile = v;
     } else if (arg == "--autoplay") {
       // Only the "=" form carries an option, so "--autoplay --frames 9" stays two options.
       if (inlineValue && *inlineValue != "top" && *inlineValue != "bottom" && *inlineValue != "intro")
@@ -184,6 +187,7 @@ std::string usageText() {
          "  --offline                  the network query answers 'not connected'\n"
          "  --scene NAME               run the start-up, then go to scene NAME\n"
          "  --script FILE              scripted input\n"
+         "  --record FILE              write every input of the session as a script\n"
          "  --autoplay[=OPTION]        the built-in player; top or bottom plays one Versus side,\n"
          "                             intro plays Blitz up to stage 3\n"
          "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
@@ -239,17 +243,27 @@ ParsedScript parseScript(const std::string& text) {
       return fail("'" + w[1] + "' is not a frame number (1 to " + std::to_string(kLastFrame) + ")");
     const std::string& verb = w[2];
 
-    if (verb == "key") {
-      if (w.size() != 4) return fail("expected 'at FRAME key NAME'");
+    if (verb == "key" || verb == "keyup") {
+      if (w.size() != 4) return fail("expected 'at FRAME " + verb + " NAME'");
       ScriptEvent e;
       e.frame = *frame;
       e.isKey = true;
+      e.isKeyUp = verb == "keyup";
       e.key = upper(w[3]);
       out.events.push_back(e);
       continue;
     }
-    if (verb != "press" && verb != "release" && verb != "tap")
-      return fail("unknown action '" + verb + "' (press, release, tap or key)");
+    if (verb == "fps") {
+      auto fps = w.size() == 4 ? parseReal(w[3]) : std::nullopt;
+      if (!fps || *fps <= 0 || *fps > 1000) return fail("expected 'at FRAME fps RATE' (a rate above 0)");
+      ScriptEvent e;
+      e.frame = *frame;
+      e.fps = *fps;
+      out.events.push_back(e);
+      continue;
+    }
+    if (verb != "press" && verb != "release" && verb != "tap" && verb != "move")
+      return fail("unknown action '" + verb + "' (press, release, tap, move, key, keyup or fps)");
     if (w.size() != 5 && w.size() != 6) return fail("expected 'at FRAME " + verb + " X Y [FINGER]'");
     auto x = parseReal(w[3]);
     auto y = parseReal(w[4]);
@@ -266,7 +280,9 @@ ParsedScript parseScript(const std::string& text) {
     e.pointer.finger = static_cast<int>(finger);
     e.pointer.x = *x;
     e.pointer.y = *y;
-    e.pointer.kind = verb == "release" ? eng::PointerEvent::Kind::Up : eng::PointerEvent::Kind::Down;
+    e.pointer.kind = verb == "release" ? eng::PointerEvent::Kind::Up
+                     : verb == "move"  ? eng::PointerEvent::Kind::Move
+                                       : eng::PointerEvent::Kind::Down;
     out.events.push_back(e);
     if (verb == "tap") {
       e.frame = *frame + kTapReleaseFrames;

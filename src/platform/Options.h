@@ -30,6 +30,7 @@ struct Options {
   std::vector<Screenshot> screenshots;
   std::string dumpState;      // "-" is standard output
   std::string dumpEntities;
+  std::string recordFile;  // --record: every input of the session, as a script
   std::string frameTimes;  // empty: not recorded
   bool help = false;
 };
@@ -48,8 +49,10 @@ std::string usageText();
 struct ScriptEvent {
   long frame = 0;
   bool isKey = false;
+  bool isKeyUp = false;  // with isKey: the key is let go
   eng::PointerEvent pointer;
   std::string key;
+  double fps = 0;  // > 0: the measured frame rate from this frame on (a recorded window's)
 };
 
 struct ParsedScript {

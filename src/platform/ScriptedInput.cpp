@@ -20,14 +20,19 @@ std::optional<std::string> ScriptedInput::load(const std::string& file) {
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   next_ = 0;
+  setsRate_ = std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) { return e.fps > 0; });
   return std::nullopt;
 }
 
 void ScriptedInput::deliver(long frame, eng::FrameInput& input,
-                            const std::function<void(const std::string&)>& onKey) {
+                            const std::function<void(const std::string&)>& onKey, double* fps) {
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const ScriptEvent& s = events_[next_];
-    if (s.isKey) {
+    if (s.fps > 0) {
+      if (fps) *fps = s.fps;
+    } else if (s.isKeyUp) {
+      input.keysUp.push_back(s.key);
+    } else if (s.isKey) {
       onKey(s.key);
       input.keys.push_back(s.key);
     } else {

@@ -15,12 +15,17 @@ class ScriptedInput {
  public:
   // Reads and parses the file; the error text (for the command line) on failure.
   std::optional<std::string> load(const std::string& file);
-  // Adds the lines due by frame `frame` to `input`; each key also goes to `onKey`.
-  void deliver(long frame, eng::FrameInput& input, const std::function<void(const std::string&)>& onKey);
+  // Adds the lines due by frame `frame` to `input`; each key pressed also goes
+  // to `onKey`. A recorded frame rate due by then is put in `fps`.
+  void deliver(long frame, eng::FrameInput& input, const std::function<void(const std::string&)>& onKey,
+               double* fps = nullptr);
+  // The script sets the measured frame rate itself (it was recorded in a window).
+  bool setsRate() const { return setsRate_; }
 
  private:
   std::vector<ScriptEvent> events_;  // by frame
   size_t next_ = 0;
+  bool setsRate_ = false;
 };
 
 }  // namespace plat

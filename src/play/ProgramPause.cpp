@@ -35,6 +35,11 @@ constexpr size_t kMainMenuLine = 47;
 constexpr const char* kFont = "fnt_SignUI_A";
 
 const char* const kOverlay = "PauseOverlay";
+// The buttons' pictures have their shadow along the bottom.
+constexpr double kButtonShadow = 6;
+// How a held button looks.
+constexpr double kPressDrop = 3;
+constexpr eng::Color kPressedTint = 0xC8C8C8;
 const char* const kResumeName = "PauseResume";
 const char* const kMainMenuName = "PauseMainMenu";
 
@@ -52,28 +57,27 @@ void rect(eng::DrawList& out, const ProgramPause::Rect& r, eng::Color c, double 
   out.add(cmd);
 }
 
-// A plank with a darker rim and a shadow under it, the way the menus' signs look.
-void plank(eng::DrawList& out, const ProgramPause::Rect& r, eng::Color face, eng::Color rim) {
-  rect(out, {r.left + 4, r.top + 6, r.right + 4, r.bottom + 6}, eng::kBlack, 0.35);
-  rect(out, r, rim, 1);
-  rect(out, {r.left + 5, r.top + 5, r.right - 5, r.bottom - 5}, face, 1);
-  rect(out, {r.left + 5, r.top + 5, r.right - 5, r.top + 14}, eng::kWhite, 0.18);
+// A picture at the top-left corner of `r`, pressed down a little and darker
+// while a finger holds it, as every button of the game.
+void picture(eng::DrawList& out, const eng::SpriteDef* sprite, const ProgramPause::Rect& r, bool pressed = false) {
+  if (!sprite) return;
+  eng::DrawCmd cmd;
+  cmd.kind = eng::DrawCmd::Kind::Sprite;
+  cmd.screenSpace = true;
+  cmd.sprite = sprite;
+  cmd.x = r.left + sprite->originX;
+  cmd.y = r.top + sprite->originY + (pressed ? kPressDrop : 0);
+  if (pressed) cmd.tint = kPressedTint;
+  out.add(cmd);
 }
 
-void pauseBars(eng::DrawList& out, const ProgramPause::Rect& r, eng::Color c) {
-  const double w = r.right - r.left, h = r.bottom - r.top;
-  const double barW = w * 0.16, gap = w * 0.14, barH = h * 0.5;
-  const double cx = (r.left + r.right) / 2, top = r.top + (h - barH) / 2;
-  rect(out, {cx - gap / 2 - barW, top, cx - gap / 2, top + barH}, c, 1);
-  rect(out, {cx + gap / 2, top, cx + gap / 2 + barW, top + barH}, c, 1);
-}
-
-void label(eng::DrawList& out, const ProgramPause::Rect& r, const std::string& text) {
+void label(eng::DrawList& out, const ProgramPause::Rect& r, const std::string& text, bool pressed) {
   eng::DrawCmd cmd;
   cmd.kind = eng::DrawCmd::Kind::Text;
   cmd.screenSpace = true;
   cmd.x = (r.left + r.right) / 2;
-  cmd.y = (r.top + r.bottom) / 2;
+  // The face is the picture less its shadow.
+  cmd.y = (r.top + r.bottom - kButtonShadow) / 2 + (pressed ? kPressDrop : 0);
   cmd.text = text;
   cmd.font = kFont;
   cmd.color = eng::kWhite;
@@ -89,6 +93,14 @@ void label(eng::DrawList& out, const ProgramPause::Rect& r, const std::string& t
 }
 
 }  // namespace
+
+ProgramPause::ProgramPause(eng::Game& game)
+    : game_(game),
+      corner_(game.sprites().find("ui_PauseCorner")),
+      narrowCorner_(game.sprites().find("ui_PauseCornerNarrow")),
+      board_(game.sprites().find("ui_PauseBoard")),
+      resumePicture_(game.sprites().find("ui_PauseResume")),
+      mainMenuPicture_(game.sprites().find("ui_PauseMainMenu")) {}
 
 ProgramPause::Mode ProgramPause::mode() {
   // Looked up once per scene instance, not every frame.
@@ -231,15 +243,8 @@ std::vector<ProgramPause::Part> ProgramPause::parts() {
 
 void ProgramPause::draw(eng::DrawList& out) {
   if (!inRun()) return;
-  const eng::Color wood = eng::makeColor(164, 104, 52);
-  const eng::Color rim = eng::makeColor(92, 52, 22);
-  const eng::Color green = eng::makeColor(70, 168, 72);
-  const eng::Color greenRim = eng::makeColor(30, 96, 36);
-  const Rect button = buttonRect();
   if (!open_) {
-    if (!buttonShown()) return;
-    plank(out, button, wood, rim);
-    pauseBars(out, {button.left + 4, button.top + 4, button.right - 4, button.bottom - 4}, eng::kWhite);
+    if (buttonShown()) picture(out, mode() == Mode::Classic ? narrowCorner_ : corner_, buttonRect());
     return;
   }
   auto text = [this](size_t line, const char* english) {
@@ -247,12 +252,12 @@ void ProgramPause::draw(eng::DrawList& out) {
     return gs && line < gs->LocText.size() && !gs->LocText[line].empty() ? gs->LocText[line] : std::string(english);
   };
   rect(out, kScreen, eng::kBlack, 0.5);
-  plank(out, kPanel, eng::makeColor(196, 140, 80), rim);
-  pauseBars(out, {kPanel.left + 160, kPanel.top + 20, kPanel.right - 160, kPanel.top + 100}, rim);
-  plank(out, kResume, green, greenRim);
-  label(out, kResume, text(kResumeLine, "Resume"));
-  plank(out, kMainMenuButton, wood, rim);
-  label(out, kMainMenuButton, text(kMainMenuLine, "Main menu"));
+  picture(out, board_, kPanel);
+  const bool resumeHeld = pressedOn_ == Choice::Resume, menuHeld = pressedOn_ == Choice::MainMenu;
+  picture(out, resumePicture_, kResume, resumeHeld);
+  label(out, kResume, text(kResumeLine, "Resume"), resumeHeld);
+  picture(out, mainMenuPicture_, kMainMenuButton, menuHeld);
+  label(out, kMainMenuButton, text(kMainMenuLine, "Main menu"), menuHeld);
 }
 
 }  // namespace play

@@ -27,7 +27,7 @@ class ProgramPause {
     Rect rect;
   };
 
-  explicit ProgramPause(eng::Game& game) : game_(game) {}
+  explicit ProgramPause(eng::Game& game);
 
   // Whether the scene now running is a run with a pause button.
   bool inRun();
@@ -60,6 +60,12 @@ class ProgramPause {
   void pointer(const eng::PointerEvent& ev, eng::FrameInput& forGame);
 
   eng::Game& game_;
+  // The pause's pictures, found once.
+  const eng::SpriteDef* corner_ = nullptr;
+  const eng::SpriteDef* narrowCorner_ = nullptr;
+  const eng::SpriteDef* board_ = nullptr;
+  const eng::SpriteDef* resumePicture_ = nullptr;
+  const eng::SpriteDef* mainMenuPicture_ = nullptr;
   long seenInstance_ = -1;
   Mode mode_ = Mode::None;
   bool open_ = false;

@@ -18,4 +18,7 @@ void registerPlay(eng::Registry& registry) {
   registry.addType<RevModePlayIntro>();
   registry.addType<BackToMainMenu>();
   registry.addType<ViewLeaderboard>();
+  // The end-of-run panel is played with keys and pads too.
+  for (const char* control : {"RevModePlayAgain", "RevModePlayIntro", "ViewLeaderboard"}) registry.addControl(control);
+  registry.addBackControl("BackToMainMenu");
 }

@@ -38,4 +38,5 @@ void registerVersus(eng::Registry& registry) {
   scene.layouts.push_back(&versus::layOutHeadButtScene);
   scene.creationSteps.push_back(&versus::startHeadButtScene);
   registry.setAutoplayer(versus::kSceneName, versus::makeVersusAutoplayer());
+  registry.setRunControls(versus::kSceneName, {"Versus", eng::quarterPoints(), true});
 }

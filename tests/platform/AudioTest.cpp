@@ -150,7 +150,13 @@ TEST_F(MixerTest, EffectsArePannedByWhereTheyHappen) {
     for (int waited = 0; capture.size() < wanted && waited < 3000; waited += 10) SDL_Delay(10);
     Mix_SetPostMix(nullptr, nullptr);
     mixer.apply({{Kind::StopAll, ""}});
-    SDL_Delay(100);
+    // Let a tenth of a second of mixed sound pass, counted in samples rather
+    // than waited for by the clock, so a busy machine cannot carry the
+    // stopped sound's tail into the next capture.
+    Capture tail;
+    Mix_SetPostMix(&Capture::post, &tail);
+    for (int waited = 0; tail.size() < wanted / 2 && waited < 3000; waited += 10) SDL_Delay(10);
+    Mix_SetPostMix(nullptr, nullptr);
     double left = 0, right = 0;
     for (size_t i = 0; i + 1 < capture.samples.size(); i += 2) {
       left += std::abs(capture.samples[i]);

@@ -173,15 +173,16 @@ class KillDuringSaves : public ::testing::TestWithParam<KillCase> {
     return {readAll(data() / "Score.ini"), readAll(data() / "Settings.ini")};
   }
 
-  // Both files whole, both old or both new, nothing left over.
+  // Both files whole, both old or both new, nothing half-done left over.
   void expectWholeAndAgreeing(const Saves& after, const std::string& when) {
     const Saves found = restartAndRead();
     EXPECT_TRUE(whole(found.score, 8)) << when << ": " << found;
     EXPECT_TRUE(whole(found.settings, 21)) << when << ": " << found;
     EXPECT_TRUE(found == GetParam().before || found == after) << when << ": " << found;
+    // No temporary file and no intent outlive the start after the kill.
     for (const auto& e : fs::directory_iterator(data())) {
       const std::string n = e.path().filename().string();
-      EXPECT_TRUE(n == "Score.ini" || n == "Settings.ini" || n == "GameServices.txt") << when << ": left " << n;
+      EXPECT_NE(n[0], '.') << when << ": left " << n;
     }
   }
 

@@ -89,6 +89,26 @@ TEST(Script, ReadsPressReleaseTapAndKeys) {
   EXPECT_EQ(s.events[4].key, "SPACE");
 }
 
+TEST(Script, ReadsTheRecordedLines) {
+  auto s = parseScript(
+      "# velmora --seed 3 --script FILE\n"
+      "at 4 move 10.25 20 7\n"
+      "at 5 keyup q\n"
+      "at 5 key PAD2_A\n"
+      "at 9 fps 59\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 4u);
+  EXPECT_EQ(s.events[0].pointer.kind, eng::PointerEvent::Kind::Move);
+  EXPECT_EQ(s.events[0].pointer.finger, 7);
+  EXPECT_DOUBLE_EQ(s.events[0].pointer.x, 10.25);
+  EXPECT_TRUE(s.events[1].isKey && s.events[1].isKeyUp);
+  EXPECT_EQ(s.events[1].key, "Q");
+  EXPECT_TRUE(s.events[2].isKey && !s.events[2].isKeyUp);
+  EXPECT_EQ(s.events[2].key, "PAD2_A");
+  EXPECT_DOUBLE_EQ(s.events[3].fps, 59);
+  EXPECT_FALSE(s.events[3].isKey);
+}
+
 TEST(Script, ReportsTheFirstBadLine) {
   const std::vector<std::pair<std::string, int>> bad = {
       {"at 5 press 1 2\nat 6 jump 1 2\n", 2},
@@ -103,6 +123,10 @@ TEST(Script, ReportsTheFirstBadLine) {
       {"at 3 key\n", 1},
       {"at 3 key A B\n", 1},
       {"\n\nat 3\n", 3},
+      {"at 3 keyup\n", 1},
+      {"at 3 move 1\n", 1},
+      {"at 3 fps 0\n", 1},
+      {"at 3 fps fast\n", 1},
       // A tap's release lands two frames on; no frame may pass the counter's end.
       {"at 9223372036854775807 tap 1 2\n", 1},
       {"at 9223372036854775806 press 1 2\n", 1},

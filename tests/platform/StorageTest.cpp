@@ -137,6 +137,18 @@ TEST(BundledData, ReadsTheFirstFolderThatHasTheFile) {
   EXPECT_FALSE(data.read("../b/ENG.ini").has_value());
 }
 
+TEST(BundledData, FindsTheDataOfABuildFolderAndOfAnInstall) {
+  TempFolder tmp;
+  fs::create_directories(tmp / "build" / "data");
+  std::ofstream(tmp / "build" / "data" / "ENG.ini") << "build";
+  fs::create_directories(tmp / "usr" / "bin");
+  fs::create_directories(tmp / "usr" / "share" / "velmora" / "data");
+  std::ofstream(tmp / "usr" / "share" / "velmora" / "data" / "ENG.ini") << "installed";
+  EXPECT_EQ(plat::BundledData::besideProgram((tmp / "build").string() + "/").read("ENG.ini"), "build");
+  EXPECT_EQ(plat::BundledData::besideProgram((tmp / "usr" / "bin").string() + "/").read("ENG.ini"), "installed");
+  EXPECT_FALSE(plat::BundledData::besideProgram((tmp / "nowhere").string()).read("ENG.ini").has_value());
+}
+
 TEST(BundledData, StandardFoldersFindTheShippedFiles) {
   auto data = plat::BundledData::standard();
   EXPECT_TRUE(data.read("ENG.ini").has_value());

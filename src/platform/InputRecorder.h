@@ -1,0 +1,55 @@
+#pragma once
+// Writes down every input the game's steps get, in the --script format, so
+// that --script plays the same session again frame for frame. It also keeps
+// the inputs of the latest run of each mode for the data folder, where a
+// player finds them to send with a bug report.
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace plat {
+
+class InputRecorder {
+ public:
+  // `command` is the command line that replays a recording without its
+  // --script; `recordName` the name of the --record file, "" when the session
+  // is not recorded (then only the runs are kept).
+  explicit InputRecorder(std::string command = "", std::string recordName = "")
+      : header_(std::move(command)), recordName_(std::move(recordName)), keepSession_(!recordName_.empty()) {}
+
+  // The raw input of the step that runs frame `frame`, before keys become touches.
+  void add(long frame, const eng::FrameInput& raw);
+  // The measured frame rate that timers run at from frame `frame` on.
+  void rate(long frame, double fps);
+
+  // The whole session as a script.
+  std::string text() const;
+
+  // The run in progress: `run` is the run's name ("" outside runs), `instance`
+  // tells a restart from the same run. Returns true when a run just ended;
+  // its script is then in `ended` and `endedName`.
+  bool enter(const std::string& run, long instance, long frame);
+  const std::string& endedName() const { return endedName_; }
+  const std::string& ended() const { return ended_; }
+  // The inputs of the run in progress, as a script ("" outside runs).
+  std::string runText() const;
+  const std::string& runName() const { return run_; }
+
+ private:
+  static void lines(long frame, const eng::FrameInput& raw, std::string& out);
+  std::string header_;
+  std::string recordName_;
+  bool keepSession_ = false;
+  std::string session_;
+  std::string run_;
+  long runInstance_ = -1;
+  long runStart_ = 0;
+  std::string runLines_;
+  std::string ended_, endedName_;
+};
+
+// The file the latest run of a mode is kept in ("LastRun-Blitz.script").
+std::string lastRunFile(const std::string& run);
+
+}  // namespace plat

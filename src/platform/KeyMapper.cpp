@@ -1,0 +1,318 @@
+#include "platform/KeyMapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Types.h"
+
+namespace plat {
+
+namespace {
+
+constexpr long kTapReleaseFrames = 2;  // as a scripted tap
+
+bool isA(const eng::Entity& e, const std::vector<std::string>& names) {
+  for (const eng::TypeInfo* t = &e.type(); t; t = t->parent)
+    for (const auto& n : names)
+      if (n == t->name) return true;
+  return false;
+}
+
+// "PAD2_A" -> pad 1, button "A"; false for keys of the keyboard.
+bool splitPad(const std::string& key, int& pad, std::string& button) {
+  if (key.size() < 6 || key.compare(0, 3, "PAD") != 0 || key[4] != '_') return false;
+  if (key[3] < '1' || key[3] > '9') return false;
+  pad = key[3] - '1';
+  button = key.substr(5);
+  return true;
+}
+
+eng::PointerEvent pointerAt(eng::PointerEvent::Kind kind, int finger, double x, double y) {
+  eng::PointerEvent ev;
+  ev.kind = kind;
+  ev.finger = finger;
+  ev.x = x;
+  ev.y = y;
+  return ev;
+}
+
+const char* menuMeaning(const std::string& button) {
+  if (button == "UP" || button == "DOWN" || button == "LEFT" || button == "RIGHT") return button.c_str();
+  if (button == "A") return "ENTER";
+  if (button == "B") return "ESCAPE";
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
+  std::vector<eng::Entity*> out;
+  const auto& names = game.registry().controls();
+  if (names.empty()) return out;
+  for (eng::Entity* e : game.scene().allEntities()) {
+    if (!e->alive() || !e->visible || !isA(*e, names)) continue;
+    const auto box = e->box();
+    if (!box) continue;
+    // Only what can be seen: a control scrolled off the screen takes no focus.
+    double sx = 0, sy = 0;
+    game.scene().sceneToScreen((box->left + box->right) / 2, (box->top + box->bottom) / 2, sx, sy);
+    if (sx < 0 || sy < 0 || sx >= eng::kScreenWidth || sy >= eng::kScreenHeight) continue;
+    out.push_back(e);
+  }
+  // Reading order: rows top to bottom, left to right within a row.
+  std::stable_sort(out.begin(), out.end(), [](const eng::Entity* a, const eng::Entity* b) {
+    const eng::Box ba = *a->box(), bb = *b->box();
+    const double ya = (ba.top + ba.bottom) / 2, yb = (bb.top + bb.bottom) / 2;
+    if (std::abs(ya - yb) > 40) return ya < yb;
+    return (ba.left + ba.right) / 2 < (bb.left + bb.right) / 2;
+  });
+  return out;
+}
+
+const eng::Entity* KeyMapper::focused(const eng::Game& game) const {
+  if (focusId_ == 0) return nullptr;
+  const eng::Entity* e = game.scene().find(focusId_);
+  return e && e->alive() && e->visible && e->box() ? e : nullptr;
+}
+
+bool KeyMapper::spaceOwned(const eng::Game& game) const {
+  const auto& owners = game.registry().spaceKeyOwners();
+  if (owners.empty()) return false;
+  for (eng::Entity* e : game.scene().allEntities())
+    if (e->alive() && isA(*e, owners)) return true;
+  return false;
+}
+
+void KeyMapper::moveFocus(eng::Game& game, const std::string& dir) {
+  const auto all = controls(game);
+  if (all.empty()) return;
+  const eng::Entity* now = focused(game);
+  if (!now) {
+    focusId_ = all.front()->id();
+    return;
+  }
+  if (dir == "TAB") {
+    auto it = std::find(all.begin(), all.end(), now);
+    focusId_ = (++it == all.end() ? all.front() : *it)->id();
+    return;
+  }
+  // The nearest control whose centre lies that way, straight lines first.
+  const eng::Box from = *now->box();
+  const double fx = (from.left + from.right) / 2, fy = (from.top + from.bottom) / 2;
+  const double ux = dir == "LEFT" ? -1 : dir == "RIGHT" ? 1 : 0;
+  const double uy = dir == "UP" ? -1 : dir == "DOWN" ? 1 : 0;
+  const eng::Entity* best = nullptr;
+  double bestScore = std::numeric_limits<double>::max();
+  for (const eng::Entity* e : all) {
+    if (e == now) continue;
+    const eng::Box b = *e->box();
+    const double dx = (b.left + b.right) / 2 - fx, dy = (b.top + b.bottom) / 2 - fy;
+    const double along = dx * ux + dy * uy;
+    if (along <= 1) continue;
+    const double across = std::abs(dx * uy - dy * ux);
+    const double score = along + 2 * across;
+    if (score < bestScore) {
+      bestScore = score;
+      best = e;
+    }
+  }
+  if (best) focusId_ = best->id();
+}
+
+void KeyMapper::tapEntity(eng::Game& game, const eng::Entity& e, eng::FrameInput& out) {
+  const eng::Box b = *e.box();
+  double sx = 0, sy = 0;
+  game.scene().sceneToScreen((b.left + b.right) / 2, (b.top + b.bottom) / 2, sx, sy);
+  out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Down, kFocusFinger, sx, sy));
+  pendingUps_.push_back({game.frame() + 1 + kTapReleaseFrames, pointerAt(eng::PointerEvent::Kind::Up, kFocusFinger, sx, sy)});
+}
+
+void KeyMapper::tapFocused(eng::Game& game, eng::FrameInput& out) {
+  const eng::Entity* now = focused(game);
+  if (!now) {
+    moveFocus(game, "TAB");
+    return;
+  }
+  tapEntity(game, *now, out);
+}
+
+void KeyMapper::tapBack(eng::Game& game, eng::FrameInput& out) {
+  const auto all = controls(game);
+  // The latest registered first: a popup's "no" comes before the way back beneath it.
+  const auto& names = game.registry().backControls();
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    for (const eng::Entity* e : all)
+      if (isA(*e, {*name})) return tapEntity(game, *e, out);
+}
+
+void KeyMapper::pressKey(const eng::RunControls& run, const std::string& key, eng::FrameInput& out) {
+  for (size_t i = 0; i < run.points.size(); ++i) {
+    const auto& p = run.points[i];
+    if (p.key != key) continue;
+    const bool alreadyDown =
+        std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.key == key; });
+    if (alreadyDown) return;
+    const int finger = kKeyFinger + static_cast<int>(i);
+    held_.push_back({key, finger, p.x, p.y});
+    out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Down, finger, p.x, p.y));
+    return;
+  }
+}
+
+void KeyMapper::liftKey(const std::string& key, eng::FrameInput& out) {
+  auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.key == key; });
+  if (it == held_.end()) return;
+  out.pointers.push_back(pointerAt(eng::PointerEvent::Kind::Up, it->finger, it->x, it->y));
+  held_.erase(it);
+}
+
+// The face buttons (and shoulders) of a pad are the quarters; in a two-sided
+// run the first pad plays the bottom (A, L) and the second the top (Q, O).
+void KeyMapper::padToKeys(const eng::RunControls& run, const std::string& pad, bool down,
+                          eng::FrameInput& out) const {
+  int index = 0;
+  std::string button;
+  if (!splitPad(pad, index, button)) return;
+  const bool left = button == "X" || button == "LB" || button == "LEFT";
+  const bool right = button == "B" || button == "RB" || button == "RIGHT";
+  std::string key;
+  if (run.twoSides) {
+    if (index > 1 || (!left && !right && button != "A" && button != "Y")) return;
+    const bool leftSide = left || button == "A";
+    key = index == 0 ? (leftSide ? "A" : "L") : (leftSide ? "Q" : "O");
+  } else if (index == 0) {
+    if (button == "X" || button == "LB") key = "Q";
+    else if (button == "Y" || button == "RB") key = "O";
+    else if (button == "A") key = "A";
+    else if (button == "B") key = "L";
+  }
+  if (button == "START") key = "ESCAPE";  // the run's pause
+  if (key.empty()) return;
+  (down ? out.keys : out.keysUp).push_back(key);
+}
+
+eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
+  eng::FrameInput out;
+  out.pointers = std::move(raw.pointers);
+  // A new scene (or a restart) has its run's points looked up once. Keys held
+  // meanwhile stay down, as fingers would, until they are let go.
+  if (game.sceneInstance() != sceneInstance_) {
+    sceneInstance_ = game.sceneInstance();
+    run_ = game.registry().runControls(game.sceneName());
+  }
+  if (raw.keys.empty() && raw.keysUp.empty() && pendingUps_.empty()) return out;
+  const long next = game.frame() + 1;
+  for (auto it = pendingUps_.begin(); it != pendingUps_.end();) {
+    if (it->frame <= next) {
+      out.pointers.push_back(it->ev);
+      it = pendingUps_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  const eng::RunControls* run = run_;
+  // Pads play the quarters in a run unless a panel with controls is up there.
+  const bool menuUp = !run || !controls(game).empty();
+
+  // Pad buttons first become the keys they stand for.
+  std::vector<std::string> downs, ups;
+  auto sortPad = [&](const std::string& k, bool down) {
+    int pad = 0;
+    std::string button;
+    if (!splitPad(k, pad, button)) {
+      (down ? downs : ups).push_back(k);
+      return;
+    }
+    if (!down) {
+      // Let go as the key it went down as, whatever the scene is now.
+      if (auto it = padHeld_.find(k); it != padHeld_.end()) {
+        ups.push_back(it->second);
+        padHeld_.erase(it);
+      }
+      return;
+    }
+    if (run && !menuUp) {
+      eng::FrameInput keys;
+      padToKeys(*run, k, true, keys);
+      for (auto& key : keys.keys) {
+        downs.push_back(key);
+        padHeld_[k] = key;
+      }
+      return;
+    }
+    if (const char* meaning = menuMeaning(button)) downs.push_back(std::string("PAD:") + meaning);
+  };
+  for (const auto& k : raw.keys) sortPad(k, true);
+  for (const auto& k : raw.keysUp) sortPad(k, false);
+
+  const bool spaceIsTheRules = spaceOwned(game);
+  for (const auto& k : downs) {
+    const bool fromPad = k.rfind("PAD:", 0) == 0;
+    const std::string key = fromPad ? k.substr(4) : k;
+    if (!fromPad) out.keys.push_back(key);
+    if (run && !run->points.empty()) pressKey(*run, key, out);
+    if (run && run->points.empty() && !fromPad && (key == "Q" || key == "O" || key == "A" || key == "L")) continue;
+    if (key == "UP" || key == "DOWN" || key == "LEFT" || key == "RIGHT" || key == "TAB") {
+      moveFocus(game, key);
+    } else if (key == "ENTER" || (key == "SPACE" && !spaceIsTheRules)) {
+      tapFocused(game, out);
+    } else if (key == "ESCAPE" && (!run || fromPad)) {
+      // In a run, Escape is the run's own pause; pad B goes back from its panels.
+      tapBack(game, out);
+    }
+  }
+  for (const auto& k : ups) {
+    out.keysUp.push_back(k);
+    liftKey(k, out);
+  }
+  return out;
+}
+
+void KeyMapper::drawFocus(const eng::Game& game, eng::DrawList& out) const {
+  const eng::Entity* e = focused(game);
+  if (!e) return;
+  if (!ring_.corner) {
+    ring_.corner = game.sprites().find("spr_FocusRingCorner");
+    ring_.top = game.sprites().find("spr_FocusRingTop");
+    ring_.side = game.sprites().find("spr_FocusRingSide");
+    if (!ring_.corner || !ring_.top || !ring_.side) return;
+  }
+  const eng::Box b = *e->box();
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  game.scene().sceneToScreen(b.left, b.top, x1, y1);
+  game.scene().sceneToScreen(b.right, b.bottom, x2, y2);
+  // The rim stands a little outside the control, its corners mirrored copies of one.
+  constexpr double kOut = 12, kCorner = 24;
+  x1 -= kOut;
+  y1 -= kOut;
+  x2 += kOut;
+  y2 += kOut;
+  auto piece = [&out](const eng::SpriteDef* s, double x, double y, double sx, double sy) {
+    eng::DrawCmd cmd;
+    cmd.kind = eng::DrawCmd::Kind::Sprite;
+    cmd.screenSpace = true;
+    cmd.sprite = s;
+    cmd.x = x;
+    cmd.y = y;
+    cmd.scaleX = sx;
+    cmd.scaleY = sy;
+    out.add(cmd);
+  };
+  const double across = std::max(0.0, x2 - x1 - 2 * kCorner), down = std::max(0.0, y2 - y1 - 2 * kCorner);
+  if (across > 0) {
+    piece(ring_.top, x1 + kCorner, y1, across, 1);
+    piece(ring_.top, x1 + kCorner, y2, across, -1);
+  }
+  if (down > 0) {
+    piece(ring_.side, x1, y1 + kCorner, 1, down);
+    piece(ring_.side, x2, y1 + kCorner, -1, down);
+  }
+  piece(ring_.corner, x1, y1, 1, 1);
+  piece(ring_.corner, x2, y1, -1, 1);
+  piece(ring_.corner, x1, y2, 1, -1);
+  piece(ring_.corner, x2, y2, -1, -1);
+}
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+#pragma once
+// Keys and gamepad buttons played the way fingers play: in a run, each of
+// Q, O, A and L presses its point of the screen (press, hold, release, so a
+// short press is also a tap gesture); on a screen with controls, arrows, Tab
+// and the pad's d-pad or stick move a focus, Enter, Space or pad A tap the
+// focused control, Escape or pad B tap the way back. What each scene offers
+// comes from the registry (eng::RunControls, the control types), so nothing
+// here knows the modes. No SDL here: the window and the browser share it.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Game.h"
+#include "engine/Input.h"
+
+namespace plat {
+
+class KeyMapper {
+ public:
+  // Fingers the keys press with, clear of touches, the mouse and the engine's own.
+  static constexpr int kKeyFinger = 100;    // + the key's index in the run's points
+  static constexpr int kFocusFinger = 110;  // taps on the focused control
+
+  // The input the game's next step gets for `raw`: keys and pad buttons turned
+  // into the pointer events a finger would give; the keys themselves still reach
+  // the scene, and in a run pad buttons reach it as the keys they stand for.
+  eng::FrameInput translate(eng::Game& game, eng::FrameInput raw);
+  // The focus ring over the focused control, in screen space.
+  void drawFocus(const eng::Game& game, eng::DrawList& out) const;
+  // The focused control, or nullptr.
+  const eng::Entity* focused(const eng::Game& game) const;
+
+ private:
+  struct Held {
+    std::string key;
+    int finger = 0;
+    double x = 0, y = 0;
+  };
+  // A run's key goes down at its point; let go, it lifts there, in whatever scene.
+  void pressKey(const eng::RunControls& run, const std::string& key, eng::FrameInput& out);
+  void liftKey(const std::string& key, eng::FrameInput& out);
+  void padToKeys(const eng::RunControls& run, const std::string& pad, bool down, eng::FrameInput& out) const;
+  void moveFocus(eng::Game& game, const std::string& dir);
+  void tapFocused(eng::Game& game, eng::FrameInput& out);
+  void tapBack(eng::Game& game, eng::FrameInput& out);
+  void tapEntity(eng::Game& game, const eng::Entity& e, eng::FrameInput& out);
+  std::vector<eng::Entity*> controls(const eng::Game& game) const;
+  bool spaceOwned(const eng::Game& game) const;
+
+  std::vector<Held> held_;
+  std::map<std::string, std::string> padHeld_;  // pad button down -> the key it went down as
+  std::uint64_t focusId_ = 0;
+  struct PendingUp {
+    long frame;
+    eng::PointerEvent ev;
+  };
+  std::vector<PendingUp> pendingUps_;
+  long sceneInstance_ = -1;
+  struct Ring {
+    const eng::SpriteDef* corner = nullptr;
+    const eng::SpriteDef* top = nullptr;
+    const eng::SpriteDef* side = nullptr;
+  };
+  mutable Ring ring_;  // found once, on the first ring drawn
+  const eng::RunControls* run_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,294 @@
+// A session recorded with --record plays again with --script, frame for
+// frame: a monkey session over the menus and all three modes, with keys,
+// pads, the mouse and several fingers at random, is compared step by step
+// with its replay through both dumps.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RegisterAll.h"
+#include "frontend/MenuButtons.h"
+#include "frontend/ModePicker.h"
+#include "frontend/SignInPrompt.h"
+#include "frontend/TitleSplash.h"
+#include "platform/App.h"
+#include "platform/Dumps.h"
+#include "play/BackToMainMenu.h"
+
+namespace fs = std::filesystem;
+using namespace frontend;
+
+namespace {
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event key(SDL_Keycode k, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = k;
+  return e;
+}
+
+SDL_Event pad(SDL_JoystickID which, SDL_GameControllerButton b, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = which;
+  e.cbutton.button = static_cast<Uint8>(b);
+  return e;
+}
+
+SDL_Event mouse(Uint32 type, double x, double y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = static_cast<Sint32>(x);
+    e.motion.y = static_cast<Sint32>(y);
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(x);
+    e.button.y = static_cast<Sint32>(y);
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, double x, double y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = static_cast<float>(x / 1280);
+  e.tfinger.y = static_cast<float>(y / 720);
+  return e;
+}
+
+// What a frame leaves behind, as both dumps see it.
+std::size_t fingerprint(plat::App& app) {
+  return std::hash<std::string>{}(plat::stateDump(app.game(), app.state()) + plat::entityDump(app.game().scene()));
+}
+
+// Walks the menus into each mode in turn and back, and fills every run with
+// random presses; menus only get harmless noise, so the route holds.
+class Monkey {
+ public:
+  Monkey(plat::App& app, unsigned seed) : app_(app), rng_(seed) {}
+
+  std::vector<std::string> modesPlayed;
+
+  void beforeFrame() {
+    eng::Game& g = app_.game();
+    const std::string& scene = g.sceneName();
+    const bool inRun = g.registry().runControls(scene) != nullptr;
+    // A finger that lands on the pause button stops the run: Escape goes on, a moment later.
+    if (app_.paused()) {
+      noise(false);
+      if (++pausedFor_ == 40) {
+        push(key(SDLK_ESCAPE, true));
+        later(2, key(SDLK_ESCAPE, false));
+        pausedFor_ = 0;
+      }
+      return;
+    }
+    if (inRun) {
+      if (modesPlayed.empty() || modesPlayed.back() != scene) modesPlayed.push_back(scene);
+      if (auto* back = first<BackToMainMenu>(); back && back->CanClick == 1) return click(*back);
+      noise(true);
+      return;
+    }
+    noise(false);
+    if (--wait_ > 0) return;
+    if (auto* sign = first<ZandrelSign>(); sign && sign->CanPress == 1) return click(*sign);
+    if (auto* popup = first<GoogleSignInPopup>(); popup && popup->y == GoogleSignInPopup::kRestY) {
+      if (auto* deny = first<GoogleDeny>()) return click(*deny);
+    }
+    // The first menu lies under the title splash, in the start-up scene.
+    if ((scene != "rm_MainMenu_Rev" && scene != "rm_BootUp") || next_ >= 3) return;
+    if (auto* board = first<ThreeSignMenu>(); board && board->y == DropBoard::kRestY) {
+      if (eng::Entity* sign = next_ == 0   ? static_cast<eng::Entity*>(first<KestrunsRev>())
+                              : next_ == 1 ? static_cast<eng::Entity*>(first<KestrunsClassicButton>())
+                                           : static_cast<eng::Entity*>(first<KestrunsHeadButt>())) {
+        ++next_;
+        return click(*sign);
+      }
+    }
+    if (app_.state().UICanClick == 0 && !first<ThreeSignMenu>())
+      if (auto* play = first<PlayButtonSelection_V2>()) click(*play);
+  }
+
+ private:
+  template <class T>
+  T* first() {
+    return app_.game().scene().first<T>();
+  }
+
+  // A mouse click on the middle of the control, let go three frames later.
+  void click(const eng::Entity& e) {
+    const eng::Box b = *e.box();
+    double sx = 0, sy = 0;
+    app_.game().scene().sceneToScreen((b.left + b.right) / 2, (b.top + b.bottom) / 2, sx, sy);
+    push(mouse(SDL_MOUSEBUTTONDOWN, sx, sy));
+    later(3, mouse(SDL_MOUSEBUTTONUP, sx, sy));
+    wait_ = 60;
+  }
+
+  void later(int frames, SDL_Event e) { queued_.push_back({frame_ + frames, e}); }
+
+  void noise(bool inRun) {
+    ++frame_;
+    for (auto it = queued_.begin(); it != queued_.end();) {
+      if (it->first <= frame_) {
+        push(it->second);
+        it = queued_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::uniform_int_distribution<int> pick(0, 99);
+    const int roll = pick(rng_);
+    std::uniform_real_distribution<double> x(0, 1279), y(0, 719);
+    std::uniform_int_distribution<int> hold(1, 30);
+    if (!inRun) {
+      // Focus moves and a wandering mouse change nothing by themselves.
+      if (roll < 3) {
+        const SDL_Keycode k = std::array{SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_TAB}[pick(rng_) % 5];
+        push(key(k, true));
+        later(hold(rng_), key(k, false));
+      } else if (roll < 6) {
+        push(mouse(SDL_MOUSEMOTION, x(rng_), y(rng_)));
+      }
+      return;
+    }
+    if (roll < 8) {
+      const SDL_Keycode k = std::array{SDLK_q, SDLK_o, SDLK_a, SDLK_l}[pick(rng_) % 4];
+      push(key(k, true));
+      later(hold(rng_), key(k, false));
+    } else if (roll < 12) {
+      const auto b = std::array{SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+                                SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER}[pick(rng_) % 5];
+      const SDL_JoystickID which = 70 + pick(rng_) % 2;
+      push(pad(which, b, true));
+      later(hold(rng_), pad(which, b, false));
+    } else if (roll < 15) {
+      const SDL_FingerID id = 500 + pick(rng_) % 3;
+      const double fx = x(rng_), fy = y(rng_);
+      push(finger(SDL_FINGERDOWN, id, fx, fy));
+      later(1, finger(SDL_FINGERMOTION, id, fx + 3.25, fy - 1.5));
+      later(hold(rng_), finger(SDL_FINGERUP, id, fx + 3.25, fy - 1.5));
+    }
+  }
+
+  plat::App& app_;
+  std::mt19937 rng_;
+  int next_ = 0;
+  int wait_ = 0;
+  int pausedFor_ = 0;
+  long frame_ = 0;
+  std::vector<std::pair<long, SDL_Event>> queued_;
+};
+
+class Replay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("velmora-replay-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The whole game; the built-in player clears Blitz's first two stages and
+  // plays Versus, and leaves Classic to the monkey, so that every run ends.
+  static void game(eng::Registry& r) {
+    registerGame(r);
+    r.setAutoplayer("rm_GameSpace", [](eng::Game&, const std::string&) {});
+  }
+  plat::Options options(std::vector<std::string> extra) {
+    auto parsed = plat::parseCommandLine(extra);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.options;
+  }
+  fs::path dir_;
+};
+
+TEST_F(Replay, ARecordedSessionOverTheMenusAndEveryModePlaysAgainFrameForFrame) {
+  constexpr long kFrames = 30000;
+  const std::string record = (dir_ / "session.script").string();
+  std::vector<std::size_t> live;
+  std::vector<std::string> modes;
+  {
+    plat::App app(options({"--headless", "--seed", "21", "--os", "android", "--frames", std::to_string(kFrames),
+                           "--data-dir", (dir_ / "live").string(), "--record", record, "--autoplay=intro"}),
+                  &Replay::game);
+    ASSERT_EQ(app.start(), 0);
+    Monkey monkey(app, 99);
+    for (bool more = true; more;) {
+      monkey.beforeFrame();
+      more = app.frame();
+      live.push_back(fingerprint(app));
+    }
+    ASSERT_EQ(app.finish(), 0);
+    modes = monkey.modesPlayed;
+  }
+  EXPECT_EQ(modes, (std::vector<std::string>{"rm_RevolutionMode_v2", "rm_GameSpace", "rm_HeadButt"}))
+      << "the session went through every mode";
+
+  std::ifstream in(record);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header.rfind("# velmora --seed 21 --os android --autoplay=intro --script ", 0), 0u) << header;
+  std::stringstream rest;
+  rest << in.rdbuf();
+  for (const char* kind : {" key Q", " keyup Q", " key PAD1_", " key PAD2_", " press ", " move ", " release "})
+    EXPECT_NE(rest.str().find(kind), std::string::npos) << "nothing like '" << kind << "' was recorded";
+
+  // The replay, with no hand on anything.
+  plat::App app(options({"--headless", "--seed", "21", "--os", "android", "--frames", std::to_string(kFrames),
+                         "--data-dir", (dir_ / "replay").string(), "--script", record, "--autoplay=intro"}),
+                &Replay::game);
+  ASSERT_EQ(app.start(), 0);
+  size_t frame = 0;
+  for (bool more = true; more; ++frame) {
+    more = app.frame();
+    ASSERT_LT(frame, live.size());
+    ASSERT_EQ(fingerprint(app), live[frame]) << "the replay parts from the session at frame " << frame + 1;
+  }
+  EXPECT_EQ(frame, live.size());
+
+  // Each mode's last run is kept in the data folder, as a script of that run's inputs.
+  for (const char* run : {"Blitz", "Classic", "Versus"}) {
+    std::ifstream kept(dir_ / "live" / plat::lastRunFile(run));
+    std::string first;
+    ASSERT_TRUE(std::getline(kept, first)) << run;
+    EXPECT_EQ(first.rfind(std::string("# ") + run + " run from frame ", 0), 0u) << first;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every position a recording writes reads back as the very same number,
+// tiny ones included (the script takes no exponents).
+TEST(RecordedNumbers, ReadBackExactly) {
+  const std::vector<double> xs = {0.5, 1279.9999389648438, 1e-7, 3.0000000000000004, 640, 2.5e-300};
+  plat::InputRecorder rec("velmora --seed 1", "session.script");
+  eng::FrameInput in;
+  for (double x : xs) in.pointers.push_back({eng::PointerEvent::Kind::Move, 4, x, 719 - x / 2});
+  rec.add(3, in);
+  const auto parsed = plat::parseScript(rec.text());
+  ASSERT_TRUE(parsed.ok()) << parsed.error << "\n" << rec.text();
+  ASSERT_EQ(parsed.events.size(), xs.size());
+  for (size_t i = 0; i < xs.size(); ++i) {
+    EXPECT_EQ(parsed.events[i].pointer.x, xs[i]);
+    EXPECT_EQ(parsed.events[i].pointer.y, 719 - xs[i] / 2);
+    EXPECT_EQ(parsed.events[i].pointer.finger, 4);
+    EXPECT_EQ(parsed.events[i].frame, 3);
+  }
+}
+
+}  // namespace
