@@ -258,8 +258,9 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
       moveFocus(game, key);
     } else if (key == "ENTER" || (key == "SPACE" && !spaceIsTheRules)) {
       tapFocused(game, out);
-    } else if (key == "ESCAPE" && (!run || fromPad)) {
-      // In a run, Escape is the run's own pause; pad B goes back from its panels.
+    } else if ((key == "ESCAPE" || key == "BACK") && (!run || fromPad)) {
+      // A phone's or browser's Back is Escape. In a run both are the run's
+      // own pause; pad B goes back from its panels.
       tapBack(game, out);
     }
   }
