@@ -28,6 +28,12 @@ std::string RevolutionHole::imageFor(double environment, bool reduced) {
 }
 
 void RevolutionHole::onDraw() {
-  const std::string image = imageFor(gs().EnvironmentSet, reduced());
-  if (!image.empty()) drawSprite(image, 0, x, y);
+  const double environment = gs().EnvironmentSet;
+  const bool row = reduced();
+  if (environment != imageEnvironment_ || row != imageReduced_) {
+    imageEnvironment_ = environment;
+    imageReduced_ = row;
+    image_ = game().sprites().find(imageFor(environment, row));
+  }
+  drawSprite(image_, 0, x, y);
 }

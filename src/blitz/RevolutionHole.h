@@ -12,4 +12,10 @@ class RevolutionHole : public eng::Kind<RevolutionHole, RevTrackPiece> {
   void onDraw() override;
 
   static std::string imageFor(double environment, bool reduced);
+
+ private:
+  // The image last drawn and what it was chosen for.
+  const eng::SpriteDef* image_ = nullptr;
+  double imageEnvironment_ = -1;
+  bool imageReduced_ = false;
 };

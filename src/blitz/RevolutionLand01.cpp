@@ -21,8 +21,16 @@ std::string RevolutionLand01::imageFor(double environment, double look, bool red
 }
 
 void RevolutionLand01::onDraw() {
-  const std::string image = imageFor(gs().EnvironmentSet, Temp, reduced());
-  if (image.empty()) return;
-  if (!sprite() || sprite()->name != image) setSprite(image);
-  drawSprite(image, reduced() ? 0 : frame(), x, y);
+  const double environment = gs().EnvironmentSet;
+  const bool row = reduced();
+  if (environment != imageEnvironment_ || Temp != imageLook_ || row != imageReduced_ || imageName_.empty()) {
+    imageEnvironment_ = environment;
+    imageLook_ = Temp;
+    imageReduced_ = row;
+    imageName_ = imageFor(environment, Temp, row);
+    image_ = game().sprites().find(imageName_);
+  }
+  if (imageName_.empty()) return;
+  if (!sprite() || sprite() != image_) setSprite(imageName_);
+  drawSprite(image_, row ? 0 : frame(), x, y);
 }

@@ -11,8 +11,15 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   static constexpr const char* TypeName = "GameEntity";
 
  protected:
-  GlobalState& gs() const { return game().service<GlobalState>(); }
-  plat::Platform& platform() const { return game().service<plat::Platform>(); }
+  // Asked for all the time: found once, then kept (an entity never changes games).
+  GlobalState& gs() const {
+    if (!gs_) gs_ = &game().service<GlobalState>();
+    return *gs_;
+  }
+  plat::Platform& platform() const {
+    if (!platform_) platform_ = &game().service<plat::Platform>();
+    return *platform_;
+  }
   eng::SoundModel& sound() const { return game().sound(); }
   eng::Random& rng() const { return game().random(); }
   // Play an effect unless sound effects are muted, heard from where this
@@ -41,4 +48,8 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
 
   static constexpr double kBadgeOpacity = 0.42;
   static constexpr eng::Color kBadgeColor = 0x1A2638;
+
+ private:
+  mutable GlobalState* gs_ = nullptr;
+  mutable plat::Platform* platform_ = nullptr;
 };

@@ -61,6 +61,8 @@ class DrawList {
   double shiftX() const { return shiftX_; }
   double shiftY() const { return shiftY_; }
   void add(DrawCmd c) { cmds_.push_back(std::move(c)); }
+  // A fresh command at the end, filled in place (a command is large: no copy).
+  DrawCmd& next() { return cmds_.emplace_back(); }
   const std::vector<DrawCmd>& cmds() const { return cmds_; }
 
   // Look-ups for tests.

@@ -85,10 +85,10 @@ Color shaded(Color c, double k) {
 void Entity::drawSelf() const {
   if (!sprite_) return;
   if (showsPress() && heldDown()) {
-    drawSprite(sprite_->name, frame(), x, y + kPressDrop, scaleX, scaleY, angle, shaded(tint, kPressShade), alpha);
+    drawSprite(sprite_, frame(), x, y + kPressDrop, scaleX, scaleY, angle, shaded(tint, kPressShade), alpha);
     return;
   }
-  drawSprite(sprite_->name, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
+  drawSprite(sprite_, frame(), x, y, scaleX, scaleY, angle, tint, alpha);
 }
 
 bool Entity::heldDown() const {
@@ -103,9 +103,16 @@ bool Entity::heldDown() const {
 
 void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,
                         double ang, Color tintColor, double opacity) const {
-  const SpriteDef* s = game_->sprites().find(name);
+  // Most entities draw the same picture frame after frame: the name is
+  // compared with the last one's before it is looked up.
+  if (!lastDrawn_ || lastDrawn_->name != name) lastDrawn_ = game_->sprites().find(name);
+  drawSprite(lastDrawn_, f, px, py, sx, sy, ang, tintColor, opacity);
+}
+
+void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double sx, double sy, double ang,
+                        Color tintColor, double opacity) const {
   if (!s) return;
-  DrawCmd c;
+  DrawCmd& c = drawList().next();
   c.kind = DrawCmd::Kind::Sprite;
   c.sprite = s;
   c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
@@ -116,7 +123,6 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
   c.angle = ang;
   c.tint = tintColor;
   c.alpha = opacity;
-  drawList().add(std::move(c));
 }
 
 void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,

@@ -118,6 +118,9 @@ class Entity {
   bool heldDown() const;
   void drawSprite(std::string_view name, int frame, double px, double py, double sx = 1, double sy = 1,
                   double ang = 0, Color tintColor = kWhite, double opacity = 1) const;
+  // The same with a sprite looked up once (nothing is drawn for none).
+  void drawSprite(const SpriteDef* sprite, int frame, double px, double py, double sx = 1, double sy = 1,
+                  double ang = 0, Color tintColor = kWhite, double opacity = 1) const;
   void drawText(double px, double py, const std::string& text, const std::string& font,
                 Color color = kWhite, double scale = 1, double ang = 0, double wrap = -1,
                 double sep = -1, HAlign ha = HAlign::Left, VAlign va = VAlign::Top,
@@ -176,12 +179,23 @@ class Entity {
   bool created_ = false;
   double depth_ = 0;
   std::string layer_;
+  // Where layer_ sits in the scene's layers, found once; -1 while it is not
+  // there (looked for again only when the scene gains layers).
+  int layerIndex_ = -1;
+  size_t layersSearched_ = static_cast<size_t>(-1);
+  // The overlap pass: this entity's type as the scene numbers them, and
+  // whether each numbered type is one this entity listens for (0 not yet
+  // known, 1 yes, 2 no), for as many interests as it had then.
+  int overlapType_ = -1;
+  std::vector<unsigned char> wants_;
+  size_t wantsFor_ = 0;
   const SpriteDef* sprite_ = nullptr;
   const SpriteDef* mask_ = nullptr;
   // Names given before the entity joined a game (in a constructor), resolved on spawn.
   std::string spriteName_;
   std::string maskName_;
   std::array<int, kTimerCount> timers_{-1, -1, -1};
+  mutable const SpriteDef* lastDrawn_ = nullptr;  // the sprite last drawn by name
   std::vector<const TypeInfo*> interests_;
 };
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -114,16 +115,24 @@ class Game {
   // platform's services ...). Owned by the caller; one per type.
   template <class T>
   void provide(T& obj) {
-    services_[std::type_index(typeid(T))] = &obj;
+    for (auto& [type, ptr] : services_)
+      if (type == typeid(T)) {
+        ptr = &obj;
+        return;
+      }
+    services_.emplace_back(std::type_index(typeid(T)), &obj);
   }
   template <class T>
   T& service() const {
-    return *static_cast<T*>(services_.at(std::type_index(typeid(T))));
+    if (T* s = tryService<T>()) return *s;
+    throw std::out_of_range(std::string("no service ") + typeid(T).name());
   }
+  // A handful of services: a short list is quicker to search than hashing the type's name.
   template <class T>
   T* tryService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    for (const auto& [type, ptr] : services_)
+      if (type == typeid(T)) return static_cast<T*>(ptr);
+    return nullptr;
   }
 
   // Enter the first scene at once (no frame runs).
@@ -193,7 +202,7 @@ class Game {
   DrawList draw_;
   ApproxTextMetrics approx_;
   const TextMetrics* metrics_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<std::pair<std::type_index, void*>> services_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   long frame_ = 0;

@@ -147,6 +147,11 @@ void Scene::takePersistent(std::unique_ptr<Entity> owned) {
     v.insert(v.begin(), e);
   }
   if (!e->layer_.empty() && layer(e->layer_)) e->depth_ = layer(e->layer_)->depth;
+  // What it knew of its old scene's layers and types means nothing here.
+  e->layerIndex_ = -1;
+  e->layersSearched_ = static_cast<size_t>(-1);
+  e->overlapType_ = -1;
+  e->wants_.clear();
 }
 
 std::vector<std::unique_ptr<Entity>> Scene::releasePersistent() {
@@ -234,40 +239,98 @@ constexpr double kMaxTypicalSize = 512;
 constexpr long kMaxCellsPerItem = 64;
 }  // namespace
 
+int Scene::overlapTypeIndex(const TypeInfo* t) {
+  auto [it, fresh] = overlapTypeIndex_.try_emplace(t, static_cast<int>(overlapTypes_.size()));
+  if (fresh) overlapTypes_.push_back(t);
+  return it->second;
+}
+
+bool Scene::answerListensFor(Entity& self, int typeIndex) const {
+  // Interests are set up in the constructor; should one come later, the answers are redone.
+  if (self.wantsFor_ != self.interests_.size()) {
+    self.wants_.clear();
+    self.wantsFor_ = self.interests_.size();
+  }
+  const auto i = static_cast<size_t>(typeIndex);
+  if (i >= self.wants_.size()) self.wants_.resize(i + 1, 0);
+  if (self.wants_[i] == 0) {
+    bool wanted = false;
+    for (const TypeInfo* t : self.interests_)
+      if (overlapTypes_[i]->isA(*t)) {
+        wanted = true;
+        break;
+      }
+    self.wants_[i] = wanted ? 1 : 2;
+  }
+  return self.wants_[i] == 1;
+}
+
+void Scene::markWantedItems() {
+  OverlapScratch& w = overlap_;
+  // The types listened for this frame; while they stay the same, so do the answers per type.
+  auto& interests = w.interests;
+  interests.clear();
+  for (int li : w.listeners)
+    for (const TypeInfo* t : w.items[static_cast<size_t>(li)].e->interests_)
+      if (std::find(interests.begin(), interests.end(), t) == interests.end()) interests.push_back(t);
+  std::sort(interests.begin(), interests.end());
+  if (interests != w.lastInterests) {
+    w.lastInterests = interests;
+    w.typeWanted.clear();
+  }
+  w.typeWanted.resize(overlapTypes_.size(), 0);
+  w.wanted.resize(w.items.size());
+  for (size_t i = 0; i < w.items.size(); ++i) {
+    unsigned char& known = w.typeWanted[static_cast<size_t>(w.items[i].type)];
+    if (known == 0) {
+      known = 2;
+      for (const TypeInfo* t : interests)
+        if (overlapTypes_[static_cast<size_t>(w.items[i].type)]->isA(*t)) {
+          known = 1;
+          break;
+        }
+    }
+    w.wanted[i] = known == 1;
+  }
+}
+
 void Scene::runOverlaps() {
   // A dense grid over the live boxes, filled in two counting passes, keeps
   // the pass linear in the number of entities. Boxes spanning many cells
-  // are checked against every listener instead.
-  struct Item {
-    Entity* e;
-    const TypeInfo* type;
-    Box b;
-    double x, y, sx, sy;  // what the box was computed from
-  };
-  std::vector<Item> items;
-  std::vector<int> listeners;
-  items.reserve(entities_.size());
+  // are checked against every listener instead. The storage is the scene's,
+  // kept from frame to frame.
+  OverlapScratch& w = overlap_;
+  auto& items = w.items;
+  auto& listeners = w.listeners;
+  items.clear();
+  listeners.clear();
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_) continue;
     auto b = e->box();
     if (!b) continue;
     if (!e->interests_.empty()) listeners.push_back(static_cast<int>(items.size()));
-    items.push_back({e, &e->type(), *b, e->x, e->y, e->scaleX, e->scaleY});
+    if (e->overlapType_ < 0) e->overlapType_ = overlapTypeIndex(&e->type());
+    items.push_back({e, e->overlapType_, *b, e->x, e->y, e->scaleX, e->scaleY});
   }
   if (listeners.empty() || items.empty()) return;
+  markWantedItems();
 
   double minX = items[0].b.left, minY = items[0].b.top, maxX = items[0].b.right, maxY = items[0].b.bottom;
-  for (const Item& it : items) {
+  for (const OverlapItem& it : items) {
     minX = std::min(minX, it.b.left);
     minY = std::min(minY, it.b.top);
     maxX = std::max(maxX, it.b.right);
     maxY = std::max(maxY, it.b.bottom);
   }
-  // Cells about twice the typical box, and never many more cells than entities.
-  double sizes = 0;
-  for (const Item& it : items) sizes += std::min(kMaxTypicalSize, std::max(it.b.right - it.b.left, it.b.bottom - it.b.top));
-  const double typical = sizes / static_cast<double>(items.size());
+  // Cells about twice the typical box (the median: a few screen-wide boxes
+  // would make an average far too big), and never many more cells than entities.
+  auto& sizes = w.sizes;
+  sizes.clear();
+  for (const OverlapItem& it : items)
+    sizes.push_back(std::min(kMaxTypicalSize, std::max(it.b.right - it.b.left, it.b.bottom - it.b.top)));
+  std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
+  const double typical = sizes[sizes.size() / 2];
   const double area = std::max(1.0, (maxX - minX) * (maxY - minY));
   const double cell = std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(items.size()) + 64))});
   const long cols = static_cast<long>((maxX - minX) / cell) + 1;
@@ -275,9 +338,12 @@ void Scene::runOverlaps() {
   auto colOf = [&](double v) { return std::clamp(static_cast<long>((v - minX) / cell), 0L, cols - 1); };
   auto rowOf = [&](double v) { return std::clamp(static_cast<long>((v - minY) / cell), 0L, rows - 1); };
 
-  std::vector<int> start(static_cast<size_t>(cols * rows + 1), 0);
-  std::vector<int> big;
-  std::vector<char> isBig(items.size(), 0);
+  auto& start = w.start;
+  auto& big = w.big;
+  auto& isBig = w.isBig;
+  start.assign(static_cast<size_t>(cols * rows + 1), 0);
+  big.clear();
+  isBig.assign(items.size(), 0);
   auto forCells = [&](const Box& b, auto fn) {
     const long c0 = colOf(b.left), c1 = colOf(b.right), r0 = rowOf(b.top), r1 = rowOf(b.bottom);
     for (long r = r0; r <= r1; ++r)
@@ -286,7 +352,9 @@ void Scene::runOverlaps() {
   auto spans = [&](const Box& b) {
     return (colOf(b.right) - colOf(b.left) + 1) * (rowOf(b.bottom) - rowOf(b.top) + 1);
   };
+  auto& wanted = w.wanted;
   for (size_t i = 0; i < items.size(); ++i) {
+    if (!wanted[i]) continue;  // no listener could take it
     if (spans(items[i].b) > kMaxCellsPerItem) {
       isBig[i] = 1;
       big.push_back(static_cast<int>(i));
@@ -295,12 +363,14 @@ void Scene::runOverlaps() {
     forCells(items[i].b, [&](size_t c) { ++start[c + 1]; });
   }
   for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-  std::vector<int> fill(start.begin(), start.end() - 1);
-  std::vector<int> cells(static_cast<size_t>(start.back()));
+  auto& fill = w.fill;
+  auto& cells = w.cells;
+  fill.assign(start.begin(), start.end() - 1);
+  cells.resize(static_cast<size_t>(start.back()));
   for (size_t i = 0; i < items.size(); ++i)
-    if (!isBig[i]) forCells(items[i].b, [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+    if (wanted[i] && !isBig[i]) forCells(items[i].b, [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
 
-  auto currentBox = [](Item& it) -> const Box& {
+  auto currentBox = [](OverlapItem& it) -> const Box& {
     Entity* e = it.e;
     // An earlier callback may have moved it; boxes are cheap to redo then.
     if (e->x != it.x || e->y != it.y || e->scaleX != it.sx || e->scaleY != it.sy) {
@@ -313,23 +383,26 @@ void Scene::runOverlaps() {
     return it.b;
   };
 
-  std::vector<int> stamp(items.size(), -1);
-  std::vector<int> candidates;
+  auto& stamp = w.stamp;
+  auto& candidates = w.candidates;
+  stamp.assign(items.size(), -1);
   int pass = 0;
   for (int li : listeners) {
-    Item& me = items[static_cast<size_t>(li)];
+    OverlapItem& me = items[static_cast<size_t>(li)];
     Entity* self = me.e;
     if (self->removed_) continue;
     ++pass;
     candidates.clear();
+    // Only types it listens for become candidates: the rest could never reach it.
     auto consider = [&](int idx) {
       if (stamp[static_cast<size_t>(idx)] == pass) return;
       stamp[static_cast<size_t>(idx)] = pass;
-      candidates.push_back(idx);
+      if (listensFor(*self, items[static_cast<size_t>(idx)].type)) candidates.push_back(idx);
     };
     const Box sb = currentBox(me);
     if (spans(sb) > kMaxCellsPerItem) {
-      for (int i = 0; i < static_cast<int>(items.size()); ++i) consider(i);
+      for (int i = 0; i < static_cast<int>(items.size()); ++i)
+        if (wanted[static_cast<size_t>(i)]) consider(i);
     } else {
       forCells(sb, [&](size_t c) {
         for (int k = start[c]; k < start[c + 1]; ++k) consider(cells[static_cast<size_t>(k)]);
@@ -339,15 +412,9 @@ void Scene::runOverlaps() {
     // Creation order, so the result never depends on the grid.
     std::sort(candidates.begin(), candidates.end());
     for (int idx : candidates) {
-      Item& other = items[static_cast<size_t>(idx)];
+      OverlapItem& other = items[static_cast<size_t>(idx)];
       if (other.e == self || other.e->removed_ || self->removed_) continue;
-      bool wanted = false;
-      for (const TypeInfo* t : self->interests_)
-        if (other.type->isA(*t)) {
-          wanted = true;
-          break;
-        }
-      if (wanted && currentBox(me).overlaps(currentBox(other))) self->onOverlap(*other.e);
+      if (currentBox(me).overlaps(currentBox(other))) self->onOverlap(*other.e);
     }
   }
 }
@@ -384,16 +451,53 @@ void Scene::drawLayerBackground(const Layer& l, DrawList& out) const {
   for (double px = start; px < cam.x + cam.width; px += s->width) place(px);
 }
 
+const Layer* Scene::layerOf(Entity& e) const {
+  if (e.layer_.empty()) return nullptr;
+  if (e.layerIndex_ < 0 && e.layersSearched_ != layers_.size()) {
+    e.layersSearched_ = layers_.size();
+    for (size_t i = 0; i < layers_.size(); ++i)
+      if (layers_[i].name == e.layer_) {
+        e.layerIndex_ = static_cast<int>(i);
+        break;
+      }
+  }
+  return e.layerIndex_ < 0 ? nullptr : &layers_[static_cast<size_t>(e.layerIndex_)];
+}
+
+void Scene::sortForDrawing(std::vector<DrawItem>& items) {
+  // Lower depth is drawn in front; at one depth a layer's picture lies behind
+  // its entities, and entities go in creation order. The list is built
+  // layers first, then entities in creation order, so ordering by depth and
+  // then by place in the list gives the same; that sorts small keys.
+  bool built = true;
+  for (size_t i = 1; i < items.size() && built; ++i) {
+    const DrawItem& a = items[i - 1];
+    const DrawItem& b = items[i];
+    built = a.kind < b.kind || (a.kind == b.kind && a.order < b.order);
+  }
+  if (!built) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.depth != b.depth) return a.depth > b.depth;
+      if (a.kind != b.kind) return a.kind < b.kind;
+      return a.order < b.order;
+    });
+    return;
+  }
+  auto& keys = drawKeys_;
+  keys.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) keys[i] = {items[i].depth, static_cast<std::uint32_t>(i)};
+  std::sort(keys.begin(), keys.end(), [](const DrawKey& a, const DrawKey& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.place < b.place;
+  });
+  auto& sorted = drawScratch_;
+  sorted.resize(items.size());
+  for (size_t i = 0; i < keys.size(); ++i) sorted[i] = items[keys[i].place];
+  items.swap(sorted);
+}
+
 void Scene::runDraws(DrawList& out) {
-  struct Item {
-    double depth;
-    int kind;  // 0 layer background, 1 entity: a layer's picture lies behind its entities
-    std::uint64_t order;
-    Entity* e;
-    const Layer* l;
-  };
-  std::vector<Item> items;
-  items.reserve(entities_.size() + layers_.size());
+  auto& items = drawItems_;
+  items.clear();
   for (size_t i = 0; i < layers_.size(); ++i) {
     const Layer& l = layers_[i];
     if (l.visible && (l.hasColor || !l.background.empty())) items.push_back({l.depth, 0, i, nullptr, &l});
@@ -401,15 +505,11 @@ void Scene::runDraws(DrawList& out) {
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_ || !e->visible) continue;
-    if (!e->layer_.empty() && !layerVisible(e->layer_)) continue;
+    if (const Layer* l = layerOf(*e); l && !l->visible) continue;
     items.push_back({e->depth_, 1, e->order_, e, nullptr});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;  // lower depth is drawn in front
-    if (a.kind != b.kind) return a.kind < b.kind;
-    return a.order < b.order;
-  });
-  for (const Item& it : items) {
+  sortForDrawing(items);
+  for (const DrawItem& it : items) {
     if (it.e) {
       if (!it.e->removed_) it.e->onDraw();
     } else {

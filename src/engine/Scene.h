@@ -169,6 +169,51 @@ class Scene {
   void takePersistent(std::unique_ptr<Entity> e);
   std::vector<std::unique_ptr<Entity>> releasePersistent();
   void drawLayerBackground(const Layer& l, DrawList& out) const;
+  const Layer* layerOf(Entity& e) const;
+  int overlapTypeIndex(const TypeInfo* t);
+  // Whether `self` listens for the numbered type: answered once, then looked up.
+  bool listensFor(Entity& self, int typeIndex) const {
+    const auto i = static_cast<size_t>(typeIndex);
+    if (self.wantsFor_ == self.interests_.size() && i < self.wants_.size() && self.wants_[i] != 0)
+      return self.wants_[i] == 1;
+    return answerListensFor(self, typeIndex);
+  }
+  bool answerListensFor(Entity& self, int typeIndex) const;
+  void markWantedItems();
+
+  // Storage of the frame steps, kept from frame to frame.
+  struct DrawItem {
+    double depth;
+    int kind;  // 0 layer background, 1 entity: a layer's picture lies behind its entities
+    std::uint64_t order;
+    Entity* e;
+    const Layer* l;
+  };
+  std::vector<DrawItem> drawItems_, drawScratch_;
+  struct DrawKey {
+    double depth;
+    std::uint32_t place;  // in the list as built
+  };
+  std::vector<DrawKey> drawKeys_;
+  void sortForDrawing(std::vector<DrawItem>& items);
+  struct OverlapItem {
+    Entity* e;
+    int type;  // as numbered in overlapTypes_
+    Box b;
+    double x, y, sx, sy;  // what the box was computed from
+  };
+  struct OverlapScratch {
+    std::vector<OverlapItem> items;
+    std::vector<int> listeners, start, fill, cells, big, stamp, candidates;
+    std::vector<char> isBig;
+    std::vector<double> sizes;
+    // Items of a type some listener listens for; the rest are left out of the grid.
+    std::vector<char> wanted;
+    std::vector<const TypeInfo*> interests, lastInterests;
+    std::vector<unsigned char> typeWanted;  // by type number: 0 not yet known, 1 yes, 2 no
+  } overlap_;
+  std::vector<const TypeInfo*> overlapTypes_;
+  std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
 
   Game& game_;
   std::string name_;

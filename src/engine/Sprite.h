@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Types.h"
 
@@ -23,18 +24,38 @@ struct SpriteDef {
 
 class SpriteLibrary {
  public:
-  void add(SpriteDef def) {
-    std::string key = def.name;
-    defs_[key] = std::move(def);
+  SpriteLibrary() = default;
+  SpriteLibrary(const SpriteLibrary& o) : defs_(o.defs_) { index(); }
+  SpriteLibrary& operator=(const SpriteLibrary& o) {
+    if (this != &o) {
+      defs_ = o.defs_;
+      index();
+    }
+    return *this;
   }
+  // Moving keeps the map's nodes, and so the names the index looks at.
+  SpriteLibrary(SpriteLibrary&&) noexcept = default;
+  SpriteLibrary& operator=(SpriteLibrary&&) noexcept = default;
+
+  void add(SpriteDef def) {
+    auto [it, fresh] = defs_.try_emplace(def.name);
+    it->second = std::move(def);
+    byName_[it->first] = &it->second;
+  }
+  // Asked for by name every frame by many entities: hashed, and without making a string.
   const SpriteDef* find(std::string_view name) const {
-    auto it = defs_.find(std::string(name));
-    return it == defs_.end() ? nullptr : &it->second;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
   }
   const std::map<std::string, SpriteDef>& all() const { return defs_; }
 
  private:
+  void index() {
+    byName_.clear();
+    for (const auto& [name, def] : defs_) byName_[name] = &def;
+  }
   std::map<std::string, SpriteDef> defs_;
+  std::unordered_map<std::string_view, const SpriteDef*> byName_;  // views of the keys of defs_
 };
 
 }  // namespace eng

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kBootScene = "rm_BootUp";
 // Preparation done on this thread per display frame where there are no workers.
 constexpr double kPrepareSliceMs = 4;
-constexpr double kUploadSliceMs = 2;
+constexpr double kUploadSliceMs = 1;
 
 // Without a session bus, the first D-Bus call (SDL asks for the screensaver
 // and the input method) would try to launch one, which costs the start a
@@ -144,6 +144,9 @@ int App::start() {
     return 2;
   }
 
+  // The start-up scene is entered first, so that its pictures are painted
+  // first, while the window opens.
+  game_->start(kBootScene);
   if (!options_.headless) startPreparation();
   if (int rc = openVideo()) return rc;
   renderer_ = std::make_unique<Renderer>(sdl_, catalogue_, *fonts_);
@@ -151,7 +154,6 @@ int App::start() {
   SDL_AddEventWatch(&App::lifecycleWatch, this);
   watching_ = true;
 
-  game_->start(kBootScene);
   if (!options_.scene.empty()) {
     finishPreparation();
     game_->start(options_.scene);
@@ -160,6 +162,7 @@ int App::start() {
 
   if (options_.headless) game_->setMeasuredFps(eng::kTargetFps);
   pacer_.restart();
+  times_.discard();  // the start is not a frame
   return 0;
 }
 
@@ -341,9 +344,13 @@ void App::startPreparation() {
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   std::vector<int> paintLanes;
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
-  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes);
+  std::vector<const eng::SpriteDef*> first;
+  for (const eng::Entity* e : game_->scene().allEntities())
+    if (e->sprite()) first.push_back(e->sprite());
+  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first);
   prepared_ = false;
-  host::startWorkers(*preparation_);
+  // The first screen's pictures (and the audio device) at full speed, the rest behind the frames.
+  host::startWorkers(*preparation_, pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1);
 }
 
 void App::advancePreparation() {

@@ -42,6 +42,11 @@ class FrameTimes {
   void countStep() { ++steps_; }
   // Writes the frame's line and starts the next.
   void endFrame(long frame);
+  // Forgets what was timed since the last line.
+  void discard() {
+    for (auto& t : ticks_) t = 0;
+    steps_ = 0;
+  }
 
  private:
   std::FILE* file_ = nullptr;

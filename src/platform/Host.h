@@ -29,8 +29,9 @@ std::unique_ptr<Network> network(bool forcedOffline);
 std::unique_ptr<FileStorage> storage(const std::string& folder);
 
 // Starts the preparation's worker threads; the browser has none, and the
-// frame loop runs the preparation there in slices between frames.
-void startWorkers(Preparation& preparation);
+// frame loop runs the preparation there in slices between frames. Each
+// lane's first `urgentJobs` run at the usual priority, the rest behind the frames.
+void startWorkers(Preparation& preparation, size_t urgentJobs);
 
 // Lets `seconds` pass before the next frame: the desktop sleeps; the browser
 // paces frames itself, so this returns at once there.

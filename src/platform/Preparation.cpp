@@ -1,5 +1,7 @@
 #include "platform/Preparation.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 namespace plat {
@@ -31,15 +33,16 @@ bool Preparation::runNext(Lane& lane) {
   return true;
 }
 
-void Preparation::startThreads() {
+void Preparation::startThreads(size_t urgentJobs) {
   if (started_) return;
   started_ = true;
   for (auto& lane : lanes_) {
     Lane* l = lane.get();
     if (l->jobs.empty()) continue;
-    threads_.emplace_back([this, l] {
-      while (runNext(*l)) {
-      }
+    threads_.emplace_back([this, l, urgentJobs] {
+      for (size_t n = 0; runNext(*l); ++n)
+        // Past what the first frames need, the game's own thread comes first.
+        if (n + 1 == urgentJobs) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     });
   }
 }

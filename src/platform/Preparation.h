@@ -28,8 +28,9 @@ class Preparation {
   int addLane();
   void add(int lane, Job job);
 
-  // One worker thread per lane; returns at once.
-  void startThreads();
+  // One worker thread per lane; returns at once. Each lane's first
+  // `urgentJobs` run at the usual priority, the rest behind the caller's thread.
+  void startThreads(size_t urgentJobs = static_cast<size_t>(-1));
   // Runs jobs on the calling thread for about `budgetMs` (at least one job).
   void runSlice(double budgetMs);
   // Everything done when this returns: waits for the workers, or runs the rest here.

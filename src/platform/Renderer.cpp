@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace plat {
 
@@ -20,9 +21,11 @@ Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const 
     : sdl_(sdl), catalogue_(catalogue), fonts_(fonts) {}
 
 Renderer::~Renderer() {
+  if (composed_.texture) SDL_DestroyTexture(composed_.texture);
+  if (uploading_.texture.texture) SDL_DestroyTexture(uploading_.texture.texture);
   for (auto& [def, frames] : sprites_)
-    for (SDL_Texture* t : frames)
-      if (t) SDL_DestroyTexture(t);
+    for (const Texture& t : frames)
+      if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& e : lru_)
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
 }
@@ -105,15 +108,70 @@ void Renderer::setClip(bool toView) {
   }
 }
 
+bool Renderer::Key::operator==(const Key& o) const {
+  return kind == o.kind && sprite == o.sprite && frame == o.frame && x == o.x && y == o.y && x2 == o.x2 &&
+         y2 == o.y2 && scaleX == o.scaleX && scaleY == o.scaleY && angle == o.angle && alpha == o.alpha &&
+         color == o.color && screenSpace == o.screenSpace && outline == o.outline && wrap == o.wrap &&
+         lineSep == o.lineSep && halign == o.halign && valign == o.valign && text == o.text && font == o.font;
+}
+
+void Renderer::Key::set(const eng::DrawCmd& c) {
+  kind = c.kind;
+  sprite = c.sprite;
+  frame = c.frame;
+  x = c.x;
+  y = c.y;
+  x2 = c.x2;
+  y2 = c.y2;
+  scaleX = c.scaleX;
+  scaleY = c.scaleY;
+  angle = c.angle;
+  alpha = c.alpha;
+  color = c.kind == eng::DrawCmd::Kind::Sprite ? c.tint : c.color;
+  screenSpace = c.screenSpace;
+  outline = c.outline;
+  wrap = c.wrapWidth;
+  lineSep = c.lineSep;
+  halign = c.halign;
+  valign = c.valign;
+  // Assigned in place, so a text kept from frame to frame costs no allocation.
+  if (c.kind == eng::DrawCmd::Kind::Text) {
+    text = c.text;
+    font = c.font;
+  } else {
+    text.clear();
+    font.clear();
+  }
+}
+
+bool Renderer::covers(const eng::DrawCmd& c, const Mapping& m, double left, double top, double right,
+                      double bottom) {
+  if (alphaByte(c.alpha) != 255) return false;
+  double l, t, r, b;
+  if (c.kind == eng::DrawCmd::Kind::Rect) {
+    if (c.outline) return false;
+    l = m.offX + std::min(c.x, c.x2) * m.scaleX;
+    r = m.offX + std::max(c.x, c.x2) * m.scaleX;
+    t = m.offY + std::min(c.y, c.y2) * m.scaleY;
+    b = m.offY + std::max(c.y, c.y2) * m.scaleY;
+  } else if (c.kind == eng::DrawCmd::Kind::Sprite && c.sprite && c.angle == 0) {
+    const eng::SpriteDef& d = *c.sprite;
+    const int frames = std::max(1, d.frames);
+    const Texture* tex = spriteTexture(d, ((c.frame % frames) + frames) % frames);
+    if (!tex || !tex->opaque) return false;
+    bounds(d.width, d.height, d.originX, d.originY, m.offX + c.x * m.scaleX, m.offY + c.y * m.scaleY,
+           c.scaleX * m.scaleX, c.scaleY * m.scaleY, 0, l, t, r, b);
+  } else {
+    return false;
+  }
+  return l <= left && t <= top && r >= right && b >= bottom;
+}
+
 void Renderer::draw(const View& view, const eng::DrawList& list, const eng::DrawList* overlay) {
   drawn_ = 0;
   view_ = view.viewport;
   clipped_ = true;  // force the reset below
   setClip(false);
-  const eng::Color bg = view.background;
-  SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(eng::colorRed(bg)), static_cast<Uint8>(eng::colorGreen(bg)),
-                         static_cast<Uint8>(eng::colorBlue(bg)), 255);
-  SDL_RenderClear(sdl_);
 
   // A camera of any size fills its viewport; the scene is cut to it.
   Mapping scene{};
@@ -139,61 +197,232 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
       m->scaleY *= zoom;
     }
   }
+  auto mappingOf = [&](const eng::DrawCmd& c) -> const Mapping& { return c.screenSpace ? screen : scene; };
 
-  auto run = [&](const std::vector<eng::DrawCmd>& cmds) {
-    for (const auto& c : cmds) {
-      const Mapping& m = c.screenSpace ? screen : scene;
-      setClip(!c.screenSpace && !viewFillsScreen);
-      switch (c.kind) {
-        case eng::DrawCmd::Kind::Sprite: drawSprite(c, m); break;
-        case eng::DrawCmd::Kind::Text: drawText(c, m); break;
-        case eng::DrawCmd::Kind::Rect: drawRect(c, m); break;
-      }
+  // What an opaque picture over the whole screen (or the whole letterboxed
+  // view) hides is never drawn, nor the clear under it: only the bars beside
+  // a covered view are filled.
+  const double viewLeft = std::max(0.0, view.viewport.x), viewTop = std::max(0.0, view.viewport.y);
+  const double viewRight = std::min<double>(eng::kScreenWidth, view.viewport.x + view.viewport.width);
+  const double viewBottom = std::min<double>(eng::kScreenHeight, view.viewport.y + view.viewport.height);
+  const auto& cmds = list.cmds();
+  size_t from = 0;
+  bool covered = false, bars = false;
+  for (size_t i = cmds.size(); i-- > 0;) {
+    const eng::DrawCmd& c = cmds[i];
+    const bool whole = c.screenSpace || viewFillsScreen;
+    if (whole ? covers(c, mappingOf(c), 0, 0, eng::kScreenWidth, eng::kScreenHeight)
+              : covers(c, mappingOf(c), viewLeft, viewTop, viewRight, viewBottom)) {
+      from = i;
+      covered = true;
+      bars = !whole;
+      break;
+    }
+  }
+
+  auto drawOne = [&](const eng::DrawCmd& c) {
+    setClip(!c.screenSpace && !viewFillsScreen);
+    switch (c.kind) {
+      case eng::DrawCmd::Kind::Sprite: drawSprite(c, mappingOf(c)); break;
+      case eng::DrawCmd::Kind::Text: drawText(c, mappingOf(c)); break;
+      case eng::DrawCmd::Kind::Rect: drawRect(c, mappingOf(c)); break;
     }
   };
-  run(list.cmds());
-  run(list.inFront());
-  if (overlay) run(overlay->cmds());
+  auto drawRange = [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) drawOne(cmds[i]);
+    setClip(false);
+  };
+  auto clear = [&] {
+    const eng::Color bg = view.background;
+    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(eng::colorRed(bg)), static_cast<Uint8>(eng::colorGreen(bg)),
+                           static_cast<Uint8>(eng::colorBlue(bg)), 255);
+    if (!bars) {
+      SDL_RenderClear(sdl_);
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    const SDL_FRect sides[] = {
+        {0, 0, static_cast<float>(viewLeft), static_cast<float>(eng::kScreenHeight)},
+        {static_cast<float>(viewRight), 0, static_cast<float>(eng::kScreenWidth - viewRight),
+         static_cast<float>(eng::kScreenHeight)},
+        {0, 0, static_cast<float>(eng::kScreenWidth), static_cast<float>(viewTop)},
+        {0, static_cast<float>(viewBottom), static_cast<float>(eng::kScreenWidth),
+         static_cast<float>(eng::kScreenHeight - viewBottom)},
+    };
+    for (const SDL_FRect& r : sides)
+      if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(sdl_, &r);
+  };
+
+  // The commands that stay the same from frame to frame at the back of the
+  // picture (skies, boards, whole menus) are composed once into a picture of
+  // their own, which then stands in for them.
+  const size_t kept = keptPrefix(view, list, from, covered, [&](size_t count) {
+    if (!covered || bars) clear();
+    drawRange(from, from + count);
+  });
+  if (kept > 0) {
+    SDL_RenderCopy(sdl_, composed_.texture, nullptr, nullptr);
+    ++drawn_;
+  } else if (!covered || bars) {
+    clear();
+  }
+  drawRange(from + kept, cmds.size());
+  for (const auto& c : list.inFront()) drawOne(c);
+  if (overlay)
+    for (const auto& c : overlay->cmds()) drawOne(c);
   setClip(false);
 }
 
-SDL_Texture* Renderer::makeTexture(const assets::Image& img) {
-  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
-    return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  ++spriteTextures_;
-  return t;
+namespace {
+bool sameView(const View& a, const View& b) {
+  return a.camera.x == b.camera.x && a.camera.y == b.camera.y && a.camera.width == b.camera.width &&
+         a.camera.height == b.camera.height && a.viewport.x == b.viewport.x && a.viewport.y == b.viewport.y &&
+         a.viewport.width == b.viewport.width && a.viewport.height == b.viewport.height &&
+         a.background == b.background;
+}
+}  // namespace
+
+size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t from, bool covered,
+                            const std::function<void(size_t)>& drawPrefix) {
+  // How many of this frame's commands (from `from`) are those of the last frame.
+  const auto& cmds = list.cmds();
+  const size_t n = cmds.size() - from;
+  if (keys_.size() < n) keys_.resize(n);
+  for (size_t i = 0; i < n; ++i) keys_[i].set(cmds[from + i]);
+  const bool sameStart = sameView(view, lastView_) && covered == lastCovered_ && list.shiftX() == lastShiftX_ &&
+                         list.shiftY() == lastShiftY_;
+  size_t stable = 0;
+  if (sameStart)
+    while (stable < n && stable < lastCount_ && keys_[stable] == last_[stable]) ++stable;
+  std::swap(keys_, last_);
+  lastCount_ = n;
+  lastView_ = view;
+  lastCovered_ = covered;
+  lastShiftX_ = list.shiftX();
+  lastShiftY_ = list.shiftY();
+
+  // The composed picture is as many pixels as the window shows of the screen.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  const int w = static_cast<int>(std::lround(eng::kScreenWidth * sx));
+  const int h = static_cast<int>(std::lround(eng::kScreenHeight * sy));
+
+  // The picture holds while what it was made of stays the same every frame.
+  if (composed_.count > 0 && (!sameStart || stable < composed_.count || w != composed_.width || h != composed_.height))
+    composed_.count = 0;
+  // Composed from what has stayed the same a few frames running, so that
+  // something changing every other frame does not make it over and over;
+  // made again when more has come to rest.
+  stableFrames_ = stable >= kMinKept ? stableFrames_ + 1 : 0;
+  if (stableFrames_ == 1 || stable < restingRun_) restingRun_ = stable;
+  ++framesSinceComposed_;
+  const bool compose = stableFrames_ >= kFramesToRest && restingRun_ >= kMinKept &&
+                       (composed_.count == 0 || (restingRun_ > composed_.count && framesSinceComposed_ >= kFramesToGrow));
+  if (compose) {
+    if (!composed_.texture || w != composed_.width || h != composed_.height) {
+      if (composed_.texture) SDL_DestroyTexture(composed_.texture);
+      composed_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      composed_.width = w;
+      composed_.height = h;
+      if (composed_.texture) SDL_SetTextureBlendMode(composed_.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+    if (composed_.texture && SDL_SetRenderTarget(sdl_, composed_.texture) == 0) {
+      SDL_RenderSetScale(sdl_, sx, sy);
+      clipped_ = true;  // the target starts without a clip
+      setClip(false);
+      drawPrefix(restingRun_);
+      SDL_SetRenderTarget(sdl_, previous);
+      composed_.count = restingRun_;
+      framesSinceComposed_ = 0;
+      clipped_ = true;
+      setClip(false);
+    } else {
+      composed_.count = 0;
+    }
+  }
+  return composed_.count;
 }
 
-SDL_Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int frame) {
+Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
+  Texture out;
+  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < static_cast<size_t>(img.width) * img.height)
+    return out;
+  out.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (!out.texture) return out;
+  if (upload) SDL_UpdateTexture(out.texture, nullptr, img.pixels.data(), img.width * 4);
+  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+  // A picture without a see-through pixel is copied rather than blended
+  // (a rasteriser on the processor pays for every pixel it blends).
+  out.opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  ++spriteTextures_;
+  return out;
+}
+
+const Renderer::Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int frame) {
   auto& frames = sprites_[&def];
-  if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), nullptr);
+  if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), Texture{});
   if (frame < 0 || static_cast<size_t>(frame) >= frames.size()) return nullptr;
-  SDL_Texture*& slot = frames[static_cast<size_t>(frame)];
-  if (slot) return slot;
-  if (size_t i = 0; pictures_ && pictures_->find(def, frame, i) && pictures_->ready(i)) {
-    slot = makeTexture(pictures_->take(i));
-    return slot;
+  if (uploading_.def == &def && uploading_.frame == frame) finishUpload();
+  Texture& slot = frames[static_cast<size_t>(frame)];
+  if (!slot.texture) {
+    if (size_t i = 0; pictures_ && pictures_->find(def, frame, i) && pictures_->ready(i)) {
+      slot = makeTexture(pictures_->take(i));
+    } else {
+      ++paintedOnDemand_;
+      slot = makeTexture(catalogue_.paint(def.name, frame));
+    }
   }
-  ++paintedOnDemand_;
-  slot = makeTexture(catalogue_.paint(def.name, frame));
-  return slot;
+  return slot.texture ? &slot : nullptr;
+}
+
+void Renderer::finishUpload() {
+  if (!uploading_.texture.texture) return;
+  const assets::Image& img = uploading_.image;
+  const int rows = img.height - uploading_.rowsDone;
+  if (rows > 0) {
+    const SDL_Rect band{0, uploading_.rowsDone, img.width, rows};
+    SDL_UpdateTexture(uploading_.texture.texture, &band, img.pixels.data() + static_cast<size_t>(band.y) * img.width,
+                      img.width * 4);
+  }
+  sprites_[uploading_.def][static_cast<size_t>(uploading_.frame)] = uploading_.texture;
+  uploading_ = {};
 }
 
 bool Renderer::uploadPrepared(double budgetMs) {
   if (!pictures_) return true;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-  for (; uploaded_ < pictures_->size(); ++uploaded_) {
+  auto timeLeft = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) < budgetMs * perMs; };
+  while (timeLeft()) {
+    // A large picture goes up in bands of rows, a few a frame, so no frame waits for all of it.
+    if (uploading_.texture.texture) {
+      assets::Image& img = uploading_.image;
+      const int rows = std::max(1, kUploadBandPixels / std::max(1, img.width));
+      if (uploading_.rowsDone + rows < img.height) {
+        const SDL_Rect band{0, uploading_.rowsDone, img.width, rows};
+        SDL_UpdateTexture(uploading_.texture.texture, &band,
+                          img.pixels.data() + static_cast<size_t>(band.y) * img.width, img.width * 4);
+        uploading_.rowsDone += rows;
+        continue;
+      }
+      finishUpload();
+      continue;
+    }
+    if (uploaded_ >= pictures_->size()) return true;
     if (!pictures_->ready(uploaded_)) return false;
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= budgetMs * perMs) return false;
-    spriteTexture(pictures_->def(uploaded_), pictures_->frame(uploaded_));
-    pictures_->take(uploaded_);  // painted on first draw already: the copy goes
+    const eng::SpriteDef& def = pictures_->def(uploaded_);
+    const int frame = pictures_->frame(uploaded_);
+    auto& frames = sprites_[&def];
+    if (frames.empty()) frames.assign(static_cast<size_t>(std::max(1, def.frames)), Texture{});
+    assets::Image img = pictures_->take(uploaded_);
+    ++uploaded_;
+    if (frames[static_cast<size_t>(frame)].texture) continue;  // painted on first draw already
+    Texture t = makeTexture(img, false);
+    if (!t.texture) continue;
+    uploading_ = Upload{&def, frame, t, std::move(img), 0};
   }
-  return true;
+  return uploaded_ >= pictures_->size() && !uploading_.texture.texture;
 }
 
 void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
@@ -207,10 +436,17 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   double l, t, r, b;
   bounds(d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle, l, t, r, b);
   if (!visible(l, t, r, b)) return;
-  SDL_Texture* tex = spriteTexture(d, frame);
+  Texture* tex = const_cast<Texture*>(spriteTexture(d, frame));
   if (!tex) return;
-  modulate(tex, c.tint, c.alpha);
-  place(sdl_, tex, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
+  modulate(tex->texture, c.tint, c.alpha);
+  // Opaque pixels at full opacity replace what is under them; turned, the
+  // software renderer would carry see-through corners along, so those blend.
+  const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;
+  if (copy != tex->copying) {
+    SDL_SetTextureBlendMode(tex->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    tex->copying = copy;
+  }
+  place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
   ++drawn_;
 }
 

@@ -4,6 +4,7 @@
 // use and kept as textures; texts are rendered once and kept while their
 // font, text and layout stay the same.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -69,12 +70,49 @@ class Renderer {
   struct Mapping {
     double offX, offY, scaleX, scaleY;
   };
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;   // no see-through pixel
+    bool copying = false;  // its blend mode is "none" right now
+  };
+  // What a command draws, to tell whether it is the same as last frame's.
+  struct Key {
+    eng::DrawCmd::Kind kind = eng::DrawCmd::Kind::Sprite;
+    const eng::SpriteDef* sprite = nullptr;
+    int frame = 0;
+    double x = 0, y = 0, x2 = 0, y2 = 0, scaleX = 1, scaleY = 1, angle = 0, alpha = 1;
+    eng::Color color = 0;
+    bool screenSpace = false, outline = false;
+    double wrap = -1, lineSep = -1;
+    eng::HAlign halign = eng::HAlign::Left;
+    eng::VAlign valign = eng::VAlign::Top;
+    std::string text, font;
+    void set(const eng::DrawCmd& c);
+    bool operator==(const Key& o) const;
+  };
+  // Commands at the back that have stayed the same are drawn once into this.
+  static constexpr size_t kMinKept = 2;       // fewer are not worth a picture of their own
+  static constexpr int kFramesToRest = 3;     // frames they must have stayed the same
+  static constexpr int kFramesToGrow = 30;    // at most this often made again to hold more
+  struct Composed {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    size_t count = 0;  // commands it stands in for; 0 when it stands in for none
+  };
 
   void drawSprite(const eng::DrawCmd& c, const Mapping& m);
   void drawText(const eng::DrawCmd& c, const Mapping& m);
   void drawRect(const eng::DrawCmd& c, const Mapping& m);
-  SDL_Texture* spriteTexture(const eng::SpriteDef& def, int frame);
-  SDL_Texture* makeTexture(const assets::Image& img);
+  const Texture* spriteTexture(const eng::SpriteDef& def, int frame);
+  // Without `upload` the texture is made but its pixels are left to the caller.
+  Texture makeTexture(const assets::Image& img, bool upload = true);
+  void finishUpload();
+  // Whether the command paints every pixel of the given part of the logical screen opaquely.
+  bool covers(const eng::DrawCmd& c, const Mapping& m, double left, double top, double right, double bottom);
+  // How many commands from `from` the composed picture stands in for (0: none);
+  // composes it anew, through `drawPrefix(count)`, when it is due.
+  size_t keptPrefix(const View& view, const eng::DrawList& list, size_t from, bool covered,
+                    const std::function<void(size_t)>& drawPrefix);
   const TextTexture* textTexture(const eng::DrawCmd& c, int multiple);
   bool visible(double left, double top, double right, double bottom) const;
   void setClip(bool toView);
@@ -82,11 +120,29 @@ class Renderer {
   SDL_Renderer* sdl_;
   const assets::Catalogue& catalogue_;
   const FontBook& fonts_;
-  std::unordered_map<const eng::SpriteDef*, std::vector<SDL_Texture*>> sprites_;  // by frame
+  std::unordered_map<const eng::SpriteDef*, std::vector<Texture>> sprites_;  // by frame
+  Composed composed_;
+  std::vector<Key> keys_, last_;  // this frame's and last frame's commands
+  size_t lastCount_ = 0;
+  View lastView_;
+  bool lastCovered_ = false;
+  double lastShiftX_ = 0, lastShiftY_ = 0;  // the shake of last frame's picture
+  int stableFrames_ = 0;     // frames running in which at least kMinKept stayed the same
+  size_t restingRun_ = 0;    // the fewest that stayed the same over those frames
+  int framesSinceComposed_ = 0;
   size_t spriteTextures_ = 0;
   long paintedOnDemand_ = 0;
   SpritePictures* pictures_ = nullptr;
   size_t uploaded_ = 0;  // pictures before this are textures (or were painted when first drawn)
+  // A prepared picture going up in bands of rows.
+  static constexpr int kUploadBandPixels = 32 * 1024;
+  struct Upload {
+    const eng::SpriteDef* def = nullptr;
+    int frame = 0;
+    Texture texture;
+    assets::Image image;
+    int rowsDone = 0;
+  } uploading_;
   std::list<TextEntry> lru_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
   // Where drawing may land this command (logical screen).

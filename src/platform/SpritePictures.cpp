@@ -5,16 +5,20 @@
 namespace plat {
 
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
-                               const std::vector<int>& lanes) {
-  for (const auto& [name, def] : catalogue.spriteLibrary().all()) {
-    start_[&def] = frames_.size();
+                               const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first) {
+  auto list = [this](const eng::SpriteDef& def) {
+    if (!start_.emplace(&def, frames_.size()).second) return;
     for (int f = 0; f < std::max(1, def.frames); ++f) {
       auto p = std::make_unique<Frame>();
       p->def = &def;
       p->frame = f;
       frames_.push_back(std::move(p));
     }
-  }
+  };
+  for (const eng::SpriteDef* def : first)
+    if (def && catalogue.spriteLibrary().find(def->name) == def) list(*def);
+  firstCount_ = frames_.size();
+  for (const auto& [name, def] : catalogue.spriteLibrary().all()) list(def);
   if (lanes.empty()) return;
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();

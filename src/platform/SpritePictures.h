@@ -15,9 +15,13 @@ class SpritePictures {
  public:
   // The paint jobs are spread over `lanes`, round robin, so the lanes move
   // through the list side by side and the uploads can follow close behind.
-  SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes);
+  // The sprites in `first` (those the first screen shows) come first.
+  SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
+                 const std::vector<const eng::SpriteDef*>& first = {});
 
   size_t size() const { return frames_.size(); }
+  // How many of the frames are those of the sprites asked for first.
+  size_t firstCount() const { return firstCount_; }
   const eng::SpriteDef& def(size_t i) const { return *frames_[i]->def; }
   int frame(size_t i) const { return frames_[i]->frame; }
   bool ready(size_t i) const { return frames_[i]->ready.load(std::memory_order_acquire); }
@@ -35,6 +39,7 @@ class SpritePictures {
   };
   std::vector<std::unique_ptr<Frame>> frames_;
   std::unordered_map<const eng::SpriteDef*, size_t> start_;  // its frame 0 in frames_
+  size_t firstCount_ = 0;
 };
 
 }  // namespace plat

@@ -92,6 +92,10 @@ struct Goats {
   const eng::SpriteDef* hazard;  // what a landed bee's box is
   const eng::SpriteDef* fall;    // and a knocked one's
   double speed;
+  // The knocks that may come onto each side's track (0 top, 1 bottom) are
+  // the same for both goats of that side: found for the first, kept for the second.
+  mutable std::vector<Hazard> knocks[2];
+  mutable bool knocksFound[2] = {false, false};
 };
 
 // Hazards that lie on the goat's track or will once a knocked bee has landed.
@@ -159,11 +163,10 @@ std::vector<LiftRange> liftsAhead(const HeadButtGoat& goat, const std::vector<do
 // that comes up to one of them while it can be high enough to meet it would
 // land about where they meet. Where and when is a guess, from the bees' mean
 // speed and its spread.
-std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, const std::vector<double>& lifts,
-                                 int holdFrames) {
+std::vector<Hazard> findKnocksToCome(const Goats& all, bool bottom, const std::vector<double>& lifts,
+                                     int holdFrames) {
   std::vector<Hazard> out;
   if (!all.hazard || !all.fall) return out;
-  const bool bottom = inBottomHalf(goat.ystart);
   const double velocity = bottom ? -all.speed : all.speed;
   const double landY = bottom ? kBottomHazardY : kTopHazardY;
   const double fallTop = all.fall->bbox.top - all.fall->originY;
@@ -192,9 +195,21 @@ std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, con
       const double hi = towardsMiddle > 0 ? laneBottom - standing.top : standing.bottom - laneTop;
       const double halfWidths = (standing.right - standing.left + bb->right - bb->left) / 2;
       const int landing = framesToLand(bee->y + fallTop, bee->y + fallBottom, bottom);
-      for (int k = 0; k < kHorizon; ++k) {
+      auto offAt = [&](int k) { return (bee->x + dir * kBeeMeanStep * (k + 1) - other->x) * dir; };
+      auto spreadAt = [](int k) { return kBeeSpread * std::sqrt(static_cast<double>(k + 1)); };
+      // It comes closer every frame while its spread grows, so the frames
+      // before it can be there are one run at the start, found by halving.
+      int k = 0;
+      for (int hi = kHorizon; k < hi;) {
+        const int mid = k + (hi - k) / 2;
+        if (offAt(mid) < -halfWidths - spreadAt(mid))
+          k = mid + 1;
+        else
+          hi = mid;
+      }
+      for (; k < kHorizon; ++k) {
         const double atX = bee->x + dir * kBeeMeanStep * (k + 1);
-        const double spread = kBeeSpread * std::sqrt(static_cast<double>(k + 1));
+        const double spread = spreadAt(k);
         const double off = (atX - other->x) * dir;
         if (off > halfWidths + spread) break;      // gone past
         if (off < -halfWidths - spread) continue;  // not there yet
@@ -207,6 +222,16 @@ std::vector<Hazard> knocksToCome(const Goats& all, const HeadButtGoat& goat, con
     }
   }
   return out;
+}
+
+const std::vector<Hazard>& knocksToCome(const Goats& all, const HeadButtGoat& goat, const std::vector<double>& lifts,
+                                        int holdFrames) {
+  const int side = inBottomHalf(goat.ystart) ? 1 : 0;
+  if (!all.knocksFound[side]) {
+    all.knocks[side] = findKnocksToCome(all, side == 1, lifts, holdFrames);
+    all.knocksFound[side] = true;
+  }
+  return all.knocks[side];
 }
 
 // Where the goat's hazards are in each coming frame, as the lifts from its
@@ -225,19 +250,59 @@ class HazardMap {
   // Hazards that lie there (sure) or that may come.
   void add(const std::vector<Hazard>& hazards, bool sure) {
     auto& into = sure ? sure_ : guessed_;
-    for (const Hazard& h : hazards)
-      for (int t = std::max(h.from, 0); t < frames_; ++t) {
-        const double dx = h.velocity * (t + 1 - h.from);
-        if (!(body_.left < h.box.right + dx && h.box.left + dx < body_.right)) continue;
-        // The body, moved `lift` towards the middle, overlaps the hazard's rows
-        // for lifts strictly between these two.
-        const double lo = towardsMiddle_ > 0 ? h.box.top - body_.bottom : body_.top - h.box.bottom;
-        const double hi = towardsMiddle_ > 0 ? h.box.bottom - body_.top : body_.bottom - h.box.top;
-        Span& s = into[static_cast<size_t>(t)];
-        s.lo = std::min(s.lo, lo);
-        s.hi = std::max(s.hi, hi);
-        any_ = true;
+    // Hazards at the same rows widen the same frames the same way, and many
+    // share their rows (every knock that may come lands on one line): each
+    // such group marks the runs of frames its hazards are level with the
+    // body, and the group's span goes into every frame marked.
+    struct Group {
+      double lo, hi;
+      std::vector<int> starts;  // +1 where a run starts, -1 where it ends
+    };
+    std::vector<Group> groups;
+    for (const Hazard& h : hazards) {
+      auto dx = [&](int t) { return h.velocity * (t + 1 - h.from); };
+      auto pastLeft = [&](int t) { return body_.left < h.box.right + dx(t); };
+      auto shortOfRight = [&](int t) { return h.box.left + dx(t) < body_.right; };
+      int first = std::max(h.from, 0);
+      if (first >= frames_) continue;
+      // Moving one way, it passes the body's near edge once and then its far
+      // one, so it is level in one run of frames: the run starts where it has
+      // passed the near edge and ends where it has passed the far one, both
+      // found by halving. Standing still, it is level in all frames or none.
+      int end = frames_;
+      // The edges' frames are worked out, then settled on the tests themselves.
+      auto edge = [&](double gap) { return h.from - 1 + gap / h.velocity; };
+      if (h.velocity > 0) {
+        first = settle(first, frames_, edge(body_.left - h.box.right), pastLeft);
+        end = settle(first, frames_, edge(body_.right - h.box.left), [&](int t) { return !shortOfRight(t); });
+      } else if (h.velocity < 0) {
+        first = settle(first, frames_, edge(body_.right - h.box.left), shortOfRight);
+        end = settle(first, frames_, edge(body_.left - h.box.right), [&](int t) { return !pastLeft(t); });
       }
+      if (first >= end || !(pastLeft(first) && shortOfRight(first))) continue;
+      // The body, moved `lift` towards the middle, overlaps the hazard's rows
+      // for lifts strictly between these two.
+      const double lo = towardsMiddle_ > 0 ? h.box.top - body_.bottom : body_.top - h.box.bottom;
+      const double hi = towardsMiddle_ > 0 ? h.box.bottom - body_.top : body_.bottom - h.box.top;
+      auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.lo == lo && x.hi == hi; });
+      if (g == groups.end()) {
+        groups.push_back({lo, hi, std::vector<int>(static_cast<size_t>(frames_ + 1), 0)});
+        g = groups.end() - 1;
+      }
+      ++g->starts[static_cast<size_t>(first)];
+      --g->starts[static_cast<size_t>(end)];
+      any_ = true;
+    }
+    for (const Group& g : groups) {
+      int level = 0;
+      for (int t = 0; t < frames_; ++t) {
+        level += g.starts[static_cast<size_t>(t)];
+        if (level <= 0) continue;
+        Span& s = into[static_cast<size_t>(t)];
+        s.lo = std::min(s.lo, g.lo);
+        s.hi = std::max(s.hi, g.hi);
+      }
+    }
   }
 
   bool any() const { return any_; }
@@ -254,8 +319,42 @@ class HazardMap {
   }
   bool hits(int t, double lift) const { return touches(sure_, t, lift); }
   bool mayHit(int t, double lift) const { return touches(guessed_, t, lift); }
+  // Whether a goat `lift` from its track in frame t (0 <= t < frames) is hit,
+  // as hits() || (guesses && mayHit()), for the planner's inner loop.
+  bool hitAt(size_t t, double lift, bool guesses) const {
+    const Span& s = sure_[t];
+    if (lift > s.lo && lift < s.hi) return true;
+    if (!guesses) return false;
+    const Span& g = guessed_[t];
+    return lift > g.lo && lift < g.hi;
+  }
 
  private:
+  // The same, starting from a guess at it and stepping to the exact frame.
+  template <class Pred>
+  static int settle(int lo, int hi, double guess, const Pred& holds) {
+    if (!(guess > lo)) return holds(lo) ? lo : firstTrue(lo, hi, holds);
+    if (!(guess < hi)) return holds(hi - 1) ? firstTrue(lo, hi, holds) : hi;
+    int t = static_cast<int>(guess);
+    while (t > lo && holds(t - 1)) --t;
+    while (t < hi && !holds(t)) ++t;
+    return t;
+  }
+  // The first t in [lo, hi) for which `holds` does, `hi` if none, where it
+  // holds from some t on.
+  template <class Pred>
+  static int firstTrue(int lo, int hi, const Pred& holds) {
+    int end = hi;
+    while (lo < end) {
+      const int mid = lo + (end - lo) / 2;
+      if (holds(mid))
+        end = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
+  }
+
   struct Span {
     double lo = 0, hi = 0;  // empty while hi <= lo
     bool empty() const { return hi <= lo; }
@@ -299,10 +398,34 @@ Choice weighUp(const HazardMap& map, const std::vector<double>& lifts, int immun
   std::vector<int> next(static_cast<size_t>(frames + 1), frames);
   for (int u = frames - 1; u >= 0; --u)
     next[static_cast<size_t>(u)] = map.busy(u, guesses) ? u : next[static_cast<size_t>(u + 1)];
+  // The map covers every frame a jump started within the horizon reaches.
+  const double* lift = lifts.data();
+  const int* nextBusy = next.data();
+  // Frames before the goat can be hurt hold no hit.
+  auto firstHit = [&](int t, int from, int until) {
+    for (int u = std::max(nextBusy[from], immuneFrames); u < until; u = nextBusy[u + 1])
+      if (map.hitAt(static_cast<size_t>(u), lift[u - t], guesses)) return u;
+    return -1;
+  };
+  // While the jump is held at its top the lift is the same whatever frame it
+  // started in: the first frame from u on that hits a goat up there is one
+  // look-up, and only the way up and the way down are walked frame by frame.
+  const auto top = std::max_element(lifts.begin(), lifts.end());
+  const int held0 = static_cast<int>(top - lifts.begin());
+  int held1 = held0;
+  while (held1 + 1 < landing && lifts[static_cast<size_t>(held1 + 1)] == *top) ++held1;
+  std::vector<int> nextHighHit(static_cast<size_t>(frames + 1), frames);
+  for (int u = frames - 1; u >= 0; --u)
+    nextHighHit[static_cast<size_t>(u)] = u >= immuneFrames && map.hitAt(static_cast<size_t>(u), *top, guesses)
+                                              ? u
+                                              : nextHighHit[static_cast<size_t>(u + 1)];
   auto jumpFrom = [&](int t) {
-    for (int u = next[static_cast<size_t>(t)]; u < t + landing; u = next[static_cast<size_t>(u + 1)])
-      if (hit(u, lifts[static_cast<size_t>(u - t)])) return std::min(u, kHorizon);
-    return bestFrom(t + landing);
+    int u = firstHit(t, t, t + held0);
+    if (u < 0) {
+      const int high = nextHighHit[static_cast<size_t>(t + held0)];
+      u = high <= t + held1 ? high : firstHit(t, t + held1 + 1, t + landing);
+    }
+    return u >= 0 ? std::min(u, kHorizon) : bestFrom(t + landing);
   };
   auto stayFrom = [&](int t) { return hit(t, 0) ? t : bestFrom(t + 1); };
   for (int t = kHorizon - 1; t >= 0; --t) best[static_cast<size_t>(t)] = std::max(stayFrom(t), jumpFrom(t));
@@ -361,7 +484,7 @@ eng::Autoplayer makeVersusAutoplayer() {
     if (g.Pause != 0 || scene.exists<TransitionFadeHeadButt>()) return;
     const bool playTop = option != "bottom";
     const bool playBottom = option != "top";
-    const Goats all{scene, game.sprites().find("BeeHazard"), game.sprites().find("BeeFall"), g.RevSpeed};
+    const Goats all{scene, game.sprites().find("BeeHazard"), game.sprites().find("BeeFall"), g.RevSpeed, {}, {false, false}};
     const int holdFrames = std::max(1, static_cast<int>(std::lround(kHoldSeconds * game.measuredFps())));
     const std::vector<double> lifts = jumpLifts(holdFrames);
     int finger = kFirstFinger;

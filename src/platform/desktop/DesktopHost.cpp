@@ -17,7 +17,7 @@ std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<I
 
 std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<FileStorage>(folder); }
 
-void startWorkers(Preparation& preparation) { preparation.startThreads(); }
+void startWorkers(Preparation& preparation, size_t urgentJobs) { preparation.startThreads(urgentJobs); }
 
 void wait(double seconds) {
   if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));

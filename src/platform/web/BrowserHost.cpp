@@ -124,7 +124,7 @@ std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<B
 
 std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<BrowserStorage>(folder); }
 
-void startWorkers(Preparation&) {}
+void startWorkers(Preparation&, size_t) {}
 
 void wait(double) {}
 

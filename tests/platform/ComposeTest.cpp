@@ -1,0 +1,158 @@
+// Drawing less for the same picture: what an opaque full-screen picture
+// covers is skipped, and commands that stay the same at the back are drawn
+// from a picture composed once. Frame after frame, the screen must be what a
+// renderer that has seen no earlier frame draws.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "platform/Renderer.h"
+
+namespace {
+
+class ComposeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(TTF_Init(), 0);
+    for (int i = 0; i < 2; ++i) {
+      surfaces_[i] = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+      sdl_[i] = SDL_CreateSoftwareRenderer(surfaces_[i]);
+      ASSERT_TRUE(sdl_[i]);
+    }
+    // An opaque sky the size of the screen, and a half see-through ball.
+    addSprite("spr_Sky", 1280, 720, [](int x, int y) { return 0xFF000000u | (x % 256) << 16 | (y % 256) << 8 | 90; });
+    addSprite("spr_Ball", 40, 40, [](int x, int) { return (x < 20 ? 0xFFu : 0x80u) << 24 | 0xE0A030; });
+    fonts_ = std::make_unique<plat::FontBook>();
+    kept_ = std::make_unique<plat::Renderer>(sdl_[0], catalogue_, *fonts_);
+  }
+  void TearDown() override {
+    kept_.reset();
+    fonts_.reset();
+    for (int i = 0; i < 2; ++i) {
+      SDL_DestroyRenderer(sdl_[i]);
+      SDL_FreeSurface(surfaces_[i]);
+    }
+    TTF_Quit();
+    SDL_Quit();
+  }
+  void addSprite(const char* name, int w, int h, std::function<std::uint32_t(int, int)> pixel) {
+    eng::SpriteDef def;
+    def.name = name;
+    def.width = w;
+    def.height = h;
+    def.bbox = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+    catalogue_.addSprite({def, [pixel](assets::Image& img, int) {
+                            for (int y = 0; y < img.height; ++y)
+                              for (int x = 0; x < img.width; ++x)
+                                img.pixels[static_cast<size_t>(y * img.width + x)] = pixel(x, y);
+                          }});
+  }
+  eng::DrawCmd sprite(const char* name, double x, double y, double alpha = 1) const {
+    eng::DrawCmd c;
+    c.sprite = catalogue_.spriteLibrary().find(name);
+    c.x = x;
+    c.y = y;
+    c.alpha = alpha;
+    return c;
+  }
+  static eng::DrawCmd rect(double x1, double y1, double x2, double y2, eng::Color color, double alpha = 1) {
+    eng::DrawCmd c;
+    c.kind = eng::DrawCmd::Kind::Rect;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.color = color;
+    c.alpha = alpha;
+    return c;
+  }
+  // Draws the frame with the renderer that keeps what it can and with a
+  // fresh one; the two screens must be the same.
+  void expectSameAsFresh(const plat::View& view, const eng::DrawList& list, int frame, bool backKept = false) {
+    kept_->draw(view, list);
+    plat::Renderer fresh(sdl_[1], catalogue_, *fonts_);
+    fresh.draw(view, list);
+    if (backKept) {
+      EXPECT_LT(kept_->drawnLastFrame(), fresh.drawnLastFrame()) << "frame " << frame << ": nothing kept";
+    }
+    for (int y = 0; y < 720; ++y) {
+      const auto* a = static_cast<const Uint32*>(surfaces_[0]->pixels) + y * surfaces_[0]->pitch / 4;
+      const auto* b = static_cast<const Uint32*>(surfaces_[1]->pixels) + y * surfaces_[1]->pitch / 4;
+      for (int x = 0; x < 1280; ++x)
+        ASSERT_EQ(a[x] & 0xFFFFFF, b[x] & 0xFFFFFF) << "frame " << frame << " at " << x << "," << y;
+    }
+  }
+
+  SDL_Surface* surfaces_[2] = {};
+  SDL_Renderer* sdl_[2] = {};
+  assets::Catalogue catalogue_;
+  std::unique_ptr<plat::FontBook> fonts_;
+  std::unique_ptr<plat::Renderer> kept_;
+};
+
+// A still back that changes now and then, a ball that moves every frame, and
+// a fade that starts late: whatever was composed earlier never shows stale.
+TEST_F(ComposeTest, EveryFrameIsWhatAFreshRendererDraws) {
+  struct Case {
+    const char* what;
+    bool sky;  // an opaque picture covers the screen
+    bool letterboxed;
+    bool shaken;  // the whole picture shakes from frame 10 to 25
+  };
+  for (const Case& k : {Case{"covered", true, false, false}, Case{"cleared", false, false, false},
+                        Case{"letterboxed", true, true, false}, Case{"shaken", true, false, true}}) {
+    SCOPED_TRACE(k.what);
+    for (int f = 0; f < 60; ++f) {
+      plat::View view;
+      view.background = eng::makeColor(0, 0, 64);
+      if (k.letterboxed) {
+        view.camera.width = 800;
+        view.camera.height = 480;
+        view.viewport = {40, 0, 1200, 720, 1.5};
+      }
+      eng::DrawList list;
+      list.add(rect(0, 0, 200, 100, eng::kRed));  // under the sky, when there is one
+      if (k.sky) list.add(sprite("spr_Sky", 0, 0));
+      // The back: still, but moved once at frame 20 and again at 40.
+      const double shift = f < 20 ? 0 : f < 40 ? 30 : 60;
+      for (int i = 0; i < 4; ++i) list.add(sprite("spr_Ball", 100 + 90 * i + shift, 300, 0.5 + 0.1 * i));
+      list.add(rect(600, 50, 900 + shift, 120, eng::kYellow, 0.5));
+      // In front: a ball that moves every frame, and from frame 30 a fading cover.
+      list.add(sprite("spr_Ball", 10 * f, 400));
+      if (f >= 30) list.add(rect(0, 0, 1280, 720, eng::kBlack, (f - 30) / 40.0));
+      // A few frames after each change the back comes from its composed picture.
+      expectSameAsFresh(view, list, f, (f == 15 && !k.shaken) || f == 35);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// Texts and the screen's own overlay take part like everything else.
+TEST_F(ComposeTest, TextsAndTheOverlayStayCurrent) {
+  plat::View view;
+  for (int f = 0; f < 20; ++f) {
+    eng::DrawList list, overlay;
+    list.add(sprite("spr_Sky", 0, 0));
+    eng::DrawCmd t;
+    t.kind = eng::DrawCmd::Kind::Text;
+    t.font = "fnt_SignUI_A";
+    t.text = f < 10 ? "Goat Bucks 10" : "Goat Bucks 11";
+    t.x = 100;
+    t.y = 100;
+    list.add(t);
+    list.add(sprite("spr_Ball", 500, 500));
+    overlay.add(rect(0, 600, 1280, 720, eng::kWhite, f / 20.0));
+    kept_->draw(view, list, &overlay);
+    plat::Renderer fresh(sdl_[1], catalogue_, *fonts_);
+    fresh.draw(view, list, &overlay);
+    ASSERT_EQ(std::memcmp(surfaces_[0]->pixels, surfaces_[1]->pixels, static_cast<size_t>(surfaces_[0]->pitch) * 720), 0)
+        << "frame " << f;
+  }
+}
+
+}  // namespace
