@@ -10,11 +10,12 @@ namespace {
 constexpr int kLargestStep = 4;
 }  // namespace
 
-// Runs in every stage, paused or not.
+// Runs in every stage, paused or not; but a pickup sent while the run's end
+// is up would stand still and never leave, so none is sent then.
 void BonusControler::onUpdate() {
   sendBonusStageFruit();
   Counter += rng().wholeFrom1To(kLargestStep);
-  if (gs().Stage == 3) sendFourGoatPickups();
+  if (gs().Stage == 3 && gs().Pause == 0) sendFourGoatPickups();
 }
 
 void BonusControler::sendBonusStageFruit() {

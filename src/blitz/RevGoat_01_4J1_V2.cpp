@@ -20,14 +20,10 @@ void RevGoat_01_4J1_V2::resetForEntry() {
   JetPackTimer = 0;  // the jet pack itself stays on
 }
 
-void RevGoat_01_4J1_V2::endDeath() {
-  // With no life left the runner stays in its death; the controller ends the run.
-  if (gs().Lives < 1) return;
-  IsFocused = kEntering;
-  InitialSet = 0;
+// As every returning runner, and at full opacity at once.
+void RevGoat_01_4J1_V2::reenter() {
+  RevReturningRunner::reenter();
   fade = 1;
-  IsDead = 0;
-  gs().Pause = 0;
 }
 
 void RevGoat_01_4J1_V2::stepExtras() {

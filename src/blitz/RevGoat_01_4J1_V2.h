@@ -25,7 +25,7 @@ class RevGoat_01_4J1_V2 : public eng::Kind<RevGoat_01_4J1_V2, RevReturningRunner
   int stageCamera() const override { return blitz::kStage3Camera; }
   double lifeStage() const override { return 3; }
   void resetForEntry() override;
-  void endDeath() override;
+  void reenter() override;
   void stepExtras() override;
   void onHoleOverlap(RevolutionHole& hole) override;
   void onPostOverlap() override;

@@ -206,7 +206,14 @@ void RevReturningRunner::stepDeath() {
   sinkTowardsGround(2);
 }
 
+// With no life left the runner stays in its death: the run is over, and its
+// pause (and with it the summary) is not the runner's to lift.
 void RevReturningRunner::endDeath() {
+  if (gs().Lives < 1) return;
+  reenter();
+}
+
+void RevReturningRunner::reenter() {
   IsFocused = kEntering;
   InitialSet = 0;
   IsDead = 0;

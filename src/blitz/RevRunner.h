@@ -86,7 +86,9 @@ class RevReturningRunner : public eng::Kind<RevReturningRunner, RevRunner> {
   // Back to the start position for a fresh entry.
   virtual void resetForEntry();
   // The death animation has run out.
-  virtual void endDeath();
+  void endDeath();
+  // Back into play after a death that left a life.
+  virtual void reenter();
   // Steps of this type that run after the death and pause steps.
   virtual void stepExtras() {}
 

@@ -14,7 +14,8 @@ void ReadScoreFile(eng::Game& game, int count);
 void ReadSettingsFile(eng::Game& game, int count);
 // The whole numbers at the front of a save file's text; a value that cannot be
 // read as a whole number in [0, maxValue] reads 0, missing values read 0.
-std::vector<double> ReadSaveNumbers(const std::string& text, int count, double maxValue = 1e9);
+std::vector<double> ReadSaveNumbers(const std::string& text, int count,
+                                    double maxValue = 9007199254740992.0);
 
 // Texts
 void LocScript(eng::Game& game);

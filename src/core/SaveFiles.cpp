@@ -1,6 +1,7 @@
 // Score.ini and Settings.ini: whole numbers separated by white space, their
 // meaning given by position alone. Writers replace the whole file; readers
 // take values from the front and read anything they cannot use as 0.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -15,9 +16,10 @@ namespace {
 constexpr const char* kScoreFile = "Score.ini";
 constexpr const char* kSettingsFile = "Settings.ini";
 
-// Counts (Goat Bucks, scores, deaths) never come near this; anything above is
-// a damaged file, not progress.
-constexpr double kMaxCount = 1e9;
+// The largest whole number a double still counts one by one (2^53). Counts
+// (Goat Bucks, scores, deaths) are written up to it and read back up to it;
+// anything above is a damaged file, not progress.
+constexpr double kMaxCount = 9007199254740992.0;
 // No number we write is longer than this; a longer token is junk.
 constexpr size_t kMaxTokenLength = 32;
 
@@ -76,8 +78,8 @@ double wholeOrZero(std::string_view token, double maxValue) {
 }
 
 std::string formatWhole(double v) {
-  if (!std::isfinite(v) || v < 0) return "0";
-  return std::to_string(std::llround(v));
+  if (std::isnan(v) || v < 0) return "0";
+  return std::to_string(std::llround(std::min(v, kMaxCount)));
 }
 
 void save(eng::Game& game, const char* file, const std::vector<SavedField>& layout) {

@@ -1,5 +1,6 @@
 #include "frontend/ItemCards.h"
 
+#include "core/SaveBatch.h"
 #include "engine/Scene.h"
 #include "frontend/ConfirmPopup.h"
 
@@ -60,12 +61,14 @@ void PricedCard::onUpdate() {
 }
 
 // Nothing can change the balance while the popup is open, so it is not
-// tested again. Score file first, then the settings.
+// tested again. Score file first, then the settings, as one batch: the bucks
+// are never taken on disk without the item.
 void PricedCard::completePurchase() {
   gs().GoatBucks -= price();
   ownedFlag() = 1;
   Ach_Customized(game());
   IsLocked = 1;
+  core::SaveBatch batch(game());
   ScoreSave(game());
   SettingsSave(game());
 }

@@ -29,6 +29,11 @@ class Storage {
   virtual std::optional<std::string> read(const std::string& name) const = 0;
   // Replaces the file atomically; false if it could not be written.
   virtual bool write(const std::string& name, const std::string& contents) = 0;
+  // The writes between these two land together: a crash leaves all of them
+  // on disk or none. Batches nest; the outermost end commits. A storage that
+  // writes at once may leave both as they are.
+  virtual void beginBatch() {}
+  virtual bool commitBatch() { return true; }
 };
 
 // Read-only files shipped with the game (data/): language files, service ids.

@@ -258,8 +258,9 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
       moveFocus(game, key);
     } else if (key == "ENTER" || (key == "SPACE" && !spaceIsTheRules)) {
       tapFocused(game, out);
-    } else if (key == "ESCAPE" && (!run || fromPad)) {
-      // In a run, Escape is the run's own pause; pad B goes back from its panels.
+    } else if ((key == "ESCAPE" || key == "BACK") && (!run || fromPad)) {
+      // A phone's or browser's Back is Escape. In a run both are the run's
+      // own pause; pad B goes back from its panels.
       tapBack(game, out);
     }
   }
@@ -273,46 +274,11 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
 void KeyMapper::drawFocus(const eng::Game& game, eng::DrawList& out) const {
   const eng::Entity* e = focused(game);
   if (!e) return;
-  if (!ring_.corner) {
-    ring_.corner = game.sprites().find("spr_FocusRingCorner");
-    ring_.top = game.sprites().find("spr_FocusRingTop");
-    ring_.side = game.sprites().find("spr_FocusRingSide");
-    if (!ring_.corner || !ring_.top || !ring_.side) return;
-  }
   const eng::Box b = *e->box();
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   game.scene().sceneToScreen(b.left, b.top, x1, y1);
   game.scene().sceneToScreen(b.right, b.bottom, x2, y2);
-  // The rim stands a little outside the control, its corners mirrored copies of one.
-  constexpr double kOut = 12, kCorner = 24;
-  x1 -= kOut;
-  y1 -= kOut;
-  x2 += kOut;
-  y2 += kOut;
-  auto piece = [&out](const eng::SpriteDef* s, double x, double y, double sx, double sy) {
-    eng::DrawCmd cmd;
-    cmd.kind = eng::DrawCmd::Kind::Sprite;
-    cmd.screenSpace = true;
-    cmd.sprite = s;
-    cmd.x = x;
-    cmd.y = y;
-    cmd.scaleX = sx;
-    cmd.scaleY = sy;
-    out.add(cmd);
-  };
-  const double across = std::max(0.0, x2 - x1 - 2 * kCorner), down = std::max(0.0, y2 - y1 - 2 * kCorner);
-  if (across > 0) {
-    piece(ring_.top, x1 + kCorner, y1, across, 1);
-    piece(ring_.top, x1 + kCorner, y2, across, -1);
-  }
-  if (down > 0) {
-    piece(ring_.side, x1, y1 + kCorner, 1, down);
-    piece(ring_.side, x2, y1 + kCorner, -1, down);
-  }
-  piece(ring_.corner, x1, y1, 1, 1);
-  piece(ring_.corner, x2, y1, -1, 1);
-  piece(ring_.corner, x1, y2, 1, -1);
-  piece(ring_.corner, x2, y2, -1, -1);
+  ring_.draw(game, x1, y1, x2, y2, out);
 }
 
 }  // namespace plat

@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Game.h"
 #include "engine/Input.h"
+#include "play/FocusRing.h"
 
 namespace plat {
 
@@ -57,12 +58,7 @@ class KeyMapper {
   };
   std::vector<PendingUp> pendingUps_;
   long sceneInstance_ = -1;
-  struct Ring {
-    const eng::SpriteDef* corner = nullptr;
-    const eng::SpriteDef* top = nullptr;
-    const eng::SpriteDef* side = nullptr;
-  };
-  mutable Ring ring_;  // found once, on the first ring drawn
+  play::FocusRing ring_;
   const eng::RunControls* run_ = nullptr;
 };
 

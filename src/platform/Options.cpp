@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "engine/NumberText.h"
@@ -30,6 +32,14 @@ std::optional<double> parseReal(const std::string& text) {
 
 std::string formatNumber(double value) {
   if (value == 0) return "0";  // no "-0"
+  // The shortest form would write 100000 as "1e+05"; whole numbers are
+  // written with all their digits, which every reader takes. "%.0f" has no
+  // decimal point for the locale to change.
+  if (std::isfinite(value) && value == std::trunc(value)) {
+    char buf[400];  // room for the largest double written out in full
+    const int n = std::snprintf(buf, sizeof buf, "%.0f", value);
+    if (n > 0 && static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
+  }
   return eng::shortestText(value);
 }
 
@@ -143,6 +153,8 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
       o.recordFile = v;
     } else if (arg == "--autoplay") {
       // Only the "=" form carries an option, so "--autoplay --frames 9" stays two options.
+      if (inlineValue && *inlineValue != "top" && *inlineValue != "bottom" && *inlineValue != "intro")
+        return fail("--autoplay: '" + *inlineValue + "' is none of 'top', 'bottom' or 'intro'");
       o.autoplay = true;
       o.autoplayOption = inlineValue.value_or("");
     } else if (arg == "--screenshot") {
@@ -176,7 +188,8 @@ std::string usageText() {
          "  --scene NAME               run the start-up, then go to scene NAME\n"
          "  --script FILE              scripted input\n"
          "  --record FILE              write every input of the session as a script\n"
-         "  --autoplay[=OPTION]        the built-in player\n"
+         "  --autoplay[=OPTION]        the built-in player; top or bottom plays one Versus side,\n"
+         "                             intro plays Blitz up to stage 3\n"
          "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
          "  --dump-state FILE|-        at exit, the scene, frame and game-state numbers\n"
          "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n"
@@ -203,6 +216,8 @@ std::string upper(std::string s) {
 ParsedScript parseScript(const std::string& text) {
   // A released tap lands this many frames after its press.
   constexpr long kTapReleaseFrames = 2;
+  // So that a tap's release frame still fits in a long.
+  constexpr long kLastFrame = std::numeric_limits<long>::max() - kTapReleaseFrames;
 
   ParsedScript out;
   std::istringstream in(text);
@@ -224,7 +239,8 @@ ParsedScript parseScript(const std::string& text) {
     if (w[0] != "at") return fail("expected 'at FRAME ...'");
     if (w.size() < 3) return fail("expected 'at FRAME press|release|tap|key ...'");
     auto frame = parseWhole(w[1]);
-    if (!frame || *frame < 1) return fail("'" + w[1] + "' is not a frame number (1 or more)");
+    if (!frame || *frame < 1 || *frame > kLastFrame)
+      return fail("'" + w[1] + "' is not a frame number (1 to " + std::to_string(kLastFrame) + ")");
     const std::string& verb = w[2];
 
     if (verb == "key" || verb == "keyup") {

@@ -6,8 +6,13 @@
 
 namespace plat {
 
+namespace {
+// Hours of scripted play fit in far less.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+}  // namespace
+
 std::optional<std::string> ScriptedInput::load(const std::string& file) {
-  auto text = readWholeFile(file);
+  auto text = readWholeFile(file, kMaxScriptBytes);
   if (!text) return "--script: cannot read '" + file + "'";
   ParsedScript parsed = parseScript(*text);
   if (!parsed.ok()) return "--script " + file + ": " + parsed.error;

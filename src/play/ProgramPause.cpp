@@ -135,9 +135,29 @@ void ProgramPause::open() {
   if (!inRun() || open_) return;
   open_ = true;
   pressedOn_ = Choice::None;
+  focus_ = Choice::None;
 }
 
 void ProgramPause::resume() { open_ = false; }
+
+void ProgramPause::choose(Choice choice) {
+  if (choice == Choice::Resume) resume();
+  if (choice == Choice::MainMenu) toMainMenu();
+}
+
+void ProgramPause::overlayKey(const std::string& key) {
+  const bool move = key == "UP" || key == "DOWN" || key == "LEFT" || key == "RIGHT" || key == "TAB";
+  const bool act = key == "ENTER" || key == "SPACE";
+  if (!move && !act) return;
+  // As on every screen, the first key only shows where the focus is.
+  if (focus_ == Choice::None) {
+    focus_ = Choice::Resume;
+  } else if (move) {
+    focus_ = focus_ == Choice::Resume ? Choice::MainMenu : Choice::Resume;
+  } else {
+    choose(focus_);
+  }
+}
 
 void ProgramPause::toMainMenu() {
   open_ = false;
@@ -173,8 +193,7 @@ void ProgramPause::pointer(const eng::PointerEvent& ev, eng::FrameInput& forGame
     const Choice on = choiceAt(ev.x, ev.y);
     if (!open_ || on == Choice::None || on != pressedOn_) return;
     pressedOn_ = Choice::None;
-    if (on == Choice::Resume) resume();
-    else toMainMenu();
+    choose(on);
     return;
   }
   if (open_) {
@@ -208,7 +227,9 @@ eng::FrameInput ProgramPause::filter(eng::FrameInput raw) {
   }
   for (const std::string& key : raw.keys) {
     if (!isPauseKey(key)) {
-      forGame.keys.push_back(key);
+      // Keys spent on the overlay never reach the game, not even on the resume.
+      if (open_) overlayKey(key);
+      else forGame.keys.push_back(key);
     } else if (open_) {
       resume();
     } else {
@@ -258,6 +279,10 @@ void ProgramPause::draw(eng::DrawList& out) {
   label(out, kResume, text(kResumeLine, "Resume"), resumeHeld);
   picture(out, mainMenuPicture_, kMainMenuButton, menuHeld);
   label(out, kMainMenuButton, text(kMainMenuLine, "Main menu"), menuHeld);
+  if (focus_ != Choice::None) {
+    const Rect& r = focus_ == Choice::Resume ? kResume : kMainMenuButton;
+    ring_.draw(game_, r.left, r.top, r.right, r.bottom - kButtonShadow, out);
+  }
 }
 
 }  // namespace play

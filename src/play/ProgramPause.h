@@ -15,6 +15,7 @@
 #include "engine/DrawList.h"
 #include "engine/Game.h"
 #include "engine/Input.h"
+#include "play/FocusRing.h"
 
 namespace play {
 
@@ -58,6 +59,9 @@ class ProgramPause {
   bool buttonShown();
   void toMainMenu();
   void pointer(const eng::PointerEvent& ev, eng::FrameInput& forGame);
+  // Arrows and Tab move between the overlay's buttons, Enter or Space choose.
+  void overlayKey(const std::string& key);
+  void choose(Choice choice);
 
   eng::Game& game_;
   // The pause's pictures, found once.
@@ -73,6 +77,8 @@ class ProgramPause {
   std::set<int> ownFingers_;    // went down on the button or the overlay
   std::vector<eng::PointerEvent> heldBack_;  // releases for the game, after the resume
   Choice pressedOn_ = Choice::None;  // the overlay button a finger went down on
+  Choice focus_ = Choice::None;      // the overlay button keys have moved to
+  FocusRing ring_;
 };
 
 }  // namespace play

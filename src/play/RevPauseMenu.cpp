@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Procedures.h"
+#include "core/SaveBatch.h"
 #include "play/BackToMainMenu.h"
 #include "play/GoatBuckSign_PauseMenu.h"
 #include "play/Labels.h"
@@ -79,6 +80,8 @@ T& RevPauseMenu::spawnInFront(double dx, double dy) {
 void RevPauseMenu::createForBlitz() {
   GlobalState& g = gs();
   useCamera(play::blitzStageCamera(g.Stage));
+  // The award, the table and the settings are one change on disk.
+  core::SaveBatch batch(game());
   if (g.Stage == 3 && g.Lives <= 0) payOut();
 
   spawnInFront<RevModePlayAgain>(324, 490);

@@ -42,10 +42,10 @@ void BackGroundControlerRev::onTimer(int index) {
       break;
     case kFarTimer:
       if (inPixelCity()) {
-        sendFarItem(kPixelCityFarEntryX);
+        if (!paused()) sendFarItem(kPixelCityFarEntryX);
         setTimer(kFarTimer, kPixelCityFarDelay);
       } else {
-        sendFarItem(kEntryX);
+        if (!paused()) sendFarItem(kEntryX);
         setTimer(kFarTimer, SpawnC + rng().wholeFrom1To(5));
       }
       break;
@@ -57,11 +57,16 @@ void BackGroundControlerRev::onTimer(int index) {
   }
 }
 
+// Paused, the scenery stands still: what was sent then would never scroll
+// out, so nothing is sent until play goes on.
 void BackGroundControlerRev::onUpdate() {
   if (leaveWhenStage3Begins()) return;
+  if (paused()) return;
   if (SpawnA == 0) sendMiddleItem();
   if (SpawnB == 0) sendNearGroup();
 }
+
+bool BackGroundControlerRev::paused() const { return gs().Pause != 0; }
 
 bool BackGroundControlerRev::leaveWhenStage3Begins() {
   if (gs().Stage == 3 && y < kStage3BandTop) {

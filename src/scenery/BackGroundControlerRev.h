@@ -24,4 +24,5 @@ class BackGroundControlerRev : public eng::Kind<BackGroundControlerRev, GameEnti
   double nearItemLift();
   void sendFarItem(double atX);
   bool inPixelCity() const;
+  bool paused() const;
 };

@@ -5,6 +5,7 @@
 
 namespace {
 
+// The goat's states and measures are its own class constants.
 enum Timer { kHoldTimer = 0, kHurtTimer = 1 };
 constexpr double kBlinkStep = 0.3;
 constexpr double kQuarterSplitX = 640;
@@ -110,9 +111,10 @@ void HeadButtGoat::onTimer(int index) {
   }
 }
 
+// Once the match is over (paused), a hazard still on a goat hurts no more.
 void HeadButtGoat::onOverlap(eng::Entity& other) {
-  if (!other.is<BeeHazard>() || CanScore != kCanBeHurt) return;
-  if (gs().Pause == 0) DeathSounds(game(), ScreenPan(*this));
+  if (!other.is<BeeHazard>() || CanScore != kCanBeHurt || gs().Pause != 0) return;
+  DeathSounds(game(), ScreenPan(*this));
   CanScore = kBrightening;
   playerLives() -= 1;
   setTimer(kHurtTimer, DeathTimer);

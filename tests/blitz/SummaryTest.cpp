@@ -6,6 +6,7 @@
 
 #include "BonusWorld.h"
 #include "blitz/BlitzLivesController.h"
+#include "blitz/RevGoat_01_2J_V2.h"
 #include "core/Procedures.h"
 #include "play/BackToMainMenu.h"
 #include "play/GoatBuckSign_PauseMenu.h"
@@ -89,6 +90,24 @@ TEST(RunSummary, EndOfStageThreeAwardsSavesAndSortsOnce) {
   EXPECT_EQ(w.drawn().texts("31").size(), 2u);  // white over its black shadow
 }
 
+// A bonus-stage goat still dying when stage 3 began may end its death after
+// the run is over; the run stays over and keeps its summary.
+TEST(RunSummary, LeftoverBonusGoatEndingItsDeathKeepsTheSummary) {
+  BlitzWorld w;
+  ASSERT_NE(endRun(w, 12), nullptr);
+  auto goats = w.all<RevGoat_01_2J_V2>();
+  ASSERT_FALSE(goats.empty());
+  goats.front()->IsDead = 1;
+  goats.front()->fade = 0.03;
+  for (int i = 0; i < 300; ++i) {
+    w.step();
+    ASSERT_EQ(w.gs.Pause, 1) << "frame " << i;
+    ASSERT_EQ(w.all<RevPauseMenu>().size(), 1u) << "frame " << i;
+    ASSERT_TRUE(w.first<RevModePlayAgain>()) << "frame " << i;
+    ASSERT_TRUE(w.first<RevModePlayIntro>()) << "frame " << i;
+  }
+}
+
 TEST(RunSummary, ScoreFileWrittenOnceUnlessTheScoreEntersTheTopThree) {
   const struct {
     double score;
@@ -101,9 +120,14 @@ TEST(RunSummary, ScoreFileWrittenOnceUnlessTheScoreEntersTheTopThree) {
     w.gs.HighScoreBlitz3 = 30;
     w.step(2);
     const int before = w.storage.writes;
+    w.storage.landings.clear();
     ASSERT_NE(endRun(w, c.score), nullptr);
     // The score file, then the settings.
     EXPECT_EQ(w.storage.writes - before, c.scoreWrites + 1) << "score " << c.score;
+    // The award, the table and the settings reach the disk together.
+    using Landing = std::set<std::string>;
+    EXPECT_EQ(w.storage.landings, std::vector<Landing>{Landing({"Score.ini", "Settings.ini"})})
+        << "score " << c.score;
   }
 }
 

@@ -156,6 +156,36 @@ TEST(SaveFiles, WhatIsSavedReadsBackExactly) {
   EXPECT_EQ(loaded, saved);
 }
 
+// Counts past a billion are real progress, not damage: every count the
+// writer can write reads back, up to the largest whole number a double
+// still counts exactly; beyond it the writer writes that largest one.
+TEST(SaveFiles, LargeCountsReadBackAsWritten) {
+  constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+  const struct {
+    double value, reads;
+  } cases[] = {{1e9, 1e9},
+               {1e9 + 1, 1e9 + 1},
+               {2147483648.0, 2147483648.0},
+               {123456789012345.0, 123456789012345.0},
+               {kLargestExact, kLargestExact},
+               {kLargestExact * 4, kLargestExact}};
+  for (const auto& c : cases) {
+    TestWorld w;
+    w.gs.GoatBucks = c.value;
+    w.gs.HighScoreClassic3 = c.value;
+    w.gs.Achievement_10Deaths = c.value;
+    ScoreSave(*w.game);
+    SettingsSave(*w.game);
+    TestWorld fresh;
+    fresh.storage.files = w.storage.files;
+    ReadScoreFile(*fresh.game, 8);
+    ReadSettingsFile(*fresh.game, 21);
+    EXPECT_EQ(fresh.gs.GoatBucks, c.reads) << std::fixed << c.value;
+    EXPECT_EQ(fresh.gs.HighScoreClassic3, c.reads) << std::fixed << c.value;
+    EXPECT_EQ(fresh.gs.Achievement_10Deaths, c.reads) << std::fixed << c.value;
+  }
+}
+
 TEST(SaveFiles, ReadersNeverWrite) {
   TestWorld w;
   w.storage.files["Score.ini"] = "junk";

@@ -48,11 +48,15 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
     return;
   }
 
+  w.storage.landings.clear();
   w.click<PopUpConfirm>();
   EXPECT_EQ(w.gs.GoatBucks, 0);
   EXPECT_EQ(w.gs.SkinUnlock_WDD, 1);
   EXPECT_EQ(w.scores()[0], 0);
   EXPECT_EQ(w.settings()[6], 1);
+  // Bucks taken and item given reach the disk together, never one alone.
+  using Landing = std::set<std::string>;
+  EXPECT_EQ(w.storage.landings, std::vector<Landing>{Landing({"Score.ini", "Settings.ini"})});
   EXPECT_EQ(w.gs.GoatSkin, 0) << "buying does not select";
   EXPECT_EQ(w.need<Runner_WDD>()->IsLocked, 1);
   EXPECT_EQ(w.gs.UICanClick, 0);

@@ -99,6 +99,12 @@ TEST_F(MenuKeys, EscapeGoesBackButSpaceStaysTheBackButtonsOwnKey) {
   steps(30);
   EXPECT_EQ(app.game().sceneName(), "rm_MainMenu_Rev");
 
+  // A phone's Back key goes back as Escape does.
+  plat::App& phone = open("rm_Options");
+  tapKey(SDLK_AC_BACK);
+  steps(30);
+  EXPECT_EQ(phone.game().sceneName(), "rm_MainMenu_Rev");
+
   plat::App& again = open("rm_Options");
   afterKey(SDLK_TAB);
   ASSERT_NE(focus(), "");

@@ -51,7 +51,7 @@ TEST(CommandLine, RefusesBadValues) {
       {"--frames", ""},       {"--seed", "-1"},        {"--seed", "banana"},  {"--os", "ios"},
       {"--os"},               {"--data-dir"},          {"--scene", ""},       {"--screenshot", "@5"},
       {"--screenshot", "a.png@0"}, {"--dump-state"},   {"--headless=yes"},    {"--fullscreen"},
-      {"frames"},
+      {"frames"},             {"--autoplay=sideways"}, {"--autoplay="},
   };
   for (const auto& args : bad) {
     auto p = parseCommandLine(args);
@@ -127,6 +127,10 @@ TEST(Script, ReportsTheFirstBadLine) {
       {"at 3 move 1\n", 1},
       {"at 3 fps 0\n", 1},
       {"at 3 fps fast\n", 1},
+      // A tap's release lands two frames on; no frame may pass the counter's end.
+      {"at 9223372036854775807 tap 1 2\n", 1},
+      {"at 9223372036854775806 press 1 2\n", 1},
+      {"at 99999999999999999999 key A\n", 1},
   };
   for (const auto& [text, line] : bad) {
     auto s = parseScript(text);
@@ -144,4 +148,13 @@ TEST(FormatNumber, WholeNumbersHaveNoDecimals) {
   EXPECT_EQ(plat::formatNumber(-5), "-5");
   EXPECT_EQ(plat::formatNumber(2.5), "2.5");
   EXPECT_EQ(plat::formatNumber(123456789012), "123456789012");
+  // Whole numbers stay whole however many zeros they end in.
+  EXPECT_EQ(plat::formatNumber(100000), "100000");
+  EXPECT_EQ(plat::formatNumber(1e6), "1000000");
+  EXPECT_EQ(plat::formatNumber(-3e7), "-30000000");
+  EXPECT_EQ(plat::formatNumber(1e22), "10000000000000000000000");
+  // Other numbers keep their shortest exact form.
+  EXPECT_EQ(plat::formatNumber(0.1), "0.1");
+  EXPECT_EQ(plat::formatNumber(1e-7), "1e-07");
+  EXPECT_EQ(plat::formatNumber(-2.75), "-2.75");
 }

@@ -113,6 +113,12 @@ TEST_F(PauseTest, KeysAndButtonsOpenAndCloseIt) {
        "at 60 key P\nat 70 press 640 325\nat 72 release 640 600\n", "rm_RevolutionMode_v2", true},
       {"Main menu leaves the run", "rm_GameSpace", "at 60 key P\nat 70 tap 640 445\n", "rm_MainMenu_Rev", false},
       {"outside a run the keys are the game's", "rm_MainMenu_Rev", "at 60 key P\n", "rm_MainMenu_Rev", false},
+      {"the first Enter only shows the focus", "rm_RevolutionMode_v2", "at 60 key P\nat 70 key ENTER\n",
+       "rm_RevolutionMode_v2", true},
+      {"Enter on the focus resumes", "rm_HeadButt", "at 60 key P\nat 70 key ENTER\nat 72 key ENTER\n",
+       "rm_HeadButt", false},
+      {"an arrow moves the focus to Main menu", "rm_GameSpace",
+       "at 60 key P\nat 70 key DOWN\nat 72 key DOWN\nat 74 key SPACE\n", "rm_MainMenu_Rev", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

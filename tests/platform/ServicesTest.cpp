@@ -78,6 +78,29 @@ TEST(LocalServices, PostsNeedASignedInPlayerAndKeepTheBest) {
   EXPECT_EQ(reloaded.recentPosts().back(), (std::pair<std::string, double>{blitz, 40}));
 }
 
+// Whatever the store writes, it reads back: big and fractional values, and
+// ids with line endings or spaces in them.
+TEST(LocalServices, StoreReadsBackWhatItWrote) {
+  const std::vector<std::pair<std::string, double>> posts = {
+      {"VLM-LB", 100000}, {"VLM-LB", 1e6},      {"id-ending-in-cr\r", 7},   {"two\nlines", 8},
+      {"VLM-LB", 0.1},    {"VLM-LB", 1e-7},     {"a %41 b\\c ", 123456789}, {"VLM-LB", 1e300},
+  };
+  testing_support::MemoryStorage storage;
+  {
+    LocalServices s(storage, shippedIds());
+    s.startSignIn();
+    for (int i = 0; i < LocalServices::kSignInFrames; ++i) s.tick();
+    for (const auto& [id, v] : posts) s.postScore(id, v);
+    s.postAchievement("ach-cr\r", 100);
+  }
+  LocalServices reloaded(storage, shippedIds());
+  EXPECT_EQ(std::vector(reloaded.recentPosts().begin(), reloaded.recentPosts().end()), posts);
+  EXPECT_EQ(reloaded.best("VLM-LB"), 1e300);
+  EXPECT_EQ(reloaded.best("id-ending-in-cr\r"), 7);
+  EXPECT_TRUE(reloaded.unlocked("ach-cr\r"));
+  EXPECT_FALSE(reloaded.unlocked("ach-cr"));
+}
+
 TEST(LocalServices, DamagedStoreReadsWhatItCan) {
   testing_support::MemoryStorage storage;
   storage.files[LocalServices::kStoreName] =

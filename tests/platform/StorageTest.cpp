@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -150,4 +153,149 @@ TEST(BundledData, StandardFoldersFindTheShippedFiles) {
   auto data = plat::BundledData::standard();
   EXPECT_TRUE(data.read("ENG.ini").has_value());
   EXPECT_TRUE(data.read("services.ini").has_value());
+}
+
+namespace {
+
+// Power fails at the rename of one named file; every other save goes through.
+class CrashAtRenameOf final : public plat::FileStorage {
+ public:
+  CrashAtRenameOf(std::string folder, std::string victim)
+      : FileStorage(std::move(folder)), victim_(std::move(victim)) {}
+
+ protected:
+  bool replace(const std::string& temp, const std::string& final) override {
+    if (fs::path(final).filename() == victim_) return false;
+    return FileStorage::replace(temp, final);
+  }
+
+ private:
+  std::string victim_;
+};
+
+std::string contentsOf(const fs::path& p) {
+  auto text = plat::readWholeFile(p.string());
+  return text.value_or("<missing>");
+}
+
+}  // namespace
+
+// A batch lands whole: cut short anywhere, the next start sees the old files
+// or the new ones, never one of each.
+TEST(FileStorage, BatchCutShortLandsWholeAtTheNextStart) {
+  struct Case {
+    const char* crashAt;
+    const char* score;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {plat::FileStorage::kIntentName, "100", "0 0"},  // nothing had changed yet
+      {"Score.ini", "50", "0 1"},                      // the intent finishes it
+      {"Settings.ini", "50", "0 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crashAt);
+    TempFolder tmp;
+    {
+      plat::FileStorage storage(tmp.str());
+      ASSERT_TRUE(storage.write("Score.ini", "100"));
+      ASSERT_TRUE(storage.write("Settings.ini", "0 0"));
+    }
+    {
+      CrashAtRenameOf crashing(tmp.str(), c.crashAt);
+      crashing.beginBatch();
+      EXPECT_TRUE(crashing.write("Score.ini", "50"));
+      EXPECT_TRUE(crashing.write("Settings.ini", "0 1"));
+      EXPECT_FALSE(crashing.commitBatch());
+    }
+    plat::FileStorage restarted(tmp.str());
+    EXPECT_EQ(restarted.read("Score.ini"), c.score);
+    EXPECT_EQ(restarted.read("Settings.ini"), c.settings);
+    auto names = tmp.files();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Score.ini", "Settings.ini"}));
+  }
+}
+
+TEST(FileStorage, BatchWritesNothingUntilItsEndAndNests) {
+  TempFolder tmp;
+  plat::FileStorage storage(tmp.str());
+  storage.beginBatch();
+  storage.write("Score.ini", "1");
+  storage.beginBatch();
+  storage.write("Score.ini", "2");
+  storage.write("Settings.ini", "3");
+  EXPECT_TRUE(storage.commitBatch());
+  EXPECT_TRUE(tmp.files().empty());
+  EXPECT_TRUE(storage.commitBatch());
+  EXPECT_EQ(storage.read("Score.ini"), "2");
+  EXPECT_EQ(storage.read("Settings.ini"), "3");
+  EXPECT_EQ(tmp.files().size(), 2u) << "the intent is gone once both are written";
+}
+
+TEST(FileStorage, IntentReadsBackOnlyWhole) {
+  const std::map<std::string, std::string> files = {{"Score.ini", "7\n8\n"}, {"Settings.ini", ""}};
+  const std::string text = plat::formatIntent(files);
+  EXPECT_EQ(plat::parseIntent(text), files);
+  for (size_t cut = 0; cut < text.size(); ++cut) EXPECT_FALSE(plat::parseIntent(text.substr(0, cut))) << cut;
+  EXPECT_FALSE(plat::parseIntent("velmora-saves 1\n../x 1\nA\nend\n"));
+  EXPECT_FALSE(plat::parseIntent("velmora-saves 1\nScore.ini 5\nA\nend\n"));
+}
+
+TEST(FileStorage, LeftoverTemporariesGoAtStart) {
+  TempFolder tmp;
+  fs::create_directories(tmp.str());
+  std::ofstream(tmp / ".Score.ini.tmpA1b2C3") << "half";
+  std::ofstream(tmp / ".saves.intent.tmpZZZZZZ") << "half";
+  std::ofstream(tmp / "Score.ini") << "5";
+  std::ofstream(tmp / ".keep.tmp") << "not ours";
+  plat::FileStorage storage(tmp.str());
+  auto names = tmp.files();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".keep.tmp", "Score.ini"}));
+}
+
+// Root reads every file whatever its mode, so the test drops to an ordinary
+// user in a child process first.
+TEST(FileStorageDeathTest, UnreadableFileIsNeverSavedOver) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TempFolder tmp;
+  fs::create_directories(tmp.str());
+  std::ofstream(tmp / "Score.ini") << "9000 0 0 0 0 0 0 0";
+  constexpr uid_t kNobody = 65534;
+  if (::getuid() == 0) {
+    ASSERT_EQ(::chown(tmp.str().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((tmp / "Score.ini").c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(tmp / "Score.ini", fs::perms::none);
+  EXPECT_EXIT(
+      {
+        if (::getuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(3);
+        plat::FileStorage storage(tmp.str());
+        bool ok = !storage.read("Score.ini") && !storage.read("Score.ini");
+        ok = ok && !storage.write("Score.ini", "0 0 0 0 0 0 0 0");
+        // A batch with it writes nothing: the two files never disagree.
+        storage.beginBatch();
+        storage.write("Score.ini", "0 0 0 0 0 0 0 0");
+        storage.write("Settings.ini", "1");
+        ok = ok && !storage.commitBatch() && !storage.read("Settings.ini");
+        // Other saves go on.
+        ok = ok && storage.write("Settings.ini", "2") && storage.read("Settings.ini") == "2";
+        std::_Exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "^velmora: Score.ini cannot be read \\([^)]*\\); [^\n]*\n$");
+  fs::permissions(tmp / "Score.ini", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(contentsOf(tmp / "Score.ini"), "9000 0 0 0 0 0 0 0");
+}
+
+TEST(FileStorage, TextFilesOverTheCapAreNotRead) {
+  TempFolder tmp;
+  fs::create_directories(tmp.str());
+  std::ofstream(tmp / "ENG.ini") << std::string(plat::kMaxTextFileBytes + 1, '\n');
+  std::ofstream(tmp / "FR.ini") << std::string(plat::kMaxTextFileBytes, '\n');
+  plat::BundledData data({tmp.str()});
+  EXPECT_FALSE(data.read("ENG.ini").has_value());
+  EXPECT_EQ(data.read("FR.ini").value_or("").size(), plat::kMaxTextFileBytes);
+  EXPECT_EQ(plat::readFile((tmp / "ENG.ini").string()).status, plat::FileRead::Status::Unreadable);
+  EXPECT_EQ(plat::readFile((tmp / "none.ini").string()).status, plat::FileRead::Status::Missing);
 }

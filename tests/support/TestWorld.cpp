@@ -16,6 +16,18 @@ std::optional<std::string> MemoryStorage::read(const std::string& name) const {
 bool MemoryStorage::write(const std::string& name, const std::string& contents) {
   files[name] = contents;
   ++writes;
+  if (batchDepth_ > 0)
+    batch_.insert(name);
+  else
+    landings.push_back({name});
+  return true;
+}
+
+bool MemoryStorage::commitBatch() {
+  if (batchDepth_ > 0 && --batchDepth_ == 0 && !batch_.empty()) {
+    landings.push_back(batch_);
+    batch_.clear();
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,17 @@ class MemoryStorage final : public plat::Storage {
  public:
   std::optional<std::string> read(const std::string& name) const override;
   bool write(const std::string& name, const std::string& contents) override;
+  void beginBatch() override { ++batchDepth_; }
+  bool commitBatch() override;
   std::map<std::string, std::string> files;
   int writes = 0;
+  // The names that reached the disk together, one set a landing: a write
+  // outside a batch lands alone.
+  std::vector<std::set<std::string>> landings;
+
+ private:
+  int batchDepth_ = 0;
+  std::set<std::string> batch_;
 };
 
 // Reads the game's real data/ folder.

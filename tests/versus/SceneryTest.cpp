@@ -158,18 +158,26 @@ TEST_P(SpawnerClock, SendsEachKindOfItemOnItsOwnClock) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEnvironment, SpawnerClock, ::testing::Values(0, 1, 2));
 
-TEST(Scenery, ItemsStandStillWhilePausedButTheClocksRunOn) {
+// Paused (a run's end on screen), items stand still and the clocks run on,
+// but nothing new is sent: it would stand still too and never leave.
+TEST(Scenery, ItemsStandStillWhilePausedAndNothingIsSent) {
   Stage st(0, [](eng::Scene& s) { s.spawn<BackGroundControlerRev>(0, 600, "GroundAndControlers"); });
   st.w.step();
   st.w.gs.Pause = 1;
   DefaultBackGroundA& house = *st.w.all<DefaultBackGroundA>()[0];
   const double x = house.x;
-  st.w.step(3 * kSecond);
+  const size_t near = st.w.all<DefaultBackGroundB>().size();
+  st.w.step(30 * kSecond);
   EXPECT_EQ(house.x, x);
-  EXPECT_EQ(st.w.all<DefaultBackgroundC_A>().size(), 1u);  // sent after 1 s, paused or not
+  EXPECT_EQ(st.w.all<DefaultBackgroundC_A>().size(), 0u);
+  EXPECT_EQ(st.w.all<DefaultBackGroundA>().size(), 1u);
+  EXPECT_EQ(st.w.all<DefaultBackGroundB>().size(), near);
   st.w.gs.Pause = 0;
   st.w.step();
   EXPECT_EQ(house.x, x - 3);
+  EXPECT_EQ(st.w.all<DefaultBackGroundA>().size(), 2u) << "the middle clock ran out while paused";
+  st.w.step(12 * kSecond);
+  EXPECT_GE(st.w.all<DefaultBackgroundC_A>().size(), 1u) << "the far clock goes on sending";
 }
 
 TEST(Scenery, Stage3ClearsTheControllersAndFarItemsAboveItsBand) {
@@ -276,11 +284,14 @@ TEST(Scenery, PixelCityTreesWaitForHousesAndKeepOutOfEachOther) {
       older = &s.spawn<DefaultBackGroundB>(900, 350, scenery::kLayerNear);
       newer = &s.spawn<DefaultBackGroundB>(910, 350, scenery::kLayerNear);
     });
+    // A removed tree is gone from memory: ask the scene by id, never the pointer.
+    const std::uint64_t olderId = older->id(), newerId = newer->id();
+    auto live = [&st](std::uint64_t id) { return st.w.game->scene().find(id) != nullptr; };
     st.w.step();
     if (env == 2) {
       EXPECT_EQ(waiting->x, 450) << "a tree in front of a house holds still";
-      EXPECT_FALSE(older->alive());
-      EXPECT_TRUE(newer->alive());
+      EXPECT_FALSE(live(olderId));
+      EXPECT_TRUE(live(newerId));
       // Once the house has moved off it, the tree scrolls on behind it.
       ASSERT_TRUE(st.w.stepUntil([&] { return waiting->x < 450; }, 200));
       const DefaultBackGroundA& house = *st.w.first<DefaultBackGroundA>();
@@ -288,8 +299,8 @@ TEST(Scenery, PixelCityTreesWaitForHousesAndKeepOutOfEachOther) {
       EXPECT_GT(waiting->x, house.x);
     } else {
       EXPECT_EQ(waiting->x, 448);
-      EXPECT_TRUE(older->alive());
-      EXPECT_TRUE(newer->alive());
+      EXPECT_TRUE(live(olderId));
+      EXPECT_TRUE(live(newerId));
     }
   }
 }

@@ -73,6 +73,12 @@ class BrowserStorage final : public FileStorage {
     keepSaves();
     return true;
   }
+  // A batch's files reach the disk at its end.
+  bool commitBatch() override {
+    const bool ok = FileStorage::commitBatch();
+    keepSaves();
+    return ok;
+  }
 };
 
 void pageFrame(void* data) {
