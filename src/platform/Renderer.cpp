@@ -355,6 +355,31 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
   // A picture without a see-through pixel is copied rather than blended
   // (a rasteriser on the processor pays for every pixel it blends).
   out.opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  out.width = img.width;
+  out.height = img.height;
+  if (!out.opaque && img.width * img.height >= kTiledArea) {
+    // Only worth it where some tiles need no blending.
+    const int cols = (img.width + kTile - 1) / kTile, rows = (img.height + kTile - 1) / kTile;
+    out.tiles.assign(static_cast<size_t>(cols * rows), Tile::Mixed);
+    bool plain = false;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        bool clear = true, opaque = true;
+        for (int y = r * kTile; y < std::min(img.height, (r + 1) * kTile) && (clear || opaque); ++y)
+          for (int x = c * kTile; x < std::min(img.width, (c + 1) * kTile); ++x) {
+            const std::uint32_t a = img.pixels[static_cast<size_t>(y) * img.width + x] >> 24;
+            clear = clear && a == 0;
+            opaque = opaque && a == 0xFF;
+          }
+        const Tile t = clear ? Tile::Clear : opaque ? Tile::Opaque : Tile::Mixed;
+        out.tiles[static_cast<size_t>(r * cols + c)] = t;
+        plain = plain || t != Tile::Mixed;
+      }
+    if (plain)
+      out.tileCols = cols;
+    else
+      out.tiles.clear();
+  }
   ++spriteTextures_;
   return out;
 }
@@ -442,12 +467,51 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   // Opaque pixels at full opacity replace what is under them; turned, the
   // software renderer would carry see-through corners along, so those blend.
   const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;
-  if (copy != tex->copying) {
-    SDL_SetTextureBlendMode(tex->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    tex->copying = copy;
+  // Unscaled, upright and on whole pixels, a tiled picture's pixels land
+  // one on one wherever it is cut, so it is drawn tile by tile.
+  if (tex->tileCols > 0 && c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
+      tex->width == d.width && tex->height == d.height && unscaledOutput()) {
+    drawTiles(*tex, static_cast<int>(l), static_cast<int>(t), alphaByte(c.alpha) == 255);
+    ++drawn_;
+    return;
   }
+  setCopying(*tex, copy);
   place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
   ++drawn_;
+}
+
+void Renderer::setCopying(Texture& tex, bool copy) {
+  if (copy == tex.copying) return;
+  SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  tex.copying = copy;
+}
+
+bool Renderer::unscaledOutput() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  return sx == 1 && sy == 1;
+}
+
+void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {
+  const int cols = tex.tileCols;
+  const int rows = static_cast<int>(tex.tiles.size()) / cols;
+  for (int r = 0; r < rows; ++r) {
+    const int top = r * kTile, height = std::min(kTile, tex.height - top);
+    // A run of tiles of one kind in a row goes as one copy.
+    for (int c = 0; c < cols;) {
+      const Tile kind = tex.tiles[static_cast<size_t>(r * cols + c)];
+      int end = c + 1;
+      while (end < cols && tex.tiles[static_cast<size_t>(r * cols + end)] == kind) ++end;
+      if (kind != Tile::Clear) {
+        const int left = c * kTile, width = std::min(end * kTile, tex.width) - left;
+        setCopying(tex, kind == Tile::Opaque && mayCopy);
+        const SDL_Rect src{left, top, width, height};
+        const SDL_Rect dst{x + left, y + top, width, height};
+        SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
+      }
+      c = end;
+    }
+  }
 }
 
 const Renderer::TextTexture* Renderer::textTexture(const eng::DrawCmd& c, int multiple) {

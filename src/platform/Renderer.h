@@ -70,11 +70,23 @@ class Renderer {
   struct Mapping {
     double offX, offY, scaleX, scaleY;
   };
+  // A large picture's square tiles: wholly see-through ones need not be
+  // drawn, wholly opaque ones are copied; only the rest are blended.
+  static constexpr int kTile = 64;
+  static constexpr int kTiledArea = 256 * 256;  // pictures smaller than this are drawn whole
+  enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
   struct Texture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;   // no see-through pixel
     bool copying = false;  // its blend mode is "none" right now
+    int width = 0, height = 0;
+    int tileCols = 0;         // 0: drawn whole
+    std::vector<Tile> tiles;  // row by row
   };
+  // Draws a tiled picture unscaled with its top left at (x, y), whole pixels.
+  void drawTiles(Texture& tex, int x, int y, bool mayCopy);
+  void setCopying(Texture& tex, bool copy);
+  bool unscaledOutput() const;  // the window shows the screen pixel for pixel
   // What a command draws, to tell whether it is the same as last frame's.
   struct Key {
     eng::DrawCmd::Kind kind = eng::DrawCmd::Kind::Sprite;
