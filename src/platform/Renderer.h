@@ -82,7 +82,12 @@ class Renderer {
     int width = 0, height = 0;
     int tileCols = 0;         // 0: drawn whole
     std::vector<Tile> tiles;  // row by row
+    // The largest block of opaque tiles, in the picture's pixels (empty if none).
+    int coreLeft = 0, coreTop = 0, coreRight = 0, coreBottom = 0;
   };
+  // The screen pixels a command is sure to paint over whole, if any.
+  bool paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, double& t, double& r, double& b);
+  std::vector<char> hidden_;  // this frame's commands that a later one paints over
   // Draws a tiled picture unscaled with its top left at (x, y), whole pixels.
   void drawTiles(Texture& tex, int x, int y, bool mayCopy);
   void setCopying(Texture& tex, bool copy);
