@@ -87,10 +87,11 @@ void Controller::drawScoreLine() {
 // A wide screen shows the picture between two carved wooden side frames
 // instead of black bars. They are drawn on the screen, outside the picture;
 // touches map onto the picture as before.
-void Controller::drawSideFrames() const {
+void Controller::drawSideFrames() {
   const eng::Viewport v = scene().viewport();
   if (v.x < 1) return;
-  const eng::SpriteDef* frame = game().sprites().find("ClassicSideFrame");
+  if (!sideFrame_) sideFrame_ = game().sprites().find("ClassicSideFrame");
+  const eng::SpriteDef* frame = sideFrame_;
   if (!frame) return;
   auto side = [&](double x, double sx) {
     eng::DrawCmd c;

@@ -36,7 +36,9 @@ class Controller : public eng::Kind<Controller, GameEntity> {
  private:
   void spawnAlong(const Row& row);
   void drawScoreLine();
-  void drawSideFrames() const;
+  void drawSideFrames();
+
+  const eng::SpriteDef* sideFrame_ = nullptr;  // found on the first frame drawn
 };
 
 }  // namespace classic

@@ -41,6 +41,45 @@ struct DrawCmd {
   bool outline = false;
 };
 
+// Commands on the logical screen, over every camera: overlays, rings, frames.
+inline DrawCmd screenRect(double x1, double y1, double x2, double y2, Color color, double alpha = 1,
+                          bool outline = false) {
+  DrawCmd c;
+  c.kind = DrawCmd::Kind::Rect;
+  c.screenSpace = true;
+  c.x = x1;
+  c.y = y1;
+  c.x2 = x2;
+  c.y2 = y2;
+  c.color = color;
+  c.alpha = alpha;
+  c.outline = outline;
+  return c;
+}
+inline DrawCmd screenSprite(const SpriteDef* sprite, double x, double y, double scaleX = 1,
+                            double scaleY = 1) {
+  DrawCmd c;
+  c.kind = DrawCmd::Kind::Sprite;
+  c.screenSpace = true;
+  c.sprite = sprite;
+  c.x = x;
+  c.y = y;
+  c.scaleX = scaleX;
+  c.scaleY = scaleY;
+  return c;
+}
+inline DrawCmd screenText(double x, double y, std::string text, std::string font, Color color) {
+  DrawCmd c;
+  c.kind = DrawCmd::Kind::Text;
+  c.screenSpace = true;
+  c.x = x;
+  c.y = y;
+  c.text = std::move(text);
+  c.font = std::move(font);
+  c.color = color;
+  return c;
+}
+
 class DrawList {
  public:
   void clear() {

@@ -218,29 +218,10 @@ void LocalServices::drawOverlay(eng::DrawList& out) const {
   const char* kFont = "fnt_Google";
 
   auto rect = [&out](double x1, double y1, double x2, double y2, eng::Color c, double alpha,
-                     bool outline) {
-    eng::DrawCmd cmd;
-    cmd.kind = eng::DrawCmd::Kind::Rect;
-    cmd.screenSpace = true;
-    cmd.x = x1;
-    cmd.y = y1;
-    cmd.x2 = x2;
-    cmd.y2 = y2;
-    cmd.color = c;
-    cmd.alpha = alpha;
-    cmd.outline = outline;
-    out.add(cmd);
-  };
+                     bool outline) { out.add(eng::screenRect(x1, y1, x2, y2, c, alpha, outline)); };
   auto text = [&out, kFont](double x, double y, const std::string& s, eng::Color c, double scale,
                             eng::HAlign ha) {
-    eng::DrawCmd cmd;
-    cmd.kind = eng::DrawCmd::Kind::Text;
-    cmd.screenSpace = true;
-    cmd.x = x;
-    cmd.y = y;
-    cmd.text = s;
-    cmd.font = kFont;
-    cmd.color = c;
+    eng::DrawCmd cmd = eng::screenText(x, y, s, kFont, c);
     cmd.scaleX = cmd.scaleY = scale;
     cmd.halign = ha;
     out.add(cmd);

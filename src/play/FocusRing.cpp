@@ -4,7 +4,8 @@
 
 namespace play {
 
-void FocusRing::draw(const eng::Game& game, double x1, double y1, double x2, double y2, eng::DrawList& out) const {
+void FocusRing::draw(const eng::Game& game, double x1, double y1, double x2, double y2,
+                     eng::DrawList& out) const {
   if (!corner_) {
     corner_ = game.sprites().find("spr_FocusRingCorner");
     top_ = game.sprites().find("spr_FocusRingTop");
@@ -18,15 +19,7 @@ void FocusRing::draw(const eng::Game& game, double x1, double y1, double x2, dou
   x2 += kOut;
   y2 += kOut;
   auto piece = [&out](const eng::SpriteDef* s, double x, double y, double sx, double sy) {
-    eng::DrawCmd cmd;
-    cmd.kind = eng::DrawCmd::Kind::Sprite;
-    cmd.screenSpace = true;
-    cmd.sprite = s;
-    cmd.x = x;
-    cmd.y = y;
-    cmd.scaleX = sx;
-    cmd.scaleY = sy;
-    out.add(cmd);
+    out.add(eng::screenSprite(s, x, y, sx, sy));
   };
   const double across = std::max(0.0, x2 - x1 - 2 * kCorner), down = std::max(0.0, y2 - y1 - 2 * kCorner);
   if (across > 0) {

@@ -43,44 +43,26 @@ constexpr eng::Color kPressedTint = 0xC8C8C8;
 const char* const kResumeName = "PauseResume";
 const char* const kMainMenuName = "PauseMainMenu";
 
-void rect(eng::DrawList& out, const ProgramPause::Rect& r, eng::Color c, double alpha, bool outline = false) {
-  eng::DrawCmd cmd;
-  cmd.kind = eng::DrawCmd::Kind::Rect;
-  cmd.screenSpace = true;
-  cmd.x = r.left;
-  cmd.y = r.top;
-  cmd.x2 = r.right;
-  cmd.y2 = r.bottom;
-  cmd.color = c;
-  cmd.alpha = alpha;
-  cmd.outline = outline;
-  out.add(cmd);
+void rect(eng::DrawList& out, const ProgramPause::Rect& r, eng::Color c, double alpha) {
+  out.add(eng::screenRect(r.left, r.top, r.right, r.bottom, c, alpha));
 }
 
 // A picture at the top-left corner of `r`, pressed down a little and darker
 // while a finger holds it, as every button of the game.
-void picture(eng::DrawList& out, const eng::SpriteDef* sprite, const ProgramPause::Rect& r, bool pressed = false) {
+void picture(eng::DrawList& out, const eng::SpriteDef* sprite, const ProgramPause::Rect& r,
+             bool pressed = false) {
   if (!sprite) return;
-  eng::DrawCmd cmd;
-  cmd.kind = eng::DrawCmd::Kind::Sprite;
-  cmd.screenSpace = true;
-  cmd.sprite = sprite;
-  cmd.x = r.left + sprite->originX;
-  cmd.y = r.top + sprite->originY + (pressed ? kPressDrop : 0);
+  eng::DrawCmd cmd = eng::screenSprite(sprite, r.left + sprite->originX,
+                                       r.top + sprite->originY + (pressed ? kPressDrop : 0));
   if (pressed) cmd.tint = kPressedTint;
   out.add(cmd);
 }
 
 void label(eng::DrawList& out, const ProgramPause::Rect& r, const std::string& text, bool pressed) {
-  eng::DrawCmd cmd;
-  cmd.kind = eng::DrawCmd::Kind::Text;
-  cmd.screenSpace = true;
-  cmd.x = (r.left + r.right) / 2;
   // The face is the picture less its shadow.
-  cmd.y = (r.top + r.bottom - kButtonShadow) / 2 + (pressed ? kPressDrop : 0);
-  cmd.text = text;
-  cmd.font = kFont;
-  cmd.color = eng::kWhite;
+  eng::DrawCmd cmd = eng::screenText((r.left + r.right) / 2,
+                                     (r.top + r.bottom - kButtonShadow) / 2 + (pressed ? kPressDrop : 0),
+                                     text, kFont, eng::kWhite);
   cmd.halign = eng::HAlign::Center;
   cmd.valign = eng::VAlign::Middle;
   // A dark copy under it keeps it readable on the wood.
@@ -123,9 +105,12 @@ bool ProgramPause::inRun() { return mode() != Mode::None; }
 
 ProgramPause::Rect ProgramPause::buttonRect() {
   switch (mode()) {
-    case Mode::Blitz: return kBlitzButton;
-    case Mode::Versus: return kVersusButton;
-    default: return kClassicButton;
+    case Mode::Blitz:
+      return kBlitzButton;
+    case Mode::Versus:
+      return kVersusButton;
+    default:
+      return kClassicButton;
   }
 }
 
@@ -228,8 +213,10 @@ eng::FrameInput ProgramPause::filter(eng::FrameInput raw) {
   for (const std::string& key : raw.keys) {
     if (!isPauseKey(key)) {
       // Keys spent on the overlay never reach the game, not even on the resume.
-      if (open_) overlayKey(key);
-      else forGame.keys.push_back(key);
+      if (open_)
+        overlayKey(key);
+      else
+        forGame.keys.push_back(key);
     } else if (open_) {
       resume();
     } else {
@@ -270,7 +257,8 @@ void ProgramPause::draw(eng::DrawList& out) {
   }
   auto text = [this](size_t line, const char* english) {
     const GlobalState* gs = game_.tryService<GlobalState>();
-    return gs && line < gs->LocText.size() && !gs->LocText[line].empty() ? gs->LocText[line] : std::string(english);
+    return gs && line < gs->LocText.size() && !gs->LocText[line].empty() ? gs->LocText[line]
+                                                                         : std::string(english);
   };
   rect(out, kScreen, eng::kBlack, 0.5);
   picture(out, board_, kPanel);
