@@ -335,8 +335,10 @@ void Scene::runOverlaps() {
   const double cell = std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(items.size()) + 64))});
   const long cols = static_cast<long>((maxX - minX) / cell) + 1;
   const long rows = static_cast<long>((maxY - minY) / cell) + 1;
-  auto colOf = [&](double v) { return std::clamp(static_cast<long>((v - minX) / cell), 0L, cols - 1); };
-  auto rowOf = [&](double v) { return std::clamp(static_cast<long>((v - minY) / cell), 0L, rows - 1); };
+  // Any mapping that never decreases does, the same one for filling and looking up.
+  const double perCell = 1 / cell;
+  auto colOf = [&](double v) { return std::clamp(static_cast<long>((v - minX) * perCell), 0L, cols - 1); };
+  auto rowOf = [&](double v) { return std::clamp(static_cast<long>((v - minY) * perCell), 0L, rows - 1); };
 
   auto& start = w.start;
   auto& big = w.big;
@@ -344,23 +346,25 @@ void Scene::runOverlaps() {
   start.assign(static_cast<size_t>(cols * rows + 1), 0);
   big.clear();
   isBig.assign(items.size(), 0);
-  auto forCells = [&](const Box& b, auto fn) {
-    const long c0 = colOf(b.left), c1 = colOf(b.right), r0 = rowOf(b.top), r1 = rowOf(b.bottom);
-    for (long r = r0; r <= r1; ++r)
-      for (long c = c0; c <= c1; ++c) fn(static_cast<size_t>(r * cols + c));
+  using Cells = OverlapScratch::Cells;
+  auto cellsOf = [&](const Box& b) { return Cells{colOf(b.left), colOf(b.right), rowOf(b.top), rowOf(b.bottom)}; };
+  auto forCells = [&](const Cells& s, auto fn) {
+    for (long r = s.r0; r <= s.r1; ++r)
+      for (long c = s.c0; c <= s.c1; ++c) fn(static_cast<size_t>(r * cols + c));
   };
-  auto spans = [&](const Box& b) {
-    return (colOf(b.right) - colOf(b.left) + 1) * (rowOf(b.bottom) - rowOf(b.top) + 1);
-  };
+  auto spans = [&](const Cells& s) { return (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1); };
   auto& wanted = w.wanted;
+  auto& spanned = w.spanned;
+  spanned.resize(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     if (!wanted[i]) continue;  // no listener could take it
-    if (spans(items[i].b) > kMaxCellsPerItem) {
+    spanned[i] = cellsOf(items[i].b);
+    if (spans(spanned[i]) > kMaxCellsPerItem) {
       isBig[i] = 1;
       big.push_back(static_cast<int>(i));
       continue;
     }
-    forCells(items[i].b, [&](size_t c) { ++start[c + 1]; });
+    forCells(spanned[i], [&](size_t c) { ++start[c + 1]; });
   }
   for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
   auto& fill = w.fill;
@@ -368,7 +372,7 @@ void Scene::runOverlaps() {
   fill.assign(start.begin(), start.end() - 1);
   cells.resize(static_cast<size_t>(start.back()));
   for (size_t i = 0; i < items.size(); ++i)
-    if (wanted[i] && !isBig[i]) forCells(items[i].b, [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+    if (wanted[i] && !isBig[i]) forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
 
   auto currentBox = [](OverlapItem& it) -> const Box& {
     Entity* e = it.e;
@@ -399,12 +403,12 @@ void Scene::runOverlaps() {
       stamp[static_cast<size_t>(idx)] = pass;
       if (listensFor(*self, items[static_cast<size_t>(idx)].type)) candidates.push_back(idx);
     };
-    const Box sb = currentBox(me);
-    if (spans(sb) > kMaxCellsPerItem) {
+    const Cells sc = cellsOf(currentBox(me));
+    if (spans(sc) > kMaxCellsPerItem) {
       for (int i = 0; i < static_cast<int>(items.size()); ++i)
         if (wanted[static_cast<size_t>(i)]) consider(i);
     } else {
-      forCells(sb, [&](size_t c) {
+      forCells(sc, [&](size_t c) {
         for (int k = start[c]; k < start[c + 1]; ++k) consider(cells[static_cast<size_t>(k)]);
       });
       for (int idx : big) consider(idx);
@@ -481,6 +485,48 @@ void Scene::sortForDrawing(std::vector<DrawItem>& items) {
       if (a.kind != b.kind) return a.kind < b.kind;
       return a.order < b.order;
     });
+    return;
+  }
+  // A frame draws at a handful of depths, which come in runs as entities
+  // of one type are made together: counted into their depths' places, the
+  // items keep their order within a depth, as the sort below would.
+  constexpr size_t kFewDepths = 32;
+  auto& depths = drawDepths_;
+  auto& bucket = drawBucket_;
+  depths.clear();
+  bucket.resize(items.size());
+  bool few = true;
+  std::uint32_t last = 0;
+  for (size_t i = 0; i < items.size() && few; ++i) {
+    const double d = items[i].depth;
+    if (depths.empty() || !(depths[last] == d)) {
+      last = 0;
+      while (last < depths.size() && !(depths[last] == d)) ++last;
+      if (last == depths.size()) {
+        if (depths.size() == kFewDepths || d != d) few = false;
+        depths.push_back(d);
+      }
+    }
+    bucket[i] = last;
+  }
+  if (few) {
+    // rank[b]: where depth b comes, deepest first.
+    auto& rank = drawRank_;
+    auto& fill = drawFill_;
+    const size_t n = depths.size();
+    rank.resize(n);
+    for (size_t b = 0; b < n; ++b) {
+      std::uint32_t r = 0;
+      for (size_t o = 0; o < n; ++o) r += depths[o] > depths[b];
+      rank[b] = r;
+    }
+    fill.assign(n + 1, 0);
+    for (size_t i = 0; i < items.size(); ++i) ++fill[rank[bucket[i]] + 1];
+    for (size_t r = 1; r <= n; ++r) fill[r] += fill[r - 1];
+    auto& sorted = drawScratch_;
+    sorted.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) sorted[fill[rank[bucket[i]]]++] = items[i];
+    items.swap(sorted);
     return;
   }
   auto& keys = drawKeys_;

@@ -195,6 +195,9 @@ class Scene {
     std::uint32_t place;  // in the list as built
   };
   std::vector<DrawKey> drawKeys_;
+  // The few depths a frame draws at, and each item's among them, for a counting sort.
+  std::vector<double> drawDepths_;
+  std::vector<std::uint32_t> drawBucket_, drawRank_, drawFill_;
   void sortForDrawing(std::vector<DrawItem>& items);
   struct OverlapItem {
     Entity* e;
@@ -207,6 +210,10 @@ class Scene {
     std::vector<int> listeners, start, fill, cells, big, stamp, candidates;
     std::vector<char> isBig;
     std::vector<double> sizes;
+    struct Cells {
+      long c0, c1, r0, r1;
+    };
+    std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
     std::vector<const TypeInfo*> interests, lastInterests;

@@ -220,6 +220,38 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     }
   }
 
+  // A sprite that lies wholly under the opaque block of a later picture is
+  // painted over anyway: it is left out. Only where nothing is clipped.
+  hidden_.assign(cmds.size(), 0);
+  if (viewFillsScreen) {
+    struct Over {
+      double l, t, r, b;
+    };
+    Over overs[4];
+    int count = 0;
+    for (size_t i = cmds.size(); i-- > from;) {
+      const eng::DrawCmd& c = cmds[i];
+      if (c.kind != eng::DrawCmd::Kind::Sprite || !c.sprite) continue;
+      if (count > 0) {
+        const eng::SpriteDef& d = *c.sprite;
+        const Mapping& m = mappingOf(c);
+        double l, t, r, b;
+        bounds(d.width, d.height, d.originX, d.originY, m.offX + c.x * m.scaleX, m.offY + c.y * m.scaleY,
+               c.scaleX * m.scaleX, c.scaleY * m.scaleY, c.angle, l, t, r, b);
+        for (int k = 0; k < count; ++k)
+          // A pixel's margin, for renderers that round edges outwards.
+          if (l >= overs[k].l + 1 && t >= overs[k].t + 1 && r <= overs[k].r - 1 && b <= overs[k].b - 1) {
+            hidden_[i] = 1;
+            break;
+          }
+        if (hidden_[i]) continue;
+      }
+      if (count < 4) {
+        Over o{};
+        if (paintsOver(c, mappingOf(c), o.l, o.t, o.r, o.b)) overs[count++] = o;
+      }
+    }
+  }
   auto drawOne = [&](const eng::DrawCmd& c) {
     setClip(!c.screenSpace && !viewFillsScreen);
     switch (c.kind) {
@@ -228,8 +260,11 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
       case eng::DrawCmd::Kind::Rect: drawRect(c, mappingOf(c)); break;
     }
   };
-  auto drawRange = [&](size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i) drawOne(cmds[i]);
+  // The composed picture is kept while its own commands stay the same, not
+  // what lies over them: it is made with all of them.
+  auto drawRange = [&](size_t begin, size_t end, bool leaveHidden = true) {
+    for (size_t i = begin; i < end; ++i)
+      if (!leaveHidden || !hidden_[i]) drawOne(cmds[i]);
     setClip(false);
   };
   auto clear = [&] {
@@ -258,7 +293,7 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   // their own, which then stands in for them.
   const size_t kept = keptPrefix(view, list, from, covered, [&](size_t count) {
     if (!covered || bars) clear();
-    drawRange(from, from + count);
+    drawRange(from, from + count, false);
   });
   if (kept > 0) {
     SDL_RenderCopy(sdl_, composed_.texture, nullptr, nullptr);
@@ -355,6 +390,53 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
   // A picture without a see-through pixel is copied rather than blended
   // (a rasteriser on the processor pays for every pixel it blends).
   out.opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  out.width = img.width;
+  out.height = img.height;
+  if (!out.opaque && img.width * img.height >= kTiledArea) {
+    // Only worth it where some tiles need no blending.
+    const int cols = (img.width + kTile - 1) / kTile, rows = (img.height + kTile - 1) / kTile;
+    out.tiles.assign(static_cast<size_t>(cols * rows), Tile::Mixed);
+    bool plain = false;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        bool clear = true, opaque = true;
+        for (int y = r * kTile; y < std::min(img.height, (r + 1) * kTile) && (clear || opaque); ++y)
+          for (int x = c * kTile; x < std::min(img.width, (c + 1) * kTile); ++x) {
+            const std::uint32_t a = img.pixels[static_cast<size_t>(y) * img.width + x] >> 24;
+            clear = clear && a == 0;
+            opaque = opaque && a == 0xFF;
+          }
+        const Tile t = clear ? Tile::Clear : opaque ? Tile::Opaque : Tile::Mixed;
+        out.tiles[static_cast<size_t>(r * cols + c)] = t;
+        plain = plain || t != Tile::Mixed;
+      }
+    if (plain) {
+      out.tileCols = cols;
+      // The opaque block with the most tiles, looked for once per picture.
+      int best = 0;
+      auto opaqueAt = [&](int r, int c) { return out.tiles[static_cast<size_t>(r * cols + c)] == Tile::Opaque; };
+      for (int r0 = 0; r0 < rows; ++r0)
+        for (int c0 = 0; c0 < cols; ++c0) {
+          if (!opaqueAt(r0, c0)) continue;
+          int c1 = cols;  // columns [c0, c1) opaque in every row so far
+          for (int r1 = r0; r1 < rows && opaqueAt(r1, c0); ++r1) {
+            int c = c0;
+            while (c < c1 && opaqueAt(r1, c)) ++c;
+            c1 = c;
+            const int area = (c1 - c0) * (r1 - r0 + 1);
+            if (area > best) {
+              best = area;
+              out.coreLeft = c0 * kTile;
+              out.coreTop = r0 * kTile;
+              out.coreRight = std::min(c1 * kTile, img.width);
+              out.coreBottom = std::min((r1 + 1) * kTile, img.height);
+            }
+          }
+        }
+    } else {
+      out.tiles.clear();
+    }
+  }
   ++spriteTextures_;
   return out;
 }
@@ -442,12 +524,72 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   // Opaque pixels at full opacity replace what is under them; turned, the
   // software renderer would carry see-through corners along, so those blend.
   const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;
-  if (copy != tex->copying) {
-    SDL_SetTextureBlendMode(tex->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    tex->copying = copy;
+  // Unscaled, upright and on whole pixels, a tiled picture's pixels land
+  // one on one wherever it is cut, so it is drawn tile by tile.
+  if (tex->tileCols > 0 && c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
+      tex->width == d.width && tex->height == d.height && unscaledOutput()) {
+    drawTiles(*tex, static_cast<int>(l), static_cast<int>(t), alphaByte(c.alpha) == 255);
+    ++drawn_;
+    return;
   }
+  setCopying(*tex, copy);
   place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
   ++drawn_;
+}
+
+bool Renderer::paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, double& t, double& r, double& b) {
+  // Exactly the tiled way of drawing below, whose opaque tiles are copied.
+  if (!c.sprite || c.angle != 0 || alphaByte(c.alpha) != 255) return false;
+  const eng::SpriteDef& d = *c.sprite;
+  const double sx = c.scaleX * m.scaleX, sy = c.scaleY * m.scaleY;
+  if (sx != 1 || sy != 1 || d.width <= 0 || d.height <= 0) return false;
+  const int frames = std::max(1, d.frames);
+  const Texture* tex = spriteTexture(d, ((c.frame % frames) + frames) % frames);
+  if (!tex || tex->tileCols == 0 || tex->coreRight <= tex->coreLeft || tex->width != d.width ||
+      tex->height != d.height || !unscaledOutput())
+    return false;
+  bounds(d.width, d.height, d.originX, d.originY, m.offX + c.x * m.scaleX, m.offY + c.y * m.scaleY, sx, sy, 0, l, t,
+         r, b);
+  if (l != std::floor(l) || t != std::floor(t)) return false;
+  r = l + tex->coreRight;
+  b = t + tex->coreBottom;
+  l += tex->coreLeft;
+  t += tex->coreTop;
+  return true;
+}
+
+void Renderer::setCopying(Texture& tex, bool copy) {
+  if (copy == tex.copying) return;
+  SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  tex.copying = copy;
+}
+
+bool Renderer::unscaledOutput() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  return sx == 1 && sy == 1;
+}
+
+void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {
+  const int cols = tex.tileCols;
+  const int rows = static_cast<int>(tex.tiles.size()) / cols;
+  for (int r = 0; r < rows; ++r) {
+    const int top = r * kTile, height = std::min(kTile, tex.height - top);
+    // A run of tiles of one kind in a row goes as one copy.
+    for (int c = 0; c < cols;) {
+      const Tile kind = tex.tiles[static_cast<size_t>(r * cols + c)];
+      int end = c + 1;
+      while (end < cols && tex.tiles[static_cast<size_t>(r * cols + end)] == kind) ++end;
+      if (kind != Tile::Clear) {
+        const int left = c * kTile, width = std::min(end * kTile, tex.width) - left;
+        setCopying(tex, kind == Tile::Opaque && mayCopy);
+        const SDL_Rect src{left, top, width, height};
+        const SDL_Rect dst{x + left, y + top, width, height};
+        SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
+      }
+      c = end;
+    }
+  }
 }
 
 const Renderer::TextTexture* Renderer::textTexture(const eng::DrawCmd& c, int multiple) {

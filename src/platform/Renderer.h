@@ -70,11 +70,28 @@ class Renderer {
   struct Mapping {
     double offX, offY, scaleX, scaleY;
   };
+  // A large picture's square tiles: wholly see-through ones need not be
+  // drawn, wholly opaque ones are copied; only the rest are blended.
+  static constexpr int kTile = 64;
+  static constexpr int kTiledArea = 256 * 256;  // pictures smaller than this are drawn whole
+  enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
   struct Texture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;   // no see-through pixel
     bool copying = false;  // its blend mode is "none" right now
+    int width = 0, height = 0;
+    int tileCols = 0;         // 0: drawn whole
+    std::vector<Tile> tiles;  // row by row
+    // The largest block of opaque tiles, in the picture's pixels (empty if none).
+    int coreLeft = 0, coreTop = 0, coreRight = 0, coreBottom = 0;
   };
+  // The screen pixels a command is sure to paint over whole, if any.
+  bool paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, double& t, double& r, double& b);
+  std::vector<char> hidden_;  // this frame's commands that a later one paints over
+  // Draws a tiled picture unscaled with its top left at (x, y), whole pixels.
+  void drawTiles(Texture& tex, int x, int y, bool mayCopy);
+  void setCopying(Texture& tex, bool copy);
+  bool unscaledOutput() const;  // the window shows the screen pixel for pixel
   // What a command draws, to tell whether it is the same as last frame's.
   struct Key {
     eng::DrawCmd::Kind kind = eng::DrawCmd::Kind::Sprite;

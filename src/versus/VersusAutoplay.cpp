@@ -1,6 +1,7 @@
 #include "versus/VersusAutoplay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -105,6 +106,7 @@ std::vector<Hazard> hazardsFacing(const Goats& all, const HeadButtGoat& goat) {
   const bool bottom = inBottomHalf(goat.ystart);
   const double velocity = bottom ? -all.speed : all.speed;
   std::vector<Hazard> out;
+  out.reserve(16);
   for (BeeHazard* h : all.scene.all<BeeHazard>()) {
     if (inBottomHalf(h->y) != bottom) continue;
     if (auto b = h->box()) out.push_back({*b, velocity, 0});
@@ -145,6 +147,7 @@ std::vector<LiftRange> liftsAhead(const HeadButtGoat& goat, const std::vector<do
       }
   }
   std::vector<LiftRange> out;
+  out.reserve(static_cast<size_t>(frames));
   int freeFrom = 0;
   for (int k = 0; k < frames; ++k) {
     const int p = last < 0 ? -1 : last + 1 + k;
@@ -390,20 +393,23 @@ Choice weighUp(const HazardMap& map, const std::vector<double>& lifts, int immun
     return t >= immuneFrames && (map.hits(t, lift) || (guesses && map.mayHit(t, lift)));
   };
   // best[t]: the latest first hit from frame t with the goat on its track and free to jump.
-  std::vector<int> best(static_cast<size_t>(kHorizon + 1), kHorizon);
+  std::array<int, kHorizon + 1> best;
+  best.fill(kHorizon);
   auto bestFrom = [&](int t) { return t >= kHorizon ? kHorizon : best[static_cast<size_t>(t)]; };
   // next[u]: the first frame from u on with anything in it, so that a jump
-  // looks only at the frames that matter.
-  const int frames = kHorizon + landing;
-  std::vector<int> next(static_cast<size_t>(frames + 1), frames);
-  for (int u = frames - 1; u >= 0; --u)
+  // looks only at the frames that matter. A hit past the horizon counts as
+  // the horizon, as does a jump landing past it unhurt, so nothing past it
+  // is looked at: frames from the horizon on read as the horizon.
+  std::array<int, kHorizon + 1> next;
+  next[kHorizon] = kHorizon;
+  for (int u = kHorizon - 1; u >= 0; --u)
     next[static_cast<size_t>(u)] = map.busy(u, guesses) ? u : next[static_cast<size_t>(u + 1)];
-  // The map covers every frame a jump started within the horizon reaches.
+  auto upTo = [](int u) { return static_cast<size_t>(std::min(u, kHorizon)); };
   const double* lift = lifts.data();
-  const int* nextBusy = next.data();
   // Frames before the goat can be hurt hold no hit.
   auto firstHit = [&](int t, int from, int until) {
-    for (int u = std::max(nextBusy[from], immuneFrames); u < until; u = nextBusy[u + 1])
+    until = std::min(until, kHorizon);
+    for (int u = std::max(next[upTo(from)], immuneFrames); u < until; u = next[static_cast<size_t>(u + 1)])
       if (map.hitAt(static_cast<size_t>(u), lift[u - t], guesses)) return u;
     return -1;
   };
@@ -414,21 +420,27 @@ Choice weighUp(const HazardMap& map, const std::vector<double>& lifts, int immun
   const int held0 = static_cast<int>(top - lifts.begin());
   int held1 = held0;
   while (held1 + 1 < landing && lifts[static_cast<size_t>(held1 + 1)] == *top) ++held1;
-  std::vector<int> nextHighHit(static_cast<size_t>(frames + 1), frames);
-  for (int u = frames - 1; u >= 0; --u)
+  std::array<int, kHorizon + 1> nextHighHit;
+  nextHighHit[kHorizon] = kHorizon;
+  for (int u = kHorizon - 1; u >= 0; --u)
     nextHighHit[static_cast<size_t>(u)] = u >= immuneFrames && map.hitAt(static_cast<size_t>(u), *top, guesses)
                                               ? u
                                               : nextHighHit[static_cast<size_t>(u + 1)];
   auto jumpFrom = [&](int t) {
     int u = firstHit(t, t, t + held0);
     if (u < 0) {
-      const int high = nextHighHit[static_cast<size_t>(t + held0)];
+      const int high = nextHighHit[upTo(t + held0)];
       u = high <= t + held1 ? high : firstHit(t, t + held1 + 1, t + landing);
     }
     return u >= 0 ? std::min(u, kHorizon) : bestFrom(t + landing);
   };
   auto stayFrom = [&](int t) { return hit(t, 0) ? t : bestFrom(t + 1); };
-  for (int t = kHorizon - 1; t >= 0; --t) best[static_cast<size_t>(t)] = std::max(stayFrom(t), jumpFrom(t));
+  // Nothing beats keeping clear to the horizon: where staying does, the
+  // jump is not weighed.
+  for (int t = kHorizon - 1; t >= 0; --t) {
+    const int stay = stayFrom(t);
+    best[static_cast<size_t>(t)] = stay >= kHorizon ? stay : std::max(stay, jumpFrom(t));
+  }
   c.stay = stayFrom(0);
   c.jump = jumpFrom(0);
   return c;

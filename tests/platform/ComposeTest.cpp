@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Renderer.h"
 
@@ -152,6 +154,56 @@ TEST_F(ComposeTest, TextsAndTheOverlayStayCurrent) {
     fresh.draw(view, list, &overlay);
     ASSERT_EQ(std::memcmp(surfaces_[0]->pixels, surfaces_[1]->pixels, static_cast<size_t>(surfaces_[0]->pitch) * 720), 0)
         << "frame " << f;
+  }
+}
+
+// A large card, partly see-through, partly opaque, partly half see-through,
+// drawn over balls (some wholly under its opaque middle, some across its
+// edge, one turned) shows the same as the card cut into small pieces, each
+// drawn whole.
+TEST_F(ComposeTest, ALargeCardDrawsAsItsPiecesDo) {
+  constexpr int kW = 320, kH = 256, kPiece = 64;
+  auto card = [](int x, int y) -> std::uint32_t {
+    if (x < 20 || y < 20 || x >= kW - 20) return 0x00FFFFFFu;       // clear border
+    if (y >= kH - 40) return 0x80000000u | (x * 3 % 256) << 8 | 40;  // half see-through band
+    return 0xFF000000u | (x % 256) << 16 | (y % 256);                // opaque middle
+  };
+  addSprite("spr_Card", kW, kH, card);
+  std::vector<std::string> pieces;
+  for (int py = 0; py < kH; py += kPiece)
+    for (int px = 0; px < kW; px += kPiece) {
+      pieces.push_back("spr_CardPiece" + std::to_string(px) + "_" + std::to_string(py));
+      addSprite(pieces.back().c_str(), kPiece, kPiece, [card, px, py](int x, int y) { return card(px + x, py + y); });
+    }
+  auto under = [&](eng::DrawList& list) {
+    list.add(rect(0, 0, 1280, 720, eng::makeColor(30, 60, 90)));
+    list.add(sprite("spr_Ball", 150, 100));  // under the opaque middle
+    list.add(sprite("spr_Ball", 200, 120, 0.5));
+    list.add(sprite("spr_Ball", 95, 200));   // across the clear border
+    list.add(sprite("spr_Ball", 105, 150));  // within the card, partly under its clear border
+    list.add(sprite("spr_Ball", 250, 270));  // across the half see-through band
+    eng::DrawCmd turned = sprite("spr_Ball", 300, 150);
+    turned.angle = 30;
+    list.add(turned);
+  };
+  for (const double alpha : {1.0, 0.6}) {
+    SCOPED_TRACE(alpha);
+    eng::DrawList whole, cut;
+    under(whole);
+    under(cut);
+    whole.add(sprite("spr_Card", 100, 50, alpha));
+    size_t i = 0;
+    for (int py = 0; py < kH; py += kPiece)
+      for (int px = 0; px < kW; px += kPiece) cut.add(sprite(pieces[i++].c_str(), 100 + px, 50 + py, alpha));
+    plat::View view;
+    plat::Renderer a(sdl_[0], catalogue_, *fonts_), b(sdl_[1], catalogue_, *fonts_);
+    a.draw(view, whole);
+    b.draw(view, cut);
+    for (int y = 0; y < 720; ++y) {
+      const auto* pa = static_cast<const Uint32*>(surfaces_[0]->pixels) + y * surfaces_[0]->pitch / 4;
+      const auto* pb = static_cast<const Uint32*>(surfaces_[1]->pixels) + y * surfaces_[1]->pitch / 4;
+      for (int x = 0; x < 1280; ++x) ASSERT_EQ(pa[x] & 0xFFFFFF, pb[x] & 0xFFFFFF) << "at " << x << "," << y;
+    }
   }
 }
 
