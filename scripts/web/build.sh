@@ -14,22 +14,8 @@ prefix="$cache/prefix"
 out="$root/build-web"
 
 # --- tools -------------------------------------------------------------------
-packages=(emscripten cmake make dpkg-dev python3 fonttools gzip
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null 2>&1 || { echo "install as root: ${missing[*]}" >&2; exit 1; }
-    sudo_cmd=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+packages=(emscripten cmake make dpkg-dev python3 fonttools gzip fonts-comic-neue)
+scripts/install-packages.sh "${packages[@]}"
 
 # Debian's emscripten ships a frozen cache; give it a writable copy.
 mkdir -p "$cache"
