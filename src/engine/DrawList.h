@@ -15,6 +15,9 @@ enum class VAlign { Top, Middle, Bottom };
 // overlays that sit above every camera).
 struct DrawCmd {
   enum class Kind { Sprite, Text, Rect };
+  // Written out, so that a fresh command in the list is not first zeroed
+  // whole (a frame makes hundreds): each field has its initialiser below.
+  DrawCmd() {}  // NOLINT(modernize-use-equals-default)
   Kind kind = Kind::Sprite;
   double x = 0, y = 0;
   double scaleX = 1, scaleY = 1;
