@@ -223,12 +223,13 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
   // A sprite that lies wholly under the opaque block of a later picture is
   // painted over anyway: it is left out. Only where nothing is clipped.
   hidden_.assign(cmds.size(), 0);
+  struct Over {
+    double l, t, r, b;
+    size_t index;
+  };
+  Over overs[4];
+  int count = 0;
   if (viewFillsScreen) {
-    struct Over {
-      double l, t, r, b;
-    };
-    Over overs[4];
-    int count = 0;
     for (size_t i = cmds.size(); i-- > from;) {
       const eng::DrawCmd& c = cmds[i];
       if (c.kind != eng::DrawCmd::Kind::Sprite || !c.sprite) continue;
@@ -248,6 +249,7 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
       }
       if (count < 4) {
         Over o{};
+        o.index = i;
         if (paintsOver(c, mappingOf(c), o.l, o.t, o.r, o.b)) overs[count++] = o;
       }
     }
@@ -296,7 +298,25 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     drawRange(from, from + count, false);
   });
   if (kept > 0) {
-    SDL_RenderCopy(sdl_, composed_.texture, nullptr, nullptr);
+    // Where a later picture copies its opaque block over the screen, the
+    // composed picture need not be copied first (a copy costs as a blend).
+    const Over* over = nullptr;
+    double overArea = 0;
+    for (int k = 0; k < count; ++k) {
+      const Over& o = overs[k];
+      const double area = (std::min(o.r, 1.0 * eng::kScreenWidth) - std::max(o.l, 0.0)) *
+                          (std::min(o.b, 1.0 * eng::kScreenHeight) - std::max(o.t, 0.0));
+      if (o.index >= from + kept && o.r > o.l && o.b > o.t && area > overArea) {
+        over = &o;
+        overArea = area;
+      }
+    }
+    if (over && overArea > 0) {
+      copyAround(composed_.texture, static_cast<int>(over->l), static_cast<int>(over->t), static_cast<int>(over->r),
+                 static_cast<int>(over->b));
+    } else {
+      SDL_RenderCopy(sdl_, composed_.texture, nullptr, nullptr);
+    }
     ++drawn_;
   } else if (!covered || bars) {
     clear();
@@ -535,6 +555,22 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   setCopying(*tex, copy);
   place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
   ++drawn_;
+}
+
+void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int bottom) {
+  constexpr int w = eng::kScreenWidth, h = eng::kScreenHeight;
+  left = std::clamp(left, 0, w);
+  right = std::clamp(right, 0, w);
+  top = std::clamp(top, 0, h);
+  bottom = std::clamp(bottom, 0, h);
+  const SDL_Rect around[] = {
+      {0, 0, w, top},                         // above
+      {0, bottom, w, h - bottom},             // below
+      {0, top, left, bottom - top},           // to the left
+      {right, top, w - right, bottom - top},  // to the right
+  };
+  for (const SDL_Rect& r : around)
+    if (r.w > 0 && r.h > 0) SDL_RenderCopy(sdl_, whole, &r, &r);
 }
 
 bool Renderer::paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, double& t, double& r, double& b) {

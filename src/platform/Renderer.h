@@ -90,6 +90,8 @@ class Renderer {
   std::vector<char> hidden_;  // this frame's commands that a later one paints over
   // Draws a tiled picture unscaled with its top left at (x, y), whole pixels.
   void drawTiles(Texture& tex, int x, int y, bool mayCopy);
+  // Copies a screen-sized picture unscaled except within the given rectangle.
+  void copyAround(SDL_Texture* whole, int left, int top, int right, int bottom);
   void setCopying(Texture& tex, bool copy);
   bool unscaledOutput() const;  // the window shows the screen pixel for pixel
   // What a command draws, to tell whether it is the same as last frame's.

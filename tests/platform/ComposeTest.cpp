@@ -134,6 +134,27 @@ TEST_F(ComposeTest, EveryFrameIsWhatAFreshRendererDraws) {
   }
 }
 
+// A composed back is copied only around the opaque block of a large card
+// drawn later, wherever the card goes, even partly off the screen.
+TEST_F(ComposeTest, TheBackUnderALargeCardShowsOnlyAroundIt) {
+  addSprite("spr_Board", 1024, 512, [](int x, int y) -> std::uint32_t {
+    if (x < 30 || y < 30 || x >= 994 || y >= 482) return 0x60000000u | (x % 256);  // half see-through rim
+    return 0xFF000000u | (x % 256) << 8 | (y % 256);
+  });
+  const double places[][2] = {{128, 96}, {0, 0}, {-300, 400}, {700, -200}, {128, 96}};
+  for (int f = 0; f < 50; ++f) {
+    plat::View view;
+    eng::DrawList list;
+    list.add(sprite("spr_Sky", 0, 0));
+    list.add(rect(600, 50, 900, 120, eng::kYellow, 0.5));
+    list.add(sprite("spr_Ball", 10 * f, 300));  // moves under the card
+    list.add(sprite("spr_Board", places[f / 10][0], places[f / 10][1]));
+    list.add(sprite("spr_Ball", 1200 - 10 * f, 350, 0.7));  // and over it
+    expectSameAsFresh(view, list, f, f % 10 == 5);
+    if (HasFatalFailure()) return;
+  }
+}
+
 // Texts and the screen's own overlay take part like everything else.
 TEST_F(ComposeTest, TextsAndTheOverlayStayCurrent) {
   plat::View view;
