@@ -412,10 +412,12 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
   out.opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
   out.width = img.width;
   out.height = img.height;
+  out.shape = out.opaque ? Box{0, 0, img.width, img.height} : shapeOf(img, 0, 0, img.width, img.height);
   if (!out.opaque && img.width * img.height >= kTiledArea) {
     // Only worth it where some tiles need no blending.
     const int cols = (img.width + kTile - 1) / kTile, rows = (img.height + kTile - 1) / kTile;
     out.tiles.assign(static_cast<size_t>(cols * rows), Tile::Mixed);
+    out.tileShapes.assign(out.tiles.size(), Box{});
     bool plain = false;
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
@@ -428,6 +430,8 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
           }
         const Tile t = clear ? Tile::Clear : opaque ? Tile::Opaque : Tile::Mixed;
         out.tiles[static_cast<size_t>(r * cols + c)] = t;
+        out.tileShapes[static_cast<size_t>(r * cols + c)] =
+            shapeOf(img, c * kTile, r * kTile, std::min(img.width, (c + 1) * kTile), std::min(img.height, (r + 1) * kTile));
         plain = plain || t != Tile::Mixed;
       }
     if (plain) {
@@ -455,6 +459,7 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
         }
     } else {
       out.tiles.clear();
+      out.tileShapes.clear();
     }
   }
   ++spriteTextures_;
@@ -546,15 +551,42 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;
   // Unscaled, upright and on whole pixels, a tiled picture's pixels land
   // one on one wherever it is cut, so it is drawn tile by tile.
-  if (tex->tileCols > 0 && c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
-      tex->width == d.width && tex->height == d.height && unscaledOutput()) {
+  const bool oneOnOne = c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
+                        tex->width == d.width && tex->height == d.height;
+  if (tex->tileCols > 0 && oneOnOne && unscaledOutput()) {
     drawTiles(*tex, static_cast<int>(l), static_cast<int>(t), alphaByte(c.alpha) == 255);
     ++drawn_;
     return;
   }
   setCopying(*tex, copy);
+  // So drawn, a picture needs only the box around its pixels that are not see-through.
+  if (oneOnOne && !copy && unscaledOutput()) {
+    const Box& b = tex->shape;
+    if (!b.empty()) {
+      const SDL_Rect src{b.left, b.top, b.right - b.left, b.bottom - b.top};
+      const SDL_Rect dst{static_cast<int>(l) + b.left, static_cast<int>(t) + b.top, src.w, src.h};
+      SDL_RenderCopy(sdl_, tex->texture, &src, &dst);
+    }
+    ++drawn_;
+    return;
+  }
   place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
   ++drawn_;
+}
+
+Renderer::Box Renderer::shapeOf(const assets::Image& img, int left, int top, int right, int bottom) {
+  Box box{right, bottom, left, top};
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
+    for (int x = left; x < right; ++x)
+      if (row[x] >> 24) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x + 1);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+  }
+  return box.empty() ? Box{} : box;
 }
 
 void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int bottom) {
@@ -610,17 +642,22 @@ void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {
   const int cols = tex.tileCols;
   const int rows = static_cast<int>(tex.tiles.size()) / cols;
   for (int r = 0; r < rows; ++r) {
-    const int top = r * kTile, height = std::min(kTile, tex.height - top);
     // A run of tiles of one kind in a row goes as one copy.
     for (int c = 0; c < cols;) {
       const Tile kind = tex.tiles[static_cast<size_t>(r * cols + c)];
       int end = c + 1;
       while (end < cols && tex.tiles[static_cast<size_t>(r * cols + end)] == kind) ++end;
       if (kind != Tile::Clear) {
-        const int left = c * kTile, width = std::min(end * kTile, tex.width) - left;
+        // Only the box around the run's pixels that are not see-through.
+        Box box{tex.width, tex.height, 0, 0};
+        for (int k = c; k < end; ++k) {
+          const Box& b = tex.tileShapes[static_cast<size_t>(r * cols + k)];
+          box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                 std::max(box.bottom, b.bottom)};
+        }
         setCopying(tex, kind == Tile::Opaque && mayCopy);
-        const SDL_Rect src{left, top, width, height};
-        const SDL_Rect dst{x + left, y + top, width, height};
+        const SDL_Rect src{box.left, box.top, box.right - box.left, box.bottom - box.top};
+        const SDL_Rect dst{x + box.left, y + box.top, src.w, src.h};
         SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
       }
       c = end;

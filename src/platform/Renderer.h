@@ -75,6 +75,11 @@ class Renderer {
   static constexpr int kTile = 64;
   static constexpr int kTiledArea = 256 * 256;  // pictures smaller than this are drawn whole
   enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
+  // A rectangle of a picture's pixels.
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+  };
   struct Texture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;   // no see-through pixel
@@ -82,6 +87,8 @@ class Renderer {
     int width = 0, height = 0;
     int tileCols = 0;         // 0: drawn whole
     std::vector<Tile> tiles;  // row by row
+    std::vector<Box> tileShapes;  // each tile's pixels not see-through, in the picture's pixels
+    Box shape;                    // all its pixels not see-through
     // The largest block of opaque tiles, in the picture's pixels (empty if none).
     int coreLeft = 0, coreTop = 0, coreRight = 0, coreBottom = 0;
   };
@@ -90,6 +97,8 @@ class Renderer {
   std::vector<char> hidden_;  // this frame's commands that a later one paints over
   // Draws a tiled picture unscaled with its top left at (x, y), whole pixels.
   void drawTiles(Texture& tex, int x, int y, bool mayCopy);
+  // The smallest box around the pixels of the given part that are not see-through.
+  static Box shapeOf(const assets::Image& img, int left, int top, int right, int bottom);
   // Copies a screen-sized picture unscaled except within the given rectangle.
   void copyAround(SDL_Texture* whole, int left, int top, int right, int bottom);
   void setCopying(Texture& tex, bool copy);
