@@ -183,11 +183,12 @@ class Entity {
   // there (looked for again only when the scene gains layers).
   int layerIndex_ = -1;
   size_t layersSearched_ = static_cast<size_t>(-1);
-  // The overlap pass: this entity's type as the scene numbers them, and
-  // whether each numbered type is one this entity listens for (0 not yet
-  // known, 1 yes, 2 no), for as many interests as it had then.
+  // The overlap pass: this entity's type as the scene numbers them, and the
+  // numbered types it listens for among the first `typesChecked_`, worked
+  // out for as many interests as it had then.
   int overlapType_ = -1;
-  std::vector<unsigned char> wants_;
+  std::vector<int> wantedTypes_;
+  size_t typesChecked_ = 0;
   size_t wantsFor_ = 0;
   const SpriteDef* sprite_ = nullptr;
   const SpriteDef* mask_ = nullptr;

@@ -171,14 +171,12 @@ class Scene {
   void drawLayerBackground(const Layer& l, DrawList& out) const;
   const Layer* layerOf(Entity& e) const;
   int overlapTypeIndex(const TypeInfo* t);
-  // Whether `self` listens for the numbered type: answered once, then looked up.
-  bool listensFor(Entity& self, int typeIndex) const {
-    const auto i = static_cast<size_t>(typeIndex);
-    if (self.wantsFor_ == self.interests_.size() && i < self.wants_.size() && self.wants_[i] != 0)
-      return self.wants_[i] == 1;
-    return answerListensFor(self, typeIndex);
+  // The numbered types `self` listens for, brought up to date with the types numbered so far.
+  const std::vector<int>& typesWantedBy(Entity& self) const {
+    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size()) return self.wantedTypes_;
+    return answerTypesWantedBy(self);
   }
-  bool answerListensFor(Entity& self, int typeIndex) const;
+  const std::vector<int>& answerTypesWantedBy(Entity& self) const;
   void markWantedItems();
 
   // Storage of the frame steps, kept from frame to frame.
@@ -199,6 +197,9 @@ class Scene {
   std::vector<double> drawDepths_;
   std::vector<std::uint32_t> drawBucket_, drawRank_, drawFill_;
   void sortForDrawing(std::vector<DrawItem>& items);
+  void sortAfresh(std::vector<DrawItem>& items);
+  // The last frame's list as built and as sorted.
+  std::vector<DrawItem> drawLastIn_, drawLastOut_;
   struct OverlapItem {
     Entity* e;
     int type;  // as numbered in overlapTypes_
@@ -207,7 +208,9 @@ class Scene {
   };
   struct OverlapScratch {
     std::vector<OverlapItem> items;
-    std::vector<int> listeners, start, fill, cells, big, stamp, candidates;
+    std::vector<int> listeners, candidates, start, fill, cells, stamp, big;
+    // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
+    std::vector<int> typeStart, typeFill, byType;
     std::vector<char> isBig;
     std::vector<double> sizes;
     struct Cells {
@@ -216,8 +219,9 @@ class Scene {
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
-    std::vector<const TypeInfo*> interests, lastInterests;
-    std::vector<unsigned char> typeWanted;  // by type number: 0 not yet known, 1 yes, 2 no
+    // By type number: the last frame some listener listened for it.
+    std::vector<unsigned> typeMark;
+    unsigned markStamp = 0;
   } overlap_;
   std::vector<const TypeInfo*> overlapTypes_;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
