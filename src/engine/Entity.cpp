@@ -115,7 +115,8 @@ void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double 
   DrawCmd& c = drawList().next();
   c.kind = DrawCmd::Kind::Sprite;
   c.sprite = s;
-  c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
+  // Wrapped into the sprite's frames; most are in range already (no division then).
+  c.frame = f >= 0 && f < s->frames ? f : s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
   c.x = px;
   c.y = py + drawnShiftY();
   c.scaleX = sx;

@@ -475,17 +475,15 @@ void Scene::drawLayerBackground(const Layer& l, DrawList& out) const {
   for (double px = start; px < cam.x + cam.width; px += s->width) place(px);
 }
 
-const Layer* Scene::layerOf(Entity& e) const {
+const Layer* Scene::findLayerOf(Entity& e) const {
+  e.layersSearched_ = layers_.size();
   if (e.layer_.empty()) return nullptr;
-  if (e.layerIndex_ < 0 && e.layersSearched_ != layers_.size()) {
-    e.layersSearched_ = layers_.size();
-    for (size_t i = 0; i < layers_.size(); ++i)
-      if (layers_[i].name == e.layer_) {
-        e.layerIndex_ = static_cast<int>(i);
-        break;
-      }
-  }
-  return e.layerIndex_ < 0 ? nullptr : &layers_[static_cast<size_t>(e.layerIndex_)];
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].name == e.layer_) {
+      e.layerIndex_ = static_cast<int>(i);
+      return &layers_[i];
+    }
+  return nullptr;
 }
 
 void Scene::sortForDrawing(std::vector<DrawItem>& items) {
