@@ -39,19 +39,6 @@ void Entity::setTimerFrames(int i, int frames) {
   timers_.at(static_cast<size_t>(i)) = std::max(frames, 1);
 }
 
-std::optional<Box> Entity::box() const {
-  const SpriteDef* m = mask();
-  // A sprite without a collision box (an empty one) collides with nothing.
-  if (!m || m->bbox.right <= m->bbox.left || m->bbox.bottom <= m->bbox.top) return std::nullopt;
-  double l = x + (m->bbox.left - m->originX) * scaleX;
-  double r = x + (m->bbox.right - m->originX) * scaleX;
-  double t = y + (m->bbox.top - m->originY) * scaleY;
-  double b = y + (m->bbox.bottom - m->originY) * scaleY;
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  return Box{l, t, r, b};
-}
-
 bool Entity::containsPoint(double px, double py) const {
   auto b = box();
   return b && b->contains(px, py);
