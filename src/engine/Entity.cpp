@@ -99,8 +99,9 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
 void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double sx, double sy, double ang,
                         Color tintColor, double opacity) const {
   if (!s) return;
-  DrawCmd& c = drawList().next();
+  DrawCmd& c = drawList().nextSprite();
   c.kind = DrawCmd::Kind::Sprite;
+  c.screenSpace = false;
   c.sprite = s;
   // Wrapped into the sprite's frames; most are in range already (no division then).
   c.frame = f >= 0 && f < s->frames ? f : s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
