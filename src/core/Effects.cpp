@@ -1,5 +1,6 @@
 #include "core/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -7,13 +8,20 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 Particle* Effects::freeSlot() {
+  Particle* slot = nullptr;
   for (Particle& p : particles)
-    if (p.kind == Particle::Kind::None) return &p;
-  // Full: the oldest makes room.
-  Particle* oldest = &particles[0];
-  for (Particle& p : particles)
-    if (p.age / p.life > oldest->age / oldest->life) oldest = &p;
-  return oldest;
+    if (p.kind == Particle::Kind::None) {
+      slot = &p;
+      break;
+    }
+  if (!slot) {
+    // Full: the oldest makes room.
+    slot = &particles[0];
+    for (Particle& p : particles)
+      if (p.age / p.life > slot->age / slot->life) slot = &p;
+  }
+  particlesInUse = std::max(particlesInUse, static_cast<int>(slot - particles.data()) + 1);
+  return slot;
 }
 
 void Effects::dust(std::uint64_t owner, double x, double y, int count, double spread, double drift, double up) {
@@ -51,7 +59,8 @@ void Effects::burst(std::uint64_t owner, double x, double y, int count, eng::Col
 }
 
 void Effects::age(std::uint64_t owner) {
-  for (Particle& p : particles) {
+  for (int i = 0; i < particlesInUse; ++i) {
+    Particle& p = particles[static_cast<size_t>(i)];
     if (p.kind == Particle::Kind::None || p.owner != owner) continue;
     p.x += p.vx;
     p.y += p.vy;
@@ -59,6 +68,8 @@ void Effects::age(std::uint64_t owner) {
     p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
     if (++p.age >= p.life) p.kind = Particle::Kind::None;
   }
+  while (particlesInUse > 0 && particles[static_cast<size_t>(particlesInUse - 1)].kind == Particle::Kind::None)
+    --particlesInUse;
 }
 
 BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {

@@ -51,6 +51,8 @@ struct Effects {
   static constexpr int kSeenIds = 32;
 
   std::array<Particle, kMaxParticles> particles{};
+  // Slots from here on are all free: a frame's loops over the particles stop there.
+  int particlesInUse = 0;
   std::array<BodyLook, kMaxBodies> bodies{};
   std::array<HintLook, kMaxBodies> hints{};
   static constexpr int kMaxFollows = 48;

@@ -40,7 +40,8 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
 
 void GameEntity::drawParticles() const {
   Effects& fx = gs().effects;
-  for (const Particle& p : fx.particles) {
+  for (int i = 0; i < fx.particlesInUse; ++i) {
+    const Particle& p = fx.particles[static_cast<size_t>(i)];
     if (p.kind == Particle::Kind::None || p.owner != id()) continue;
     const double t = p.age / p.life;
     const double ease = 1 - (1 - t) * (1 - t);
