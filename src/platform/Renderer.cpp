@@ -311,11 +311,24 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
         overArea = area;
       }
     }
-    if (over && overArea > 0) {
+    coveredRows_.clear();
+    if (viewFillsScreen) findCoveredRows(list, from + kept, screen, scene);
+    double rowsArea = 0;
+    for (const auto& [top, bottom] : coveredRows_) rowsArea += static_cast<double>(bottom - top) * eng::kScreenWidth;
+    if (over && overArea > 0 && overArea >= rowsArea) {
       copyAround(composed_.texture, static_cast<int>(over->l), static_cast<int>(over->t), static_cast<int>(over->r),
                  static_cast<int>(over->b));
     } else {
-      SDL_RenderCopy(sdl_, composed_.texture, nullptr, nullptr);
+      // The bands between the rows painted over later.
+      int top = 0;
+      for (size_t k = 0; k <= coveredRows_.size(); ++k) {
+        const int bottom = k < coveredRows_.size() ? coveredRows_[k].first : eng::kScreenHeight;
+        if (bottom > top) {
+          const SDL_Rect band{0, top, eng::kScreenWidth, bottom - top};
+          SDL_RenderCopy(sdl_, composed_.texture, &band, &band);
+        }
+        if (k < coveredRows_.size()) top = coveredRows_[k].second;
+      }
     }
     ++drawn_;
   } else if (!covered || bars) {
@@ -413,6 +426,15 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
   out.width = img.width;
   out.height = img.height;
   out.shape = out.opaque ? Box{0, 0, img.width, img.height} : shapeOf(img, 0, 0, img.width, img.height);
+  for (int y = 0, run = 0; y < img.height; ++y) {
+    const std::uint32_t* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
+    const bool solid = std::all_of(row, row + img.width, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    run = solid ? run + 1 : 0;
+    if (run > out.solidBottom - out.solidTop) {
+      out.solidTop = y + 1 - run;
+      out.solidBottom = y + 1;
+    }
+  }
   if (!out.opaque && img.width * img.height >= kTiledArea) {
     // Only worth it where some tiles need no blending.
     const int cols = (img.width + kTile - 1) / kTile, rows = (img.height + kTile - 1) / kTile;
@@ -587,6 +609,50 @@ Renderer::Box Renderer::shapeOf(const assets::Image& img, int left, int top, int
       }
   }
   return box.empty() ? Box{} : box;
+}
+
+void Renderer::findCoveredRows(const eng::DrawList& list, size_t begin, const Mapping& screen, const Mapping& scene) {
+  solidSpans_.clear();
+  if (!unscaledOutput()) return;
+  // Rows opaque from side to side of pictures drawn one on one and whole.
+  const auto cmds = list.cmds();
+  for (size_t i = begin; i < cmds.size(); ++i) {
+    const eng::DrawCmd& c = cmds[i];
+    if (c.kind != eng::DrawCmd::Kind::Sprite || !c.sprite || hidden_[i] || c.angle != 0 || alphaByte(c.alpha) != 255)
+      continue;
+    const eng::SpriteDef& d = *c.sprite;
+    const Mapping& m = c.screenSpace ? screen : scene;
+    if (c.scaleX * m.scaleX != 1 || c.scaleY * m.scaleY != 1 || d.width <= 0 || d.height <= 0) continue;
+    const int frames = std::max(1, d.frames);
+    const Texture* tex = spriteTexture(d, ((c.frame % frames) + frames) % frames);
+    if (!tex || tex->solidBottom <= tex->solidTop || tex->width != d.width || tex->height != d.height) continue;
+    const double l = m.offX + c.x * m.scaleX - d.originX, t = m.offY + c.y * m.scaleY - d.originY;
+    if (l != std::floor(l) || t != std::floor(t)) continue;
+    solidSpans_.push_back(Span{static_cast<int>(l), static_cast<int>(t) + tex->solidTop,
+                               static_cast<int>(l) + tex->width, static_cast<int>(t) + tex->solidBottom});
+  }
+  if (solidSpans_.empty()) return;
+  // Between two neighbouring tops or bottoms the same spans lie across every row.
+  rowBreaks_.clear();
+  for (const Span& s : solidSpans_) {
+    rowBreaks_.push_back(std::clamp(s.top, 0, static_cast<int>(eng::kScreenHeight)));
+    rowBreaks_.push_back(std::clamp(s.bottom, 0, static_cast<int>(eng::kScreenHeight)));
+  }
+  std::sort(rowBreaks_.begin(), rowBreaks_.end());
+  rowBreaks_.erase(std::unique(rowBreaks_.begin(), rowBreaks_.end()), rowBreaks_.end());
+  std::sort(solidSpans_.begin(), solidSpans_.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+  for (size_t k = 0; k + 1 < rowBreaks_.size(); ++k) {
+    const int top = rowBreaks_[k], bottom = rowBreaks_[k + 1];
+    int reach = 0;  // covered from the left edge up to here
+    for (const Span& s : solidSpans_)
+      if (s.top <= top && s.bottom >= bottom && s.left <= reach) reach = std::max(reach, s.right);
+    if (reach < eng::kScreenWidth) continue;
+    if (!coveredRows_.empty() && coveredRows_.back().second == top) {
+      coveredRows_.back().second = bottom;
+    } else {
+      coveredRows_.emplace_back(top, bottom);
+    }
+  }
 }
 
 void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int bottom) {

@@ -89,6 +89,7 @@ class Renderer {
     std::vector<Tile> tiles;  // row by row
     std::vector<Box> tileShapes;  // each tile's pixels not see-through, in the picture's pixels
     Box shape;                    // all its pixels not see-through
+    int solidTop = 0, solidBottom = 0;  // the most rows running in which every pixel is opaque
     // The largest block of opaque tiles, in the picture's pixels (empty if none).
     int coreLeft = 0, coreTop = 0, coreRight = 0, coreBottom = 0;
   };
@@ -99,6 +100,15 @@ class Renderer {
   void drawTiles(Texture& tex, int x, int y, bool mayCopy);
   // The smallest box around the pixels of the given part that are not see-through.
   static Box shapeOf(const assets::Image& img, int left, int top, int right, int bottom);
+  // Screen rows that later commands are sure to paint over from edge to
+  // edge, as bands [top, bottom) in order; the composed back is not copied there.
+  void findCoveredRows(const eng::DrawList& list, size_t begin, const Mapping& screen, const Mapping& scene);
+  std::vector<std::pair<int, int>> coveredRows_;
+  struct Span {
+    int left, top, right, bottom;
+  };
+  std::vector<Span> solidSpans_;
+  std::vector<int> rowBreaks_;
   // Copies a screen-sized picture unscaled except within the given rectangle.
   void copyAround(SDL_Texture* whole, int left, int top, int right, int bottom);
   void setCopying(Texture& tex, bool copy);

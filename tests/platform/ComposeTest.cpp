@@ -155,6 +155,30 @@ TEST_F(ComposeTest, TheBackUnderALargeCardShowsOnlyAroundIt) {
   }
 }
 
+// Nor is it copied under rows that later pieces of ground cover from side to
+// side: pieces with a see-through top edge, overlapping, one row of them
+// with a gap some frames, another partly off the screen.
+TEST_F(ComposeTest, TheBackUnderGroundFromSideToSideShowsOnlyAroundIt) {
+  addSprite("spr_Ground", 300, 60, [](int x, int y) -> std::uint32_t {
+    if (y < 12) return (x % 7 < 3 ? 0x00000000u : 0xA0000000u) | 0x30A030;  // grass tips
+    return 0xFF000000u | (x % 256) << 16 | (y * 4 % 256) << 8;
+  });
+  for (int f = 0; f < 40; ++f) {
+    plat::View view;
+    eng::DrawList list;
+    list.add(sprite("spr_Sky", 0, 0));
+    list.add(rect(0, 380, 1280, 720, eng::kGreen, 0.5));
+    list.add(sprite("spr_Ball", 10 * f, 420));  // moves under the ground
+    const int gap = f >= 20 && f < 30 ? 4 : -1;
+    for (int i = 0; i < 5; ++i) {
+      if (i != gap) list.add(sprite("spr_Ground", i * 280 - 3 * f, 400));
+      list.add(sprite("spr_Ground", i * 280 - 40, 690));
+    }
+    expectSameAsFresh(view, list, f, f == 10 || f == 25);
+    if (HasFatalFailure()) return;
+  }
+}
+
 // Texts and the screen's own overlay take part like everything else.
 TEST_F(ComposeTest, TextsAndTheOverlayStayCurrent) {
   plat::View view;
