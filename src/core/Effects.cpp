@@ -50,15 +50,12 @@ void Effects::burst(std::uint64_t owner, double x, double y, int count, eng::Col
   }
 }
 
-void Effects::age(std::uint64_t owner) {
-  for (Particle& p : particles) {
-    if (p.kind == Particle::Kind::None || p.owner != owner) continue;
-    p.x += p.vx;
-    p.y += p.vy;
-    p.vx *= 0.9;
-    p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
-    if (++p.age >= p.life) p.kind = Particle::Kind::None;
-  }
+void Effects::age(Particle& p) {
+  p.x += p.vx;
+  p.y += p.vy;
+  p.vx *= 0.9;
+  p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
+  if (++p.age >= p.life) p.kind = Particle::Kind::None;
 }
 
 BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {

@@ -73,8 +73,8 @@ struct Effects {
     const double t = (frame - shakeStart) / kShakeFrames;
     return t >= 0 && t < 1 ? 1 - t : 0;
   }
-  // Ages the owner's particles by a frame; gone ones free their slot.
-  void age(std::uint64_t owner);
+  // Ages a particle by a frame; a gone one frees its slot.
+  static void age(Particle& p);
   // The look remembered for an entity, made fresh for one not seen before.
   BodyLook& body(std::uint64_t id, double jump, double dead);
   HintLook& hint(std::uint64_t id);
