@@ -118,10 +118,28 @@ int framesToLand(double top, double bottom, bool towardsBottom) {
 struct LiftRange {
   double low, high;
 };
-using Reach = std::array<LiftRange, kHorizon>;
+class LiftsAhead {
+ public:
+  LiftsAhead(const HeadButtGoat& goat, const JumpCourse& course);
+  // In the k-th coming frame (0 <= k < kHorizon): the jump's lift while it
+  // lasts, then what a jump from the track would have reached by then.
+  LiftRange at(int k) const {
+    const int p = last_ < 0 ? -1 : last_ + 1 + k;
+    if (p >= 0 && p < static_cast<int>(lifts_.size())) {
+      const double l = lifts_[static_cast<size_t>(p)];
+      return {l, l};
+    }
+    return {0, std::min(kJumpStep * (k - freeFrom_ + 1), kReach)};
+  }
 
-void liftsAhead(const HeadButtGoat& goat, const JumpCourse& course, Reach& out) {
-  const std::vector<double>& lifts = course.lifts;
+ private:
+  const std::vector<double>& lifts_;
+  int last_ = -1;     // the entry of the jump's course shown last frame
+  int freeFrom_ = 0;  // the first coming frame back on the track
+};
+
+LiftsAhead::LiftsAhead(const HeadButtGoat& goat, const JumpCourse& course) : lifts_(course.lifts) {
+  const std::vector<double>& lifts = lifts_;
   // Where the goat is in the course of a jump: the entry of `lifts` it showed last frame.
   const int reached = static_cast<int>(std::ceil(kReach / kJumpStep)) - 1;
   const double lift = std::abs(goat.y - goat.ystart);
@@ -137,17 +155,9 @@ void liftsAhead(const HeadButtGoat& goat, const JumpCourse& course, Reach& out) 
         break;
       }
   }
-  int freeFrom = 0;
-  for (int k = 0; k < kHorizon; ++k) {
-    const int p = last < 0 ? -1 : last + 1 + k;
-    if (p >= 0 && p < static_cast<int>(lifts.size())) {
-      const double l = lifts[static_cast<size_t>(p)];
-      out[static_cast<size_t>(k)] = {l, l};
-      freeFrom = k + 1;
-      continue;
-    }
-    out[static_cast<size_t>(k)] = {0, std::min(kJumpStep * (k - freeFrom + 1), kReach)};
-  }
+  last_ = last;
+  // The jump's entries still to come are the first frames, then the goat is free.
+  if (last >= 0) freeFrom_ = std::clamp(static_cast<int>(lifts.size()) - 1 - last, 0, kHorizon);
 }
 
 // Where the goat's hazards are in each coming frame up to the horizon, as
@@ -169,6 +179,11 @@ class HazardMap {
   // Hazards that lie there (sure) or that may come.
   void add(const std::vector<Hazard>& hazards, bool sure) {
     Frames& into = sure ? sure_ : guessed_;
+    // Hazards at the same rows widen the same frames the same way, and many
+    // share their rows (every knock that may come lands on one line) and
+    // overlap one after the other: such runs are joined and widened once.
+    Run run;
+    double velocity = 0, perFrame = 0;  // the last hazard's speed, and frames a unit of it
     for (const Hazard& h : hazards) {
       auto dx = [&](int t) { return h.velocity * (t + 1 - h.from); };
       auto pastLeft = [&](int t) { return body_.left < h.box.right + dx(t); };
@@ -181,7 +196,11 @@ class HazardMap {
       // found by halving. Standing still, it is level in all frames or none.
       int end = kHorizon;
       // The edges' frames are worked out, then settled on the tests themselves.
-      auto edge = [&](double gap) { return h.from - 1 + gap / h.velocity; };
+      if (h.velocity != velocity) {
+        velocity = h.velocity;
+        perFrame = 1 / velocity;
+      }
+      auto edge = [&](double gap) { return h.from - 1 + gap * perFrame; };
       if (h.velocity > 0) {
         first = settle(first, kHorizon, edge(body_.left - h.box.right), pastLeft);
         end =
@@ -195,9 +214,13 @@ class HazardMap {
       // for lifts strictly between these two.
       const double lo = towardsMiddle_ > 0 ? h.box.top - body_.bottom : body_.top - h.box.bottom;
       const double hi = towardsMiddle_ > 0 ? h.box.bottom - body_.top : body_.bottom - h.box.top;
-      into.widen(first, end, lo, hi);
+      if (!run.joins(first, end, lo, hi)) {
+        run.widen(into);
+        run = {first, end, lo, hi};
+      }
       any_ = true;
     }
+    run.widen(into);
   }
 
   bool any() const { return any_; }
@@ -249,6 +272,22 @@ class HazardMap {
   struct Span {
     double lo = 0, hi = 0;  // empty while hi <= lo
     bool empty() const { return hi <= lo; }
+  };
+  struct Frames;
+  // Frames [first, end) where hazards at rows lo .. hi are level with the body.
+  struct Run {
+    int first = 0, end = 0;
+    double lo = 0, hi = 0;
+    // Takes in another run of the same rows that overlaps or touches this one.
+    bool joins(int f, int e, double l, double h) {
+      if (l != lo || h != hi || f > end || e < first) return false;
+      first = std::min(first, f);
+      end = std::max(end, e);
+      return true;
+    }
+    void widen(Frames& into) const {
+      if (first < end) into.widen(first, end, lo, hi);
+    }
   };
   // A span a frame, and the frames [from, to) that any hazard widened.
   struct Frames {
@@ -398,7 +437,15 @@ class Planner {
   Side sides_[2];
   JumpCourse course_;
   HazardMap map_;
-  Reach reach_;
+  // The bees of the half a side's knocks come from, as the search reads them.
+  struct BeeView {
+    const FlyingBee* bee;
+    eng::Box box;
+    double dir;                 // +1 flying right, -1 left
+    double laneTop, laneBottom;  // its lane's rows, with the bob
+    int landing;                // frames a knock takes to land
+  };
+  std::vector<BeeView> beeViews_;
   // A bee's spread after k + 1 frames.
   std::array<double, kHorizon> spread_;
 };
@@ -467,6 +514,19 @@ void Planner::findKnocksToCome(bool bottom, std::vector<Hazard>& out) {
   const double landY = bottom ? kBottomHazardY : kTopHazardY;
   const double fallTop = fall_->bbox.top - fall_->originY;
   const double fallBottom = fall_->bbox.bottom - fall_->originY;
+  beeViews_.clear();
+  for (FlyingBee* bee : bees()) {
+    if (inBottomHalf(bee->y) == bottom) continue;
+    const auto bb = bee->box();
+    if (!bb) continue;
+    // Ordinary bees fly left below the line and right above it; bonus bees the other way.
+    bool leftwards = !bottom;
+    if (bee->is<BonusBeeFlying>()) leftwards = !leftwards;
+    beeViews_.push_back({bee, *bb, leftwards ? -1.0 : 1.0, bb->top + (bee->ystart - bee->y) - kBob,
+                         bb->bottom + (bee->ystart - bee->y) + kBob,
+                         framesToLand(bee->y + fallTop, bee->y + fallBottom, bottom)});
+  }
+  if (beeViews_.empty()) return;
   for (HeadButtGoat* other : scene_->all<HeadButtGoat>()) {
     if (inBottomHalf(other->ystart) == bottom || other->CanScore != 1) continue;
     const auto body = other->box();
@@ -475,22 +535,16 @@ void Planner::findKnocksToCome(bool bottom, std::vector<Hazard>& out) {
     // Its body as it stands on its track, wherever it is now.
     const double back = (other->ystart - other->y);
     const eng::Box standing{body->left, body->top + back, body->right, body->bottom + back};
-    liftsAhead(*other, course_, reach_);
-    for (FlyingBee* bee : bees()) {
-      if (inBottomHalf(bee->y) == bottom) continue;
-      const auto bb = bee->box();
-      if (!bb) continue;
-      // Ordinary bees fly left below the line and right above it; bonus bees the other way.
-      bool leftwards = !bottom;
-      if (bee->is<BonusBeeFlying>()) leftwards = !leftwards;
-      const double dir = leftwards ? -1 : 1;
-      // The lane's rows, with its bob, and the lifts at which the goat meets them.
-      const double laneTop = bb->top + (bee->ystart - bee->y) - kBob;
-      const double laneBottom = bb->bottom + (bee->ystart - bee->y) + kBob;
-      const double lo = towardsMiddle > 0 ? laneTop - standing.bottom : standing.top - laneBottom;
-      const double hi = towardsMiddle > 0 ? laneBottom - standing.top : standing.bottom - laneTop;
+    const LiftsAhead reach(*other, course_);
+    for (const BeeView& view : beeViews_) {
+      const FlyingBee* bee = view.bee;
+      const eng::Box* bb = &view.box;
+      const double dir = view.dir;
+      const int landing = view.landing;
+      // The lifts at which the goat meets the lane.
+      const double lo = towardsMiddle > 0 ? view.laneTop - standing.bottom : standing.top - view.laneBottom;
+      const double hi = towardsMiddle > 0 ? view.laneBottom - standing.top : standing.bottom - view.laneTop;
       const double halfWidths = (standing.right - standing.left + bb->right - bb->left) / 2;
-      const int landing = framesToLand(bee->y + fallTop, bee->y + fallBottom, bottom);
       auto offAt = [&](int k) { return (bee->x + dir * kBeeMeanStep * (k + 1) - other->x) * dir; };
       // It comes closer every frame while its spread grows, so the frames
       // before it can be there are one run at the start, found by halving.
@@ -508,7 +562,7 @@ void Planner::findKnocksToCome(bool bottom, std::vector<Hazard>& out) {
         const double off = (atX - other->x) * dir;
         if (off > halfWidths + spread) break;      // gone past
         if (off < -halfWidths - spread) continue;  // not there yet
-        const LiftRange& r = reach_[static_cast<size_t>(k)];
+        const LiftRange r = reach.at(k);
         if (r.high <= lo || r.low >= hi) continue;
         out.push_back({hazardBoxAt(*hazard_, atX, landY), velocity, k + 1 + landing + 1});
         // The first certain meeting is where it ends.
