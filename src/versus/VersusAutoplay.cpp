@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/GlobalState.h"
@@ -160,6 +162,73 @@ LiftsAhead::LiftsAhead(const HeadButtGoat& goat, const JumpCourse& course) : lif
   if (last >= 0) freeFrom_ = std::clamp(static_cast<int>(lifts.size()) - 1 - last, 0, kHorizon);
 }
 
+// A set of coming frames before the horizon, one bit each, so that the
+// weighing steps from one frame that matters to the next.
+class FrameSet {
+ public:
+  FrameSet() = default;
+  void add(int t) { words_[word(t)] |= bit(t); }
+  bool has(int t) const { return (words_[word(t)] & bit(t)) != 0; }
+  bool empty() const { return (words_[0] | words_[1] | words_[2]) == 0; }
+  void clear() { words_ = {}; }
+  // Frames in both / either.
+  FrameSet operator&(const FrameSet& o) const {
+    return FrameSet({words_[0] & o.words_[0], words_[1] & o.words_[1], words_[2] & o.words_[2]});
+  }
+  FrameSet operator|(const FrameSet& o) const {
+    return FrameSet({words_[0] | o.words_[0], words_[1] | o.words_[1], words_[2] | o.words_[2]});
+  }
+  // The frames from t on.
+  static FrameSet from(int t) {
+    FrameSet s;
+    for (int w = 0; w < kWords; ++w) {
+      const int lo = w * 64;
+      if (t <= lo)
+        s.words_[static_cast<size_t>(w)] = ~std::uint64_t{0};
+      else if (t < lo + 64)
+        s.words_[static_cast<size_t>(w)] = ~std::uint64_t{0} << (t - lo);
+    }
+    return s;
+  }
+  // The first frame in the set from t on, kHorizon if none.
+  int firstFrom(int t) const {
+    if (t >= kHorizon) return kHorizon;
+    int w = t / 64;
+    std::uint64_t bits = words_[static_cast<size_t>(w)] & (~std::uint64_t{0} << (t % 64));
+    while (!bits) {
+      if (++w == kWords) return kHorizon;
+      bits = words_[static_cast<size_t>(w)];
+    }
+    return std::min(w * 64 + std::countr_zero(bits), kHorizon);
+  }
+  // The last frame in the set up to t, -1 if none.
+  int lastUpTo(int t) const {
+    if (t < 0) return -1;
+    int w = t / 64;
+    std::uint64_t bits = words_[static_cast<size_t>(w)] & (~std::uint64_t{0} >> (63 - t % 64));
+    while (!bits) {
+      if (--w < 0) return -1;
+      bits = words_[static_cast<size_t>(w)];
+    }
+    return w * 64 + 63 - std::countl_zero(bits);
+  }
+  template <class F>
+  void forEach(F f) const {
+    for (int w = 0; w < kWords; ++w)
+      for (std::uint64_t bits = words_[static_cast<size_t>(w)]; bits; bits &= bits - 1)
+        f(w * 64 + std::countr_zero(bits));
+  }
+
+ private:
+  static constexpr int kWords = (kHorizon + 63) / 64;
+  static_assert(kWords == 3);
+  using Words = std::array<std::uint64_t, kWords>;
+  explicit FrameSet(Words w) : words_(w) {}
+  static size_t word(int t) { return static_cast<size_t>(t / 64); }
+  static std::uint64_t bit(int t) { return std::uint64_t{1} << (t % 64); }
+  Words words_{};
+};
+
 // Where the goat's hazards are in each coming frame up to the horizon, as
 // the lifts from its track at which it would touch one: those it knows of,
 // and those that may come. Everything lies on its track, so the lifts that
@@ -225,14 +294,9 @@ class HazardMap {
 
   bool any() const { return any_; }
   // Whether anything, sure or guessed, comes up to the goat before the horizon.
-  bool anyAhead() const { return sure_.anyBusy() || guessed_.anyBusy(); }
-  // The frames outside which nothing sure (or, with `guesses`, guessed) lies.
-  int busyFrom(bool guesses) const { return guesses ? std::min(sure_.from, guessed_.from) : sure_.from; }
-  int busyTo(bool guesses) const { return guesses ? std::max(sure_.to, guessed_.to) : sure_.to; }
-  // Whether frame t (0 <= t < kHorizon) holds anything sure (or, with `guesses`, guessed).
-  bool busy(size_t t, bool guesses) const {
-    return !sure_.at[t].empty() || (guesses && !guessed_.at[t].empty());
-  }
+  bool anyAhead() const { return !sure_.busy.empty() || !guessed_.busy.empty(); }
+  // The frames that hold anything sure (or, with `guesses`, guessed).
+  FrameSet busy(bool guesses) const { return guesses ? sure_.busy | guessed_.busy : sure_.busy; }
   // Whether a goat `lift` from its track in frame t (0 <= t < kHorizon) is
   // hit by something sure or, with `guesses`, by something that may come.
   bool hitAt(size_t t, double lift, bool guesses) const {
@@ -290,27 +354,27 @@ class HazardMap {
     }
   };
   // A span a frame, and the frames [from, to) that any hazard widened.
+  // A span a frame, the frames [from, to) that any hazard widened, and
+  // those of them whose span holds anything.
   struct Frames {
     std::array<Span, kHorizon> at{};
     int from = kHorizon, to = 0;
+    FrameSet busy;
     void clear() {
       for (int t = from; t < to; ++t) at[static_cast<size_t>(t)] = Span{};
       from = kHorizon;
       to = 0;
+      busy.clear();
     }
     void widen(int first, int end, double lo, double hi) {
       for (int t = first; t < end; ++t) {
         Span& s = at[static_cast<size_t>(t)];
         s.lo = std::min(s.lo, lo);
         s.hi = std::max(s.hi, hi);
+        if (!s.empty()) busy.add(t);
       }
       from = std::min(from, first);
       to = std::max(to, end);
-    }
-    bool anyBusy() const {
-      for (int t = from; t < to; ++t)
-        if (!at[static_cast<size_t>(t)].empty()) return true;
-      return false;
     }
   };
 
@@ -334,58 +398,53 @@ Choice weighUp(const HazardMap& map, const JumpCourse& course, int immuneFrames,
   if (!map.any()) return c;
   const int landing = course.landing();
   const double* lift = course.lifts.data();
-  // next[u]: the first frame from u on that can hurt, with anything in it
-  // and the goat no longer immune, so that a jump looks only at the frames
-  // that matter. A hit past the horizon counts as the horizon, as does a
-  // jump landing past it unhurt, so nothing past it is looked at: frames
-  // from the horizon on read as the horizon. While the jump is held at its
-  // top the lift is the same whatever frame it started in: nextHighHit[u],
-  // the first frame from u on that hits a goat up there, makes that part one
-  // look-up, and only the way up and the way down are walked frame by frame.
-  // Staying is hit nowhere past lastStayHit.
-  std::array<int, kHorizon + 1> next, nextHighHit;
-  const int from = std::min(std::max(map.busyFrom(guesses), immuneFrames), kHorizon);
-  const int to = std::max(map.busyTo(guesses), from);
-  std::fill(next.begin() + to, next.end(), kHorizon);
-  std::fill(nextHighHit.begin() + to, nextHighHit.end(), kHorizon);
-  int lastStayHit = -1;
-  for (int u = to - 1; u >= from; --u) {
-    const auto i = static_cast<size_t>(u);
-    const bool busy = map.busy(i, guesses);
-    next[i] = busy ? u : next[i + 1];
-    nextHighHit[i] = busy && map.hitAt(i, course.top, guesses) ? u : nextHighHit[i + 1];
-    if (busy && lastStayHit < 0 && map.hitAt(i, 0, guesses)) lastStayHit = u;
-  }
-  std::fill(next.begin(), next.begin() + from, next[static_cast<size_t>(from)]);
-  std::fill(nextHighHit.begin(), nextHighHit.begin() + from, nextHighHit[static_cast<size_t>(from)]);
+  // The frames that can hurt: with anything in them and the goat no longer
+  // immune, so that a jump looks only at the frames that matter. A hit past
+  // the horizon counts as the horizon, as does a jump landing past it
+  // unhurt, so nothing past it is looked at: frames from the horizon on read
+  // as the horizon. While the jump is held at its top the lift is the same
+  // whatever frame it started in: the frames that hit a goat up there make
+  // that part one look-up, and only the way up and the way down are walked
+  // frame by frame. Staying is hit in the frames of stayHits only.
+  const FrameSet hurts = map.busy(guesses) & FrameSet::from(immuneFrames);
+  FrameSet highHits, stayHits;
+  hurts.forEach([&](int u) {
+    if (map.hitAt(static_cast<size_t>(u), course.top, guesses)) highHits.add(u);
+    if (map.hitAt(static_cast<size_t>(u), 0, guesses)) stayHits.add(u);
+  });
+  const int lastStayHit = stayHits.lastUpTo(kHorizon - 1);
   // best[t]: the latest first hit from frame t with the goat on its track
-  // and free to jump; from lastStayHit on staying keeps clear to the horizon.
+  // and free to jump; past lastStayHit staying keeps clear to the horizon.
   std::array<int, kHorizon> best;
   auto bestFrom = [&](int t) { return t > lastStayHit ? kHorizon : best[static_cast<size_t>(t)]; };
-  auto upTo = [](int u) { return static_cast<size_t>(std::min(u, kHorizon)); };
   auto firstHit = [&](int t, int from, int until) {
     until = std::min(until, kHorizon);
-    for (int u = next[upTo(from)]; u < until; u = next[static_cast<size_t>(u + 1)])
+    for (int u = hurts.firstFrom(from); u < until; u = hurts.firstFrom(u + 1))
       if (map.hitAt(static_cast<size_t>(u), lift[u - t], guesses)) return u;
     return -1;
   };
   auto jumpFrom = [&](int t) {
     int u = firstHit(t, t, t + course.held0);
     if (u < 0) {
-      const int high = nextHighHit[upTo(t + course.held0)];
+      const int high = highHits.firstFrom(t + course.held0);
       u = high <= t + course.held1 ? high : firstHit(t, t + course.held1 + 1, t + landing);
     }
     return u >= 0 ? std::min(u, kHorizon) : bestFrom(t + landing);
   };
-  auto stayFrom = [&](int t) {
-    const auto i = static_cast<size_t>(t);
-    return next[i] == t && map.hitAt(i, 0, guesses) ? t : bestFrom(t + 1);
-  };
+  auto stayFrom = [&](int t) { return stayHits.has(t) ? t : bestFrom(t + 1); };
   // Nothing beats keeping clear to the horizon: where staying does, the
-  // jump is not weighed.
-  for (int t = lastStayHit; t >= 0; --t) {
+  // jump is not weighed, and nor is it in the frames before, down to the
+  // previous one where staying is hit.
+  for (int t = lastStayHit; t >= 0;) {
     const int stay = stayFrom(t);
-    best[static_cast<size_t>(t)] = stay >= kHorizon ? stay : std::max(stay, jumpFrom(t));
+    if (stay >= kHorizon) {
+      const int below = stayHits.lastUpTo(t - 1);
+      std::fill(best.begin() + below + 1, best.begin() + t + 1, kHorizon);
+      t = below;
+      continue;
+    }
+    best[static_cast<size_t>(t)] = std::max(stay, jumpFrom(t));
+    --t;
   }
   c.stay = stayFrom(0);
   c.jump = jumpFrom(0);
@@ -441,9 +500,9 @@ class Planner {
   struct BeeView {
     const FlyingBee* bee;
     eng::Box box;
-    double dir;                 // +1 flying right, -1 left
+    double dir;                  // +1 flying right, -1 left
     double laneTop, laneBottom;  // its lane's rows, with the bob
-    int landing;                // frames a knock takes to land
+    int landing;                 // frames a knock takes to land
   };
   std::vector<BeeView> beeViews_;
   // A bee's spread after k + 1 frames.
