@@ -7,13 +7,21 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 Particle* Effects::freeSlot() {
+  Particle* slot = nullptr;
   for (Particle& p : particles)
-    if (p.kind == Particle::Kind::None) return &p;
-  // Full: the oldest makes room.
-  Particle* oldest = &particles[0];
-  for (Particle& p : particles)
-    if (p.age / p.life > oldest->age / oldest->life) oldest = &p;
-  return oldest;
+    if (p.kind == Particle::Kind::None) {
+      slot = &p;
+      break;
+    }
+  if (!slot) {
+    // Full: the oldest makes room.
+    slot = &particles[0];
+    for (Particle& p : particles)
+      if (p.age / p.life > slot->age / slot->life) slot = &p;
+  }
+  const auto i = static_cast<size_t>(slot - particles.data());
+  live[i / 64] |= std::uint64_t{1} << (i % 64);
+  return slot;
 }
 
 void Effects::dust(std::uint64_t owner, double x, double y, int count, double spread, double drift, double up) {
@@ -50,12 +58,13 @@ void Effects::burst(std::uint64_t owner, double x, double y, int count, eng::Col
   }
 }
 
-void Effects::age(Particle& p) {
+bool Effects::age(Particle& p) {
   p.x += p.vx;
   p.y += p.vy;
   p.vx *= 0.9;
   p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
   if (++p.age >= p.life) p.kind = Particle::Kind::None;
+  return p.kind != Particle::Kind::None;
 }
 
 BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {

@@ -38,11 +38,8 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
   drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity, color);
 }
 
-// Each particle is drawn as it is, then aged: one pass over them all.
 void GameEntity::drawParticles() const {
-  const std::uint64_t self = id();
-  for (Particle& p : gs().effects.particles) {
-    if (p.kind == Particle::Kind::None || p.owner != self) continue;
+  gs().effects.drawAndAge(id(), [this](const Particle& p) {
     const double t = p.age / p.life;
     const double ease = 1 - (1 - t) * (1 - t);
     if (p.kind == Particle::Kind::Puff) {
@@ -52,8 +49,7 @@ void GameEntity::drawParticles() const {
       const double s = p.size * (1 - 0.5 * t);
       drawSprite(kSpark, 0, p.x, p.y, s, s, t * 90, p.tint, 1 - t * t);
     }
-    Effects::age(p);
-  }
+  });
 }
 
 void GameEntity::drawTapHint(bool live, double flipFinger) const {
