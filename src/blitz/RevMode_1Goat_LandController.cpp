@@ -21,9 +21,8 @@ void RevMode_1Goat_LandController::onUpdate() {
 
 bool RevMode_1Goat_LandController::rightEdgeHasRoom() const {
   // Only the top row is looked at: all rows scroll in step.
-  for (RevTrackPiece* piece : scene().all<RevTrackPiece>())
-    if (piece->covers(kRoomTestX, blitz::kRow1Y)) return false;
-  return true;
+  return !scene().firstWhere<RevTrackPiece>(
+      [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); });
 }
 
 void RevMode_1Goat_LandController::layHoleSlot() {

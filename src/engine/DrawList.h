@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ enum class VAlign { Top, Middle, Bottom };
 // overlays that sit above every camera).
 struct DrawCmd {
   enum class Kind { Sprite, Text, Rect };
+  // Written out, so that a fresh command in the list is not first zeroed
+  // whole (a frame makes hundreds): each field has its initialiser below.
+  DrawCmd() {}  // NOLINT(modernize-use-equals-default)
   Kind kind = Kind::Sprite;
   double x = 0, y = 0;
   double scaleX = 1, scaleY = 1;
@@ -82,8 +86,9 @@ inline DrawCmd screenText(double x, double y, std::string text, std::string font
 
 class DrawList {
  public:
+  // The commands stay allocated from frame to frame; clearing only forgets them.
   void clear() {
-    cmds_.clear();
+    used_ = 0;
     front_.clear();
     shiftX_ = shiftY_ = 0;
   }
@@ -99,21 +104,26 @@ class DrawList {
   }
   double shiftX() const { return shiftX_; }
   double shiftY() const { return shiftY_; }
-  void add(DrawCmd c) { cmds_.push_back(std::move(c)); }
+  void add(DrawCmd c) { slot(false) = std::move(c); }
   // A fresh command at the end, filled in place (a command is large: no copy).
-  DrawCmd& next() { return cmds_.emplace_back(); }
-  const std::vector<DrawCmd>& cmds() const { return cmds_; }
+  DrawCmd& next() { return slot(false); }
+  // A command at the end whose fields other than a sprite's (kind, place,
+  // scale, angle, opacity, screen space, sprite, frame, tint) are as a fresh
+  // one's; the caller sets every one of those. Most of a frame's commands
+  // are sprites: their places are reused without being reset whole.
+  DrawCmd& nextSprite() { return slot(true); }
+  std::span<const DrawCmd> cmds() const { return {cmds_.data(), used_}; }
 
   // Look-ups for tests.
   std::vector<const DrawCmd*> sprites(const std::string& name) const {
     std::vector<const DrawCmd*> out;
-    for (const auto& c : cmds_)
+    for (const auto& c : cmds())
       if (c.kind == DrawCmd::Kind::Sprite && c.sprite && c.sprite->name == name) out.push_back(&c);
     return out;
   }
   std::vector<const DrawCmd*> texts(const std::string& text) const {
     std::vector<const DrawCmd*> out;
-    for (const auto& c : cmds_)
+    for (const auto& c : cmds())
       if (c.kind == DrawCmd::Kind::Text && c.text == text) out.push_back(&c);
     return out;
   }
@@ -121,7 +131,21 @@ class DrawList {
   bool hasText(const std::string& text) const { return !texts(text).empty(); }
 
  private:
+  DrawCmd& slot(bool spriteOnly) {
+    if (used_ == cmds_.size()) {
+      cmds_.emplace_back();
+      spriteOnly_.push_back(1);
+    } else if (!spriteOnly || !spriteOnly_[used_]) {
+      cmds_[used_] = DrawCmd();
+    }
+    spriteOnly_[used_] = spriteOnly;
+    return cmds_[used_++];
+  }
   std::vector<DrawCmd> cmds_;
+  // Whether the place was last handed out for a sprite, so that only a
+  // sprite's fields may differ from a fresh command's.
+  std::vector<char> spriteOnly_;
+  size_t used_ = 0;
   std::vector<DrawCmd> front_;
   double shiftX_ = 0, shiftY_ = 0;
 };

@@ -39,19 +39,6 @@ void Entity::setTimerFrames(int i, int frames) {
   timers_.at(static_cast<size_t>(i)) = std::max(frames, 1);
 }
 
-std::optional<Box> Entity::box() const {
-  const SpriteDef* m = mask();
-  // A sprite without a collision box (an empty one) collides with nothing.
-  if (!m || m->bbox.right <= m->bbox.left || m->bbox.bottom <= m->bbox.top) return std::nullopt;
-  double l = x + (m->bbox.left - m->originX) * scaleX;
-  double r = x + (m->bbox.right - m->originX) * scaleX;
-  double t = y + (m->bbox.top - m->originY) * scaleY;
-  double b = y + (m->bbox.bottom - m->originY) * scaleY;
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  return Box{l, t, r, b};
-}
-
 bool Entity::containsPoint(double px, double py) const {
   auto b = box();
   return b && b->contains(px, py);
@@ -112,10 +99,12 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
 void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double sx, double sy, double ang,
                         Color tintColor, double opacity) const {
   if (!s) return;
-  DrawCmd& c = drawList().next();
+  DrawCmd& c = drawList().nextSprite();
   c.kind = DrawCmd::Kind::Sprite;
+  c.screenSpace = false;
   c.sprite = s;
-  c.frame = s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
+  // Wrapped into the sprite's frames; most are in range already (no division then).
+  c.frame = f >= 0 && f < s->frames ? f : s->frames > 0 ? ((f % s->frames) + s->frames) % s->frames : 0;
   c.x = px;
   c.y = py + drawnShiftY();
   c.scaleX = sx;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -98,7 +99,18 @@ class Entity {
 
   // --- Geometry -----------------------------------------------------------
   // Collision box from the sprite's (or mask's) box, origin and the scale.
-  std::optional<Box> box() const;
+  std::optional<Box> box() const {
+    const SpriteDef* m = mask();
+    // A sprite without a collision box (an empty one) collides with nothing.
+    if (!m || m->bbox.right <= m->bbox.left || m->bbox.bottom <= m->bbox.top) return std::nullopt;
+    double l = x + (m->bbox.left - m->originX) * scaleX;
+    double r = x + (m->bbox.right - m->originX) * scaleX;
+    double t = y + (m->bbox.top - m->originY) * scaleY;
+    double b = y + (m->bbox.bottom - m->originY) * scaleY;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    return Box{l, t, r, b};
+  }
   bool containsPoint(double px, double py) const;
   bool overlaps(const Entity& other) const;
 
@@ -183,11 +195,12 @@ class Entity {
   // there (looked for again only when the scene gains layers).
   int layerIndex_ = -1;
   size_t layersSearched_ = static_cast<size_t>(-1);
-  // The overlap pass: this entity's type as the scene numbers them, and
-  // whether each numbered type is one this entity listens for (0 not yet
-  // known, 1 yes, 2 no), for as many interests as it had then.
+  // The overlap pass: this entity's type as the scene numbers them, and the
+  // numbered types it listens for among the first `typesChecked_`, worked
+  // out for as many interests as it had then.
   int overlapType_ = -1;
-  std::vector<unsigned char> wants_;
+  std::vector<int> wantedTypes_;
+  size_t typesChecked_ = 0;
   size_t wantsFor_ = 0;
   const SpriteDef* sprite_ = nullptr;
   const SpriteDef* mask_ = nullptr;

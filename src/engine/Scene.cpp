@@ -151,7 +151,8 @@ void Scene::takePersistent(std::unique_ptr<Entity> owned) {
   e->layerIndex_ = -1;
   e->layersSearched_ = static_cast<size_t>(-1);
   e->overlapType_ = -1;
-  e->wants_.clear();
+  e->wantedTypes_.clear();
+  e->typesChecked_ = 0;
 }
 
 std::vector<std::unique_ptr<Entity>> Scene::releasePersistent() {
@@ -245,60 +246,40 @@ int Scene::overlapTypeIndex(const TypeInfo* t) {
   return it->second;
 }
 
-bool Scene::answerListensFor(Entity& self, int typeIndex) const {
+const std::vector<int>& Scene::answerTypesWantedBy(Entity& self) const {
   // Interests are set up in the constructor; should one come later, the answers are redone.
   if (self.wantsFor_ != self.interests_.size()) {
-    self.wants_.clear();
+    self.wantedTypes_.clear();
+    self.typesChecked_ = 0;
     self.wantsFor_ = self.interests_.size();
   }
-  const auto i = static_cast<size_t>(typeIndex);
-  if (i >= self.wants_.size()) self.wants_.resize(i + 1, 0);
-  if (self.wants_[i] == 0) {
-    bool wanted = false;
+  for (; self.typesChecked_ < overlapTypes_.size(); ++self.typesChecked_)
     for (const TypeInfo* t : self.interests_)
-      if (overlapTypes_[i]->isA(*t)) {
-        wanted = true;
+      if (overlapTypes_[self.typesChecked_]->isA(*t)) {
+        self.wantedTypes_.push_back(static_cast<int>(self.typesChecked_));
         break;
       }
-    self.wants_[i] = wanted ? 1 : 2;
-  }
-  return self.wants_[i] == 1;
+  return self.wantedTypes_;
 }
 
 void Scene::markWantedItems() {
+  // A type is wanted this frame when some listener listens for it.
   OverlapScratch& w = overlap_;
-  // The types listened for this frame; while they stay the same, so do the answers per type.
-  auto& interests = w.interests;
-  interests.clear();
+  ++w.markStamp;
+  w.typeMark.resize(overlapTypes_.size(), 0);
   for (int li : w.listeners)
-    for (const TypeInfo* t : w.items[static_cast<size_t>(li)].e->interests_)
-      if (std::find(interests.begin(), interests.end(), t) == interests.end()) interests.push_back(t);
-  std::sort(interests.begin(), interests.end());
-  if (interests != w.lastInterests) {
-    w.lastInterests = interests;
-    w.typeWanted.clear();
-  }
-  w.typeWanted.resize(overlapTypes_.size(), 0);
+    for (int t : typesWantedBy(*w.items[static_cast<size_t>(li)].e)) w.typeMark[static_cast<size_t>(t)] = w.markStamp;
   w.wanted.resize(w.items.size());
-  for (size_t i = 0; i < w.items.size(); ++i) {
-    unsigned char& known = w.typeWanted[static_cast<size_t>(w.items[i].type)];
-    if (known == 0) {
-      known = 2;
-      for (const TypeInfo* t : interests)
-        if (overlapTypes_[static_cast<size_t>(w.items[i].type)]->isA(*t)) {
-          known = 1;
-          break;
-        }
-    }
-    w.wanted[i] = known == 1;
-  }
+  for (size_t i = 0; i < w.items.size(); ++i)
+    w.wanted[i] = w.typeMark[static_cast<size_t>(w.items[i].type)] == w.markStamp;
 }
 
 void Scene::runOverlaps() {
-  // A dense grid over the live boxes, filled in two counting passes, keeps
-  // the pass linear in the number of entities. Boxes spanning many cells
-  // are checked against every listener instead. The storage is the scene's,
-  // kept from frame to frame.
+  // The live boxes are mapped onto cells. A listener looks at the items of
+  // the types it listens for whose cells meet its own: few of them are
+  // looked at one by one, many through a grid of the cells. Boxes spanning
+  // many cells are looked at wherever they lie. The storage is the
+  // scene's, kept from frame to frame.
   OverlapScratch& w = overlap_;
   auto& items = w.items;
   auto& listeners = w.listeners;
@@ -340,39 +321,33 @@ void Scene::runOverlaps() {
   auto colOf = [&](double v) { return std::clamp(static_cast<long>((v - minX) * perCell), 0L, cols - 1); };
   auto rowOf = [&](double v) { return std::clamp(static_cast<long>((v - minY) * perCell), 0L, rows - 1); };
 
-  auto& start = w.start;
-  auto& big = w.big;
   auto& isBig = w.isBig;
-  start.assign(static_cast<size_t>(cols * rows + 1), 0);
-  big.clear();
   isBig.assign(items.size(), 0);
   using Cells = OverlapScratch::Cells;
   auto cellsOf = [&](const Box& b) { return Cells{colOf(b.left), colOf(b.right), rowOf(b.top), rowOf(b.bottom)}; };
-  auto forCells = [&](const Cells& s, auto fn) {
-    for (long r = s.r0; r <= s.r1; ++r)
-      for (long c = s.c0; c <= s.c1; ++c) fn(static_cast<size_t>(r * cols + c));
-  };
   auto spans = [&](const Cells& s) { return (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1); };
+  auto meet = [](const Cells& a, const Cells& b) { return a.c0 <= b.c1 && b.c0 <= a.c1 && a.r0 <= b.r1 && b.r0 <= a.r1; };
+  // The wanted items, counted into their types' places: a listener then
+  // looks only at the types it listens for. Each keeps the cells its box
+  // spans as the pass began; one spanning many is looked at wherever it lies.
   auto& wanted = w.wanted;
   auto& spanned = w.spanned;
+  auto& typeStart = w.typeStart;
+  auto& typeFill = w.typeFill;
+  auto& byType = w.byType;
   spanned.resize(items.size());
+  typeStart.assign(overlapTypes_.size() + 1, 0);
   for (size_t i = 0; i < items.size(); ++i) {
     if (!wanted[i]) continue;  // no listener could take it
     spanned[i] = cellsOf(items[i].b);
-    if (spans(spanned[i]) > kMaxCellsPerItem) {
-      isBig[i] = 1;
-      big.push_back(static_cast<int>(i));
-      continue;
-    }
-    forCells(spanned[i], [&](size_t c) { ++start[c + 1]; });
+    isBig[i] = spans(spanned[i]) > kMaxCellsPerItem;
+    ++typeStart[static_cast<size_t>(items[i].type) + 1];
   }
-  for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-  auto& fill = w.fill;
-  auto& cells = w.cells;
-  fill.assign(start.begin(), start.end() - 1);
-  cells.resize(static_cast<size_t>(start.back()));
+  for (size_t t = 1; t < typeStart.size(); ++t) typeStart[t] += typeStart[t - 1];
+  typeFill.assign(typeStart.begin(), typeStart.end() - 1);
+  byType.resize(static_cast<size_t>(typeStart.back()));
   for (size_t i = 0; i < items.size(); ++i)
-    if (wanted[i] && !isBig[i]) forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+    if (wanted[i]) byType[static_cast<size_t>(typeFill[static_cast<size_t>(items[i].type)]++)] = static_cast<int>(i);
 
   auto currentBox = [](OverlapItem& it) -> const Box& {
     Entity* e = it.e;
@@ -387,34 +362,79 @@ void Scene::runOverlaps() {
     return it.b;
   };
 
+  // A listener of few items looks at them all; one of many finds those
+  // near it in a grid of the cells, made once a frame when first needed
+  // (two counting passes). Either way it gets the same candidates.
+  auto& start = w.start;
+  auto& cells = w.cells;
   auto& stamp = w.stamp;
+  auto& big = w.big;
+  bool gridMade = false;
+  auto makeGrid = [&] {
+    gridMade = true;
+    auto forCells = [&](const Cells& c, auto fn) {
+      for (long r = c.r0; r <= c.r1; ++r)
+        for (long k = c.c0; k <= c.c1; ++k) fn(static_cast<size_t>(r * cols + k));
+    };
+    big.clear();
+    start.assign(static_cast<size_t>(cols * rows + 1), 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!wanted[i]) continue;
+      if (isBig[i])
+        big.push_back(static_cast<int>(i));
+      else
+        forCells(spanned[i], [&](size_t c) { ++start[c + 1]; });
+    }
+    for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+    auto& fill = w.fill;
+    fill.assign(start.begin(), start.end() - 1);
+    cells.resize(static_cast<size_t>(start.back()));
+    for (size_t i = 0; i < items.size(); ++i)
+      if (wanted[i] && !isBig[i]) forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+    stamp.assign(items.size(), -1);
+  };
+  constexpr int kFewItems = 24;
+
   auto& candidates = w.candidates;
-  stamp.assign(items.size(), -1);
   int pass = 0;
   for (int li : listeners) {
     OverlapItem& me = items[static_cast<size_t>(li)];
     Entity* self = me.e;
     if (self->removed_) continue;
-    ++pass;
-    candidates.clear();
-    // Only types it listens for become candidates: the rest could never reach it.
-    auto consider = [&](int idx) {
-      if (stamp[static_cast<size_t>(idx)] == pass) return;
-      stamp[static_cast<size_t>(idx)] = pass;
-      if (listensFor(*self, items[static_cast<size_t>(idx)].type)) candidates.push_back(idx);
-    };
+    // Candidates: items of the types it listens for whose cells, as the pass
+    // began, meet the cells of its box now; in creation order, so the result
+    // never depends on the cells.
     const Cells sc = cellsOf(currentBox(me));
-    if (spans(sc) > kMaxCellsPerItem) {
-      for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        if (wanted[static_cast<size_t>(i)]) consider(i);
+    const bool everywhere = spans(sc) > kMaxCellsPerItem;
+    const std::vector<int>& types = typesWantedBy(*self);
+    int looks = 0;
+    for (int t : types) looks += typeStart[static_cast<size_t>(t) + 1] - typeStart[static_cast<size_t>(t)];
+    candidates.clear();
+    if (everywhere || looks <= kFewItems) {
+      for (int t : types)
+        for (int k = typeStart[static_cast<size_t>(t)]; k < typeStart[static_cast<size_t>(t) + 1]; ++k) {
+          const int idx = byType[static_cast<size_t>(k)];
+          if (everywhere || isBig[static_cast<size_t>(idx)] || meet(spanned[static_cast<size_t>(idx)], sc))
+            candidates.push_back(idx);
+        }
+      if (types.size() > 1) std::sort(candidates.begin(), candidates.end());
     } else {
-      forCells(sc, [&](size_t c) {
-        for (int k = start[c]; k < start[c + 1]; ++k) consider(cells[static_cast<size_t>(k)]);
-      });
+      if (!gridMade) makeGrid();
+      ++pass;
+      auto consider = [&](int idx) {
+        if (stamp[static_cast<size_t>(idx)] == pass) return;
+        stamp[static_cast<size_t>(idx)] = pass;
+        if (std::binary_search(types.begin(), types.end(), items[static_cast<size_t>(idx)].type))
+          candidates.push_back(idx);
+      };
+      for (long r = sc.r0; r <= sc.r1; ++r)
+        for (long k = sc.c0; k <= sc.c1; ++k) {
+          const auto c = static_cast<size_t>(r * cols + k);
+          for (int j = start[c]; j < start[c + 1]; ++j) consider(cells[static_cast<size_t>(j)]);
+        }
       for (int idx : big) consider(idx);
+      std::sort(candidates.begin(), candidates.end());
     }
-    // Creation order, so the result never depends on the grid.
-    std::sort(candidates.begin(), candidates.end());
     for (int idx : candidates) {
       OverlapItem& other = items[static_cast<size_t>(idx)];
       if (other.e == self || other.e->removed_ || self->removed_) continue;
@@ -455,20 +475,38 @@ void Scene::drawLayerBackground(const Layer& l, DrawList& out) const {
   for (double px = start; px < cam.x + cam.width; px += s->width) place(px);
 }
 
-const Layer* Scene::layerOf(Entity& e) const {
+const Layer* Scene::findLayerOf(Entity& e) const {
+  e.layersSearched_ = layers_.size();
   if (e.layer_.empty()) return nullptr;
-  if (e.layerIndex_ < 0 && e.layersSearched_ != layers_.size()) {
-    e.layersSearched_ = layers_.size();
-    for (size_t i = 0; i < layers_.size(); ++i)
-      if (layers_[i].name == e.layer_) {
-        e.layerIndex_ = static_cast<int>(i);
-        break;
-      }
-  }
-  return e.layerIndex_ < 0 ? nullptr : &layers_[static_cast<size_t>(e.layerIndex_)];
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].name == e.layer_) {
+      e.layerIndex_ = static_cast<int>(i);
+      return &layers_[i];
+    }
+  return nullptr;
 }
 
 void Scene::sortForDrawing(std::vector<DrawItem>& items) {
+  // Most frames draw the same things at the same depths as the frame before:
+  // then the order is the one found then.
+  auto same = [](const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].e != b[i].e || a[i].l != b[i].l || !(a[i].depth == b[i].depth) || a[i].kind != b[i].kind ||
+          a[i].order != b[i].order)
+        return false;
+    return true;
+  };
+  if (same(items, drawLastIn_)) {
+    items = drawLastOut_;
+    return;
+  }
+  drawLastIn_ = items;
+  sortAfresh(items);
+  drawLastOut_ = items;
+}
+
+void Scene::sortAfresh(std::vector<DrawItem>& items) {
   // Lower depth is drawn in front; at one depth a layer's picture lies behind
   // its entities, and entities go in creation order. The list is built
   // layers first, then entities in creation order, so ordering by depth and

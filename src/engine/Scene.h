@@ -111,6 +111,7 @@ class Scene {
     std::vector<T*> out;
     auto it = byType_.find(&T::staticType());
     if (it == byType_.end()) return out;
+    out.reserve(it->second.size());
     for (Entity* e : it->second)
       if (e->alive()) out.push_back(static_cast<T*>(e));
     return out;
@@ -127,21 +128,31 @@ class Scene {
   bool exists() const {
     return first<T>() != nullptr;
   }
+  // The first live T, in creation order, for which `pred` holds.
+  template <class T, class Pred>
+  T* firstWhere(Pred pred) const {
+    T* found = nullptr;
+    visit<T>([&](T& e) {
+      if (!pred(e)) return true;
+      found = &e;
+      return false;
+    });
+    return found;
+  }
   template <class T>
   int count() const {
-    return static_cast<int>(all<T>().size());
+    int n = 0;
+    visit<T>([&n](T&) { return ++n, true; });
+    return n;
   }
   template <class T, class F>
   void forEach(F f) const {
-    for (T* e : all<T>())
-      if (e->alive()) f(*e);
+    visit<T>([&f](T& e) { return f(e), true; });
   }
   // First live T whose collision box holds the point.
   template <class T>
   T* at(double px, double py) const {
-    for (T* e : all<T>())
-      if (e->containsPoint(px, py)) return e;
-    return nullptr;
+    return firstWhere<T>([&](T& e) { return e.containsPoint(px, py); });
   }
   std::vector<Entity*> allEntities() const;
   Entity* find(std::uint64_t id) const;
@@ -169,17 +180,32 @@ class Scene {
   void takePersistent(std::unique_ptr<Entity> e);
   std::vector<std::unique_ptr<Entity>> releasePersistent();
   void drawLayerBackground(const Layer& l, DrawList& out) const;
-  const Layer* layerOf(Entity& e) const;
-  int overlapTypeIndex(const TypeInfo* t);
-  // Whether `self` listens for the numbered type: answered once, then looked up.
-  bool listensFor(Entity& self, int typeIndex) const {
-    const auto i = static_cast<size_t>(typeIndex);
-    if (self.wantsFor_ == self.interests_.size() && i < self.wants_.size() && self.wants_[i] != 0)
-      return self.wants_[i] == 1;
-    return answerListensFor(self, typeIndex);
+  // Found once: layers are only ever added, so a found place stays right.
+  const Layer* layerOf(Entity& e) const {
+    if (e.layerIndex_ >= 0) return &layers_[static_cast<size_t>(e.layerIndex_)];
+    return e.layersSearched_ == layers_.size() ? nullptr : findLayerOf(e);
   }
-  bool answerListensFor(Entity& self, int typeIndex) const;
+  const Layer* findLayerOf(Entity& e) const;
+  int overlapTypeIndex(const TypeInfo* t);
+  // The numbered types `self` listens for, brought up to date with the types numbered so far.
+  const std::vector<int>& typesWantedBy(Entity& self) const {
+    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size()) return self.wantedTypes_;
+    return answerTypesWantedBy(self);
+  }
+  const std::vector<int>& answerTypesWantedBy(Entity& self) const;
   void markWantedItems();
+  // Calls `f` on the live Ts there as it begins, in creation order, until it
+  // returns false. Ts made meanwhile are left out and ones removed meanwhile
+  // are skipped, as with a list taken first; nothing is allocated.
+  template <class T, class F>
+  void visit(F f) const {
+    auto it = byType_.find(&T::staticType());
+    if (it == byType_.end()) return;
+    const std::vector<Entity*>& list = it->second;  // map nodes stay put
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i)
+      if (list[i]->alive() && !f(*static_cast<T*>(list[i]))) return;
+  }
 
   // Storage of the frame steps, kept from frame to frame.
   struct DrawItem {
@@ -199,6 +225,9 @@ class Scene {
   std::vector<double> drawDepths_;
   std::vector<std::uint32_t> drawBucket_, drawRank_, drawFill_;
   void sortForDrawing(std::vector<DrawItem>& items);
+  void sortAfresh(std::vector<DrawItem>& items);
+  // The last frame's list as built and as sorted.
+  std::vector<DrawItem> drawLastIn_, drawLastOut_;
   struct OverlapItem {
     Entity* e;
     int type;  // as numbered in overlapTypes_
@@ -207,7 +236,9 @@ class Scene {
   };
   struct OverlapScratch {
     std::vector<OverlapItem> items;
-    std::vector<int> listeners, start, fill, cells, big, stamp, candidates;
+    std::vector<int> listeners, candidates, start, fill, cells, stamp, big;
+    // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
+    std::vector<int> typeStart, typeFill, byType;
     std::vector<char> isBig;
     std::vector<double> sizes;
     struct Cells {
@@ -216,8 +247,9 @@ class Scene {
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
-    std::vector<const TypeInfo*> interests, lastInterests;
-    std::vector<unsigned char> typeWanted;  // by type number: 0 not yet known, 1 yes, 2 no
+    // By type number: the last frame some listener listened for it.
+    std::vector<unsigned> typeMark;
+    unsigned markStamp = 0;
   } overlap_;
   std::vector<const TypeInfo*> overlapTypes_;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
