@@ -520,7 +520,8 @@ void Planner::begin(const eng::Scene& scene, const eng::SpriteLibrary& sprites, 
 
 const std::vector<FlyingBee*>& Planner::bees() {
   if (!beesFound_) {
-    bees_ = scene_->all<FlyingBee>();
+    bees_.clear();
+    scene_->forEach<FlyingBee>([this](FlyingBee& bee) { bees_.push_back(&bee); });
     beesFound_ = true;
   }
   return bees_;
@@ -537,19 +538,19 @@ const std::vector<Hazard>& Planner::hazardsFacing(int side) {
   const double velocity = bottom ? -speed_ : speed_;
   std::vector<Hazard>& out = s.lying;
   out.clear();
-  for (BeeHazard* h : scene_->all<BeeHazard>()) {
-    if (inBottomHalf(h->y) != bottom) continue;
-    if (auto b = h->box()) out.push_back({*b, velocity, 0});
-  }
+  scene_->forEach<BeeHazard>([&](BeeHazard& h) {
+    if (inBottomHalf(h.y) != bottom) return;
+    if (auto b = h.box()) out.push_back({*b, velocity, 0});
+  });
   if (!hazard_) return out;
   const double landY = bottom ? kBottomHazardY : kTopHazardY;
-  for (BeeFall* f : scene_->all<BeeFall>()) {
-    if (inBottomHalf(f->ystart) == bottom) continue;
-    const auto b = f->box();
-    if (!b) continue;
+  scene_->forEach<BeeFall>([&](BeeFall& f) {
+    if (inBottomHalf(f.ystart) == bottom) return;
+    const auto b = f.box();
+    if (!b) return;
     const int landed = framesToLand(b->top, b->bottom, bottom);
-    out.push_back({hazardBoxAt(*hazard_, f->x, landY), velocity, landed + 1});
-  }
+    out.push_back({hazardBoxAt(*hazard_, f.x, landY), velocity, landed + 1});
+  });
   return out;
 }
 
@@ -586,10 +587,11 @@ void Planner::findKnocksToCome(bool bottom, std::vector<Hazard>& out) {
                          framesToLand(bee->y + fallTop, bee->y + fallBottom, bottom)});
   }
   if (beeViews_.empty()) return;
-  for (HeadButtGoat* other : scene_->all<HeadButtGoat>()) {
-    if (inBottomHalf(other->ystart) == bottom || other->CanScore != 1) continue;
+  scene_->forEach<HeadButtGoat>([&](HeadButtGoat& goat) {
+    const HeadButtGoat* other = &goat;
+    if (inBottomHalf(other->ystart) == bottom || other->CanScore != 1) return;
     const auto body = other->box();
-    if (!body) continue;
+    if (!body) return;
     const double towardsMiddle = other->JumpHeight > 0 ? 1 : -1;
     // Its body as it stands on its track, wherever it is now.
     const double back = (other->ystart - other->y);
@@ -628,7 +630,7 @@ void Planner::findKnocksToCome(bool bottom, std::vector<Hazard>& out) {
         if (r.low > lo && r.high < hi && std::abs(off) < halfWidths - spread) break;
       }
     }
-  }
+  });
 }
 
 bool Planner::beeComingOver(const HeadButtGoat& goat) {
@@ -674,17 +676,18 @@ void Planner::play(eng::Game& game, const std::string& option) {
   begin(scene, game.sprites(), g.RevSpeed);
   course_.shapeFor(std::max(1, static_cast<int>(std::lround(kHoldSeconds * game.measuredFps()))));
   int finger = kFirstFinger;
-  for (HeadButt_FrameTrigger* zone : scene.all<HeadButt_FrameTrigger>()) {
+  // Taps wait for the frame's input step, so the scene stays as it is while it is walked.
+  scene.forEach<HeadButt_FrameTrigger>([&](HeadButt_FrameTrigger& zone) {
     const int myFinger = finger++;
-    HeadButtGoat* goat = zone->Goat.get();
-    if (!goat || goat->IsJumping != 0) continue;
+    HeadButtGoat* goat = zone.Goat.get();
+    if (!goat || goat->IsJumping != 0) return;
     const bool top = goat->is<HeadButtGoatTopRow>();
-    if ((top && !playTop) || (!top && !playBottom)) continue;
-    if (!wantsToJump(*goat)) continue;
-    const auto zb = zone->box();
-    if (!zb) continue;
+    if ((top && !playTop) || (!top && !playBottom)) return;
+    if (!wantsToJump(*goat)) return;
+    const auto zb = zone.box();
+    if (!zb) return;
     game.tapScene((zb->left + zb->right) / 2, (zb->top + zb->bottom) / 2, myFinger);
-  }
+  });
 }
 
 }  // namespace
