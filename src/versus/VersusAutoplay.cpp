@@ -608,15 +608,19 @@ void Planner::findKnocksToCome(bool bottom, std::vector<Hazard>& out) {
       const double halfWidths = (standing.right - standing.left + bb->right - bb->left) / 2;
       auto offAt = [&](int k) { return (bee->x + dir * kBeeMeanStep * (k + 1) - other->x) * dir; };
       // It comes closer every frame while its spread grows, so the frames
-      // before it can be there are one run at the start, found by halving.
+      // before it can be there are one run at the start. Where that run ends
+      // is worked out from the mean step and the spread, then settled on the
+      // test itself.
+      auto notThereYet = [&](int k) { return offAt(k) < -halfWidths - spread_[static_cast<size_t>(k)]; };
       int k = 0;
-      for (int hi = kHorizon; k < hi;) {
-        const int mid = k + (hi - k) / 2;
-        if (offAt(mid) < -halfWidths - spread_[static_cast<size_t>(mid)])
-          k = mid + 1;
-        else
-          hi = mid;
+      if (const double gap = (bee->x - other->x) * dir + halfWidths; gap < 0) {
+        // kBeeMeanStep r^2 + kBeeSpread r + gap = 0, r the root of the frames flown.
+        const double r =
+            (std::sqrt(kBeeSpread * kBeeSpread - 4 * kBeeMeanStep * gap) - kBeeSpread) / (2 * kBeeMeanStep);
+        k = static_cast<int>(std::clamp(std::ceil(r * r) - 1, 0.0, static_cast<double>(kHorizon)));
       }
+      while (k > 0 && !notThereYet(k - 1)) --k;
+      while (k < kHorizon && notThereYet(k)) ++k;
       for (; k < kHorizon; ++k) {
         const double atX = bee->x + dir * kBeeMeanStep * (k + 1);
         const double spread = spread_[static_cast<size_t>(k)];
