@@ -297,6 +297,12 @@ class HazardMap {
   bool anyAhead() const { return !sure_.busy.empty() || !guessed_.busy.empty(); }
   // The frames that hold anything sure (or, with `guesses`, guessed).
   FrameSet busy(bool guesses) const { return guesses ? sure_.busy | guessed_.busy : sure_.busy; }
+  // Every span runs from 0 or below to 0 or above: they start empty at 0 and
+  // only widen. So a goat above its track (lift > 0) in frame t is hit
+  // exactly when it is below this.
+  double clearance(size_t t, bool guesses) const {
+    return guesses ? std::max(sure_.at[t].hi, guessed_.at[t].hi) : sure_.at[t].hi;
+  }
   // Whether a goat `lift` from its track in frame t (0 <= t < kHorizon) is
   // hit by something sure or, with `guesses`, by something that may come.
   bool hitAt(size_t t, double lift, bool guesses) const {
@@ -407,10 +413,18 @@ Choice weighUp(const HazardMap& map, const JumpCourse& course, int immuneFrames,
   // that part one look-up, and only the way up and the way down are walked
   // frame by frame. Staying is hit in the frames of stayHits only.
   const FrameSet hurts = map.busy(guesses) & FrameSet::from(immuneFrames);
+  // In those frames a goat at a lift is hit when the lift lies strictly
+  // between low and high: above its track below the clearance, and on it
+  // where staying is hit.
   FrameSet highHits, stayHits;
+  std::array<double, kHorizon> low, high;
   hurts.forEach([&](int u) {
-    if (map.hitAt(static_cast<size_t>(u), course.top, guesses)) highHits.add(u);
-    if (map.hitAt(static_cast<size_t>(u), 0, guesses)) stayHits.add(u);
+    const auto i = static_cast<size_t>(u);
+    if (map.hitAt(i, course.top, guesses)) highHits.add(u);
+    const bool stayHit = map.hitAt(i, 0, guesses);
+    if (stayHit) stayHits.add(u);
+    low[i] = stayHit ? -1 : 0;
+    high[i] = map.clearance(i, guesses);
   });
   const int lastStayHit = stayHits.lastUpTo(kHorizon - 1);
   // best[t]: the latest first hit from frame t with the goat on its track
@@ -419,8 +433,10 @@ Choice weighUp(const HazardMap& map, const JumpCourse& course, int immuneFrames,
   auto bestFrom = [&](int t) { return t > lastStayHit ? kHorizon : best[static_cast<size_t>(t)]; };
   auto firstHit = [&](int t, int from, int until) {
     until = std::min(until, kHorizon);
-    for (int u = hurts.firstFrom(from); u < until; u = hurts.firstFrom(u + 1))
-      if (map.hitAt(static_cast<size_t>(u), lift[u - t], guesses)) return u;
+    for (int u = hurts.firstFrom(from); u < until; u = hurts.firstFrom(u + 1)) {
+      const auto i = static_cast<size_t>(u);
+      if (lift[u - t] > low[i] && lift[u - t] < high[i]) return u;
+    }
     return -1;
   };
   auto jumpFrom = [&](int t) {
