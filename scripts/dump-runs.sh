@@ -27,6 +27,19 @@ for scene in "${scenes[@]}"; do
     pids+=($!)
   done
 done
+# The two runs with scenery in the other environments (Sketchy 1, Pixel City
+# 2), chosen as a saved setting: language, sound, record, intro, environment.
+for env in 1 2; do
+  for scene in rm_RevolutionMode_v2 rm_HeadButt; do
+    name="$scene-env$env-7"
+    mkdir -p "$work/$name"
+    echo "0 0 0 0 $env" >"$work/$name/Settings.ini"
+    "$bin" --headless --seed 7 --autoplay --frames "$frames" --scene "$scene" \
+      --data-dir "$work/$name" --dump-state "$out/$name.state" \
+      --dump-entities "$out/$name.entities" >/dev/null 2>&1 &
+    pids+=($!)
+  done
+done
 fail=0
 for p in "${pids[@]}"; do wait "$p" || fail=1; done
 # The whole first session too: start-up, splash and sign-in prompt, no scene jump.

@@ -22,8 +22,7 @@ void Entity::setMask(std::string_view name) {
   if (game_) mask_ = game_->sprites().find(name);
 }
 
-int Entity::frame() const {
-  if (!sprite_ || sprite_->frames <= 1) return 0;
+int Entity::wrappedFrame() const {
   const int n = sprite_->frames;
   int f = static_cast<int>(std::floor(imageIndex)) % n;
   return f < 0 ? f + n : f;

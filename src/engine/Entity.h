@@ -89,7 +89,12 @@ class Entity {
   const SpriteDef* sprite() const { return sprite_; }
   const SpriteDef* mask() const { return mask_ ? mask_ : sprite_; }
   // The current animation frame, as drawn.
-  int frame() const;
+  int frame() const {
+    if (!sprite_ || sprite_->frames <= 1) return 0;
+    // The animation step keeps the index in range: whole frames truncate there.
+    if (imageIndex >= 0 && imageIndex < sprite_->frames) return static_cast<int>(imageIndex);
+    return wrappedFrame();
+  }
 
   // --- Timers (0 to 2) ----------------------------------------------------
   void setTimer(int i, double seconds, TimerRate rate = TimerRate::Measured);
@@ -181,6 +186,7 @@ class Entity {
  private:
   friend class Scene;
   friend class Game;
+  int wrappedFrame() const;
   static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
                          double opacity);

@@ -110,17 +110,22 @@ void Game::dispatchPointer(const PointerEvent& ev) {
 void Game::dispatchInput(const FrameInput& input) {
   for (const auto& ev : input.pointers) dispatchPointer(ev);
   // A finger resting on the screen (also the one that went down this frame).
+  // Each round reaches the entities there as it begins, in creation order:
+  // ones made meanwhile join the list's end and are left out.
+  auto& list = scene_->entities_;
   for (const auto& [finger, f] : fingers_) {
     const Touch t = toTouch(finger, f.x, f.y);
-    const auto everyone = scene_->snapshot();
-    for (Entity* e : everyone)
-      if (e->alive() && e->containsPoint(t.x, t.y)) e->onHold(t);
-    for (Entity* e : everyone)
-      if (e->alive()) e->onGlobalHold(t);
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Entity* e = list[i].get(); e && e->alive() && e->containsPoint(t.x, t.y)) e->onHold(t);
+    for (size_t i = 0; i < n; ++i)
+      if (Entity* e = list[i].get(); e && e->alive()) e->onGlobalHold(t);
   }
-  for (const auto& key : input.keys)
-    for (Entity* e : scene_->snapshot())
-      if (e->alive()) e->onKey(key);
+  for (const auto& key : input.keys) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Entity* e = list[i].get(); e && e->alive()) e->onKey(key);
+  }
 }
 
 void Game::step(const FrameInput& input) {

@@ -486,7 +486,7 @@ const Layer* Scene::findLayerOf(Entity& e) const {
   return nullptr;
 }
 
-void Scene::sortForDrawing(std::vector<DrawItem>& items) {
+const std::vector<Scene::DrawItem>& Scene::sortForDrawing(std::vector<DrawItem>& items) {
   // Most frames draw the same things at the same depths as the frame before:
   // then the order is the one found then.
   auto same = [](const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
@@ -497,13 +497,11 @@ void Scene::sortForDrawing(std::vector<DrawItem>& items) {
         return false;
     return true;
   };
-  if (same(items, drawLastIn_)) {
-    items = drawLastOut_;
-    return;
-  }
+  if (same(items, drawLastIn_)) return drawLastOut_;
   drawLastIn_ = items;
   sortAfresh(items);
   drawLastOut_ = items;
+  return drawLastOut_;
 }
 
 void Scene::sortAfresh(std::vector<DrawItem>& items) {
@@ -592,8 +590,7 @@ void Scene::runDraws(DrawList& out) {
     if (const Layer* l = layerOf(*e); l && !l->visible) continue;
     items.push_back({e->depth_, 1, e->order_, e, nullptr});
   }
-  sortForDrawing(items);
-  for (const DrawItem& it : items) {
+  for (const DrawItem& it : sortForDrawing(items)) {
     if (it.e) {
       if (!it.e->removed_) it.e->onDraw();
     } else {

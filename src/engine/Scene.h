@@ -224,7 +224,8 @@ class Scene {
   // The few depths a frame draws at, and each item's among them, for a counting sort.
   std::vector<double> drawDepths_;
   std::vector<std::uint32_t> drawBucket_, drawRank_, drawFill_;
-  void sortForDrawing(std::vector<DrawItem>& items);
+  // The items in drawing order.
+  const std::vector<DrawItem>& sortForDrawing(std::vector<DrawItem>& items);
   void sortAfresh(std::vector<DrawItem>& items);
   // The last frame's list as built and as sorted.
   std::vector<DrawItem> drawLastIn_, drawLastOut_;

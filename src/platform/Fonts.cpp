@@ -138,7 +138,9 @@ int textWidthPx(TTF_Font* font, const std::string& line) {
 double FontBook::width(const std::string& fontName, const std::string& text) const {
   // Labels are measured every frame; the cache is dropped when it grows large.
   constexpr size_t kMaxCached = 4096;
-  std::string key = fontName;
+  // The key is built in storage kept for it: no allocation once it has grown.
+  std::string& key = widthKey_;
+  key.assign(fontName);
   key += '\x1f';
   key += text;
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
@@ -157,7 +159,7 @@ double FontBook::width(const std::string& fontName, const std::string& text) con
     w = approx.width(fontName, text);
   }
   if (widths_.size() >= kMaxCached) widths_.clear();
-  widths_.emplace(std::move(key), w);
+  widths_.emplace(key, w);
   return w;
 }
 

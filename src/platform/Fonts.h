@@ -53,6 +53,7 @@ class FontBook final : public eng::TextMetrics {
   std::map<std::string, std::string> index_;  // file name -> full path
   mutable std::unordered_map<std::string, Open> open_;
   mutable std::unordered_map<std::string, double> widths_;
+  mutable std::string widthKey_;
 };
 
 // The lines a text breaks into: at each '\n', and at spaces where a line

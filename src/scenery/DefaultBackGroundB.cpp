@@ -31,11 +31,16 @@ constexpr DoodleLook kDoodles[] = {
 DefaultBackGroundB::DefaultBackGroundB() {
   // The trunk's footprint: trees may stand close, never in one another.
   setMask("DefaultBackGroundB");
-  listenOverlap<DefaultBackGroundB>();
-  listenOverlap<DefaultBackGroundA>();
 }
 
 void DefaultBackGroundB::onCreate() {
+  // Only in Pixel City do trees make way for each other and for houses
+  // (see onOverlap); the environment stays as it is for a tree's life, so
+  // elsewhere a tree need not hear of its neighbours at all.
+  if (scenery::environmentOf(gs()) == scenery::Environment::PixelCity) {
+    listenOverlap<DefaultBackGroundB>();
+    listenOverlap<DefaultBackGroundA>();
+  }
   if (scenery::environmentOf(gs()) != scenery::Environment::Sketchy) return;
   FaceRot = rng().wholeFrom1To(180);
   FaceXScale = std::max(rng().realBelow(2), kSmallestDoodle);
