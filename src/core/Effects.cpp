@@ -1,6 +1,5 @@
 #include "core/Effects.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,7 +19,8 @@ Particle* Effects::freeSlot() {
     for (Particle& p : particles)
       if (p.age / p.life > slot->age / slot->life) slot = &p;
   }
-  particlesInUse = std::max(particlesInUse, static_cast<int>(slot - particles.data()) + 1);
+  const auto i = static_cast<size_t>(slot - particles.data());
+  live[i / 64] |= std::uint64_t{1} << (i % 64);
   return slot;
 }
 
@@ -58,18 +58,13 @@ void Effects::burst(std::uint64_t owner, double x, double y, int count, eng::Col
   }
 }
 
-void Effects::age(std::uint64_t owner) {
-  for (int i = 0; i < particlesInUse; ++i) {
-    Particle& p = particles[static_cast<size_t>(i)];
-    if (p.kind == Particle::Kind::None || p.owner != owner) continue;
-    p.x += p.vx;
-    p.y += p.vy;
-    p.vx *= 0.9;
-    p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
-    if (++p.age >= p.life) p.kind = Particle::Kind::None;
-  }
-  while (particlesInUse > 0 && particles[static_cast<size_t>(particlesInUse - 1)].kind == Particle::Kind::None)
-    --particlesInUse;
+bool Effects::age(Particle& p) {
+  p.x += p.vx;
+  p.y += p.vy;
+  p.vx *= 0.9;
+  p.vy = p.kind == Particle::Kind::Spark ? p.vy * 0.9 + 0.15 : p.vy * 0.92;
+  if (++p.age >= p.life) p.kind = Particle::Kind::None;
+  return p.kind != Particle::Kind::None;
 }
 
 BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {

@@ -4,6 +4,8 @@
 // nothing here is read by an update, saved or dumped, and its random numbers
 // come from a generator of its own, never from the game's seeded one.
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -51,8 +53,8 @@ struct Effects {
   static constexpr int kSeenIds = 32;
 
   std::array<Particle, kMaxParticles> particles{};
-  // Slots from here on are all free: a frame's loops over the particles stop there.
-  int particlesInUse = 0;
+  // The slots in use, one bit each, so that a frame looks only at those.
+  std::array<std::uint64_t, (kMaxParticles + 63) / 64> live{};
   std::array<BodyLook, kMaxBodies> bodies{};
   std::array<HintLook, kMaxBodies> hints{};
   static constexpr int kMaxFollows = 48;
@@ -75,8 +77,19 @@ struct Effects {
     const double t = (frame - shakeStart) / kShakeFrames;
     return t >= 0 && t < 1 ? 1 - t : 0;
   }
-  // Ages the owner's particles by a frame; gone ones free their slot.
-  void age(std::uint64_t owner);
+  // Calls draw(p) on each of the owner's particles in slot order, then ages
+  // it by a frame; gone ones free their slot.
+  template <class Draw>
+  void drawAndAge(std::uint64_t owner, Draw draw) {
+    for (std::size_t w = 0; w < live.size(); ++w)
+      for (std::uint64_t bits = live[w]; bits; bits &= bits - 1) {
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        Particle& p = particles[i];
+        if (p.owner != owner) continue;
+        draw(static_cast<const Particle&>(p));
+        if (!age(p)) live[w] &= ~(std::uint64_t{1} << (i % 64));
+      }
+  }
   // The look remembered for an entity, made fresh for one not seen before.
   BodyLook& body(std::uint64_t id, double jump, double dead);
   HintLook& hint(std::uint64_t id);
@@ -88,5 +101,8 @@ struct Effects {
   double real(double lo, double hi) { return lo + random.realBelow(hi - lo); }
 
  private:
+  // A free slot, else the oldest particle's; marked in use.
   Particle* freeSlot();
+  // Ages a particle by a frame; false once it is gone.
+  static bool age(Particle& p);
 };

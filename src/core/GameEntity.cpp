@@ -39,10 +39,7 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
 }
 
 void GameEntity::drawParticles() const {
-  Effects& fx = gs().effects;
-  for (int i = 0; i < fx.particlesInUse; ++i) {
-    const Particle& p = fx.particles[static_cast<size_t>(i)];
-    if (p.kind == Particle::Kind::None || p.owner != id()) continue;
+  gs().effects.drawAndAge(id(), [this](const Particle& p) {
     const double t = p.age / p.life;
     const double ease = 1 - (1 - t) * (1 - t);
     if (p.kind == Particle::Kind::Puff) {
@@ -52,8 +49,7 @@ void GameEntity::drawParticles() const {
       const double s = p.size * (1 - 0.5 * t);
       drawSprite(kSpark, 0, p.x, p.y, s, s, t * 90, p.tint, 1 - t * t);
     }
-  }
-  fx.age(id());
+  });
 }
 
 void GameEntity::drawTapHint(bool live, double flipFinger) const {

@@ -93,7 +93,13 @@ int App::start() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (options_.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (options_.headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // Headless looks for no devices of its own: the pads' state is brought
+    // up to date only while one is there (a program's virtual pad), instead
+    // of asking the system for new ones every frame.
+    SDL_SetHintWithPriority(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0", SDL_HINT_OVERRIDE);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "velmora: cannot start SDL: " << SDL_GetError()
               << (options_.headless ? "\n" : " (try --headless)\n");
@@ -267,6 +273,7 @@ void App::handle(const SDL_Event& e) {
 }
 
 void App::pollEvents() {
+  if (options_.headless && SDL_NumJoysticks() > 0) SDL_JoystickUpdate();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
 }

@@ -104,7 +104,7 @@ void BeeFlying::onDraw() {
   if (versus::inBottomHalf(y))
     drawSelf();
   else
-    drawSprite(kBeeImage, frame(), x, y, -1, -1);
+    drawSprite(sprite(), frame(), x, y, -1, -1);
 }
 
 BonusBeeFlying::BonusBeeFlying() { setSprite(kBeeImage); }
@@ -129,7 +129,7 @@ void BonusBeeFlying::onOverlap(eng::Entity& other) {
 
 void BonusBeeFlying::onDraw() {
   const bool bottom = versus::inBottomHalf(y);
-  drawSprite(kBeeImage, frame(), x, y, bottom ? -1 : 1, bottom ? 1 : -1);
+  drawSprite(sprite(), frame(), x, y, bottom ? -1 : 1, bottom ? 1 : -1);
 }
 
 // --- Knocked bees -----------------------------------------------------------

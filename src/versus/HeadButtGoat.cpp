@@ -135,15 +135,21 @@ void HeadButtGoat::drawSkin(double sx, double sy) {
   const int skin = static_cast<int>(gs().GoatSkin);
   if (skin < 0 || skin > 2 || gs().GoatSkin != skin) return;
   const Skin& look = kSkins[skin];
+  if (pictures_.skin != skin) {
+    auto find = [this](const char* name) { return name ? game().sprites().find(name) : nullptr; };
+    pictures_ = {skin, find(look.jump), find(look.run), find(look.jumpTinted), find(look.runTinted)};
+  }
   const bool jumping = IsJumping > 0;
   // The image decides the animation frames; the mask keeps the body box.
-  setSprite(jumping ? look.jump : look.run);
+  const eng::SpriteDef* picture = jumping ? pictures_.jump : pictures_.run;
+  if (!picture || sprite() != picture) setSprite(jumping ? look.jump : look.run);
   imageSpeed = look.animation;
   const int f = frame();
-  if (const char* tinted = jumping ? look.jumpTinted : look.runTinted) {
+  if (jumping ? look.jumpTinted : look.runTinted) {
     const int q = static_cast<int>(Quad);
     if (q < 1 || q > 4) return;
-    drawSprite(tinted, f, x, y, sx, sy, 0, kQuadTints[q - 1], fadein);
+    drawSprite(jumping ? pictures_.jumpTinted : pictures_.runTinted, f, x, y, sx, sy, 0, kQuadTints[q - 1],
+               fadein);
   }
-  drawSprite(jumping ? look.jump : look.run, f, x, y, sx, sy, 0, eng::kWhite, fadein);
+  drawSprite(picture, f, x, y, sx, sy, 0, eng::kWhite, fadein);
 }

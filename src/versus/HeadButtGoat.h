@@ -42,6 +42,16 @@ class HeadButtGoat : public eng::Kind<HeadButtGoat, GameEntity> {
   void jumpBack();
   void blink();
   void drawSkin(double sx, double sy);
+
+  // The pictures of the skin drawn last, found when the skin changes.
+  struct SkinPictures {
+    int skin = -1;
+    const eng::SpriteDef* jump = nullptr;
+    const eng::SpriteDef* run = nullptr;
+    const eng::SpriteDef* jumpTinted = nullptr;
+    const eng::SpriteDef* runTinted = nullptr;
+  };
+  SkinPictures pictures_;
 };
 
 // Player 1's goats, upside down under the top track.

@@ -78,21 +78,39 @@ void HeadButtLand01::layHazard() {
   Hazard = 2;
 }
 
-void HeadButtLand01::onDraw() {
+const eng::SpriteDef* HeadButtLand01::picture() {
   const char* name = image();
+  if (name != pictureName_) {
+    pictureName_ = name;
+    picture_ = game().sprites().find(name);
+  }
+  return picture_;
+}
+
+void HeadButtLand01::onDraw() {
+  const eng::SpriteDef* def = picture();
   if (!turned()) {
-    drawSprite(name, frame(), x - pictureShift() * scaleX, y, scaleX, scaleY, angle, tint, alpha);
+    drawSprite(def, frame(), x - pictureShift() * scaleX, y, scaleX, scaleY, angle, tint, alpha);
     return;
   }
   // Turned about its middle, so the picture stays where the piece is.
-  const eng::SpriteDef* def = game().sprites().find(name);
   const double w = def ? def->width : versus::kTrackPieceWidth;
   const double h = def ? def->height : versus::kTrackDepth;
-  drawSprite(name, frame(), x + w * scaleX, y + h * scaleY, scaleX, scaleY, angle + 180, tint, alpha);
+  drawSprite(def, frame(), x + w * scaleX, y + h * scaleY, scaleX, scaleY, angle + 180, tint, alpha);
 }
 
 void HeadButt_LandController::onUpdate() {
-  if (scene().at<HeadButtLand01>(kProbeX, kProbeY)) return;
-  scene().spawn<HeadButtLand01>(kBottomEntryX, versus::kBottomTrackY, versus::kLayerGround);
+  if (entryCovered()) return;
+  newest_ = &scene().spawn<HeadButtLand01>(kBottomEntryX, versus::kBottomTrackY, versus::kLayerGround);
   scene().spawn<HeadButtLandTopRow>(kTopEntryX, versus::kTopTrackY, versus::kLayerGround);
+}
+
+// Whether a piece covers the spawner's probe. The newest bottom piece is the
+// one that does, if any, so it is asked first and every piece only when it
+// has moved on.
+bool HeadButt_LandController::entryCovered() {
+  if (HeadButtLand01* newest = newest_.get(); newest && newest->containsPoint(kProbeX, kProbeY)) return true;
+  HeadButtLand01* covering = scene().at<HeadButtLand01>(kProbeX, kProbeY);
+  if (covering) newest_ = covering;
+  return covering != nullptr;
 }

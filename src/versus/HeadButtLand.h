@@ -33,6 +33,11 @@ class HeadButtLand01 : public eng::Kind<HeadButtLand01, GameEntity> {
  private:
   void scroll();
   void layHazard();
+  const eng::SpriteDef* picture();
+
+  // The image drawn last and its sprite, looked up again only when the image changes.
+  const char* pictureName_ = nullptr;
+  const eng::SpriteDef* picture_ = nullptr;
 };
 
 // A piece of the top track: always scrolls right, drawn from the top row's
@@ -59,4 +64,9 @@ class HeadButt_LandController : public eng::Kind<HeadButt_LandController, GameEn
 
   void onUpdate() override;
   void onDraw() override {}
+
+ private:
+  bool entryCovered();
+
+  eng::Handle<HeadButtLand01> newest_;  // the bottom piece last added, at the entry
 };

@@ -9,9 +9,11 @@ constexpr double kBottomFirstX = 40;
 constexpr double kBottomY = 680;
 }  // namespace
 
+void LivesController::onCreate() { heart_ = game().sprites().find(kHeart); }
+
 void LivesController::onDraw() {
   const GlobalState& g = gs();
   for (int i = 1; i <= g.P1Lives; ++i)
-    drawSprite(kHeart, 0, kTopFirstX - kHeartGap * (i - 1), kTopY, 1, 1, 180);
-  for (int i = 1; i <= g.P2Lives; ++i) drawSprite(kHeart, 0, kBottomFirstX + kHeartGap * (i - 1), kBottomY);
+    drawSprite(heart_, 0, kTopFirstX - kHeartGap * (i - 1), kTopY, 1, 1, 180);
+  for (int i = 1; i <= g.P2Lives; ++i) drawSprite(heart_, 0, kBottomFirstX + kHeartGap * (i - 1), kBottomY);
 }

@@ -7,5 +7,9 @@ class LivesController : public eng::Kind<LivesController, GameEntity> {
  public:
   static constexpr const char* TypeName = "LivesController";
 
+  void onCreate() override;
   void onDraw() override;
+
+ private:
+  const eng::SpriteDef* heart_ = nullptr;
 };

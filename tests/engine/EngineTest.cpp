@@ -380,6 +380,82 @@ class Spawner : public eng::Kind<Spawner, eng::Entity> {
   bool done = false;
 };
 
+// Typed walks reach the entities there as they begin: one made meanwhile is
+// left out, one removed meanwhile is skipped.
+TEST(Engine, TypedWalksSeeTheEntitiesThereAsTheyBegin) {
+  Fixture f;
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 4; ++i)
+    probes.push_back(&s.spawnAtDepth<Probe>(i * 100.0, 0, 0, [i](Probe& p) { p.name = std::to_string(i); }));
+  std::vector<std::string> seen;
+  s.forEach<Probe>([&](Probe& p) {
+    seen.push_back(p.name);
+    if (p.name == "1") {
+      probes[2]->destroy();
+      s.spawnAtDepth<Probe>(0, 0, 0, [](Probe& q) { q.name = "late"; });
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "1", "3"}));
+  EXPECT_EQ(s.count<Probe>(), 4);
+  EXPECT_EQ(s.firstWhere<Probe>([](const Probe& p) { return p.x > 50; }), probes[1]);
+  EXPECT_EQ(s.firstWhere<Probe>([](const Probe& p) { return p.name == "late"; })->name, "late");
+  EXPECT_EQ(s.firstWhere<SubProbe>([](const SubProbe&) { return true; }), nullptr);
+  EXPECT_EQ(s.at<Probe>(305, 5), probes[3]);
+}
+
+class Mark : public Kind<Mark, Entity> {
+ public:
+  static constexpr const char* TypeName = "Mark";
+  Mark() { setSprite("box"); }
+  std::string name;
+};
+class OtherMark : public Kind<OtherMark, Entity> {
+ public:
+  static constexpr const char* TypeName = "OtherMark";
+  OtherMark() { setSprite("box"); }
+  std::string name;
+};
+class Watcher : public Kind<Watcher, Entity> {
+ public:
+  static constexpr const char* TypeName = "Watcher";
+  Watcher() {
+    setSprite("box");
+    listenOverlap<Mark>();
+    listenOverlap<OtherMark>();
+  }
+  void onOverlap(Entity& other) override {
+    if (auto* m = other.as<Mark>()) heard.push_back(m->name);
+    if (auto* m = other.as<OtherMark>()) heard.push_back(m->name);
+  }
+  std::vector<std::string> heard;
+};
+
+// A listener hears of the items of both its types in creation order,
+// whether it has a few to look at or many (which it finds through a grid).
+TEST(Engine, OverlapsOfTwoTypesArriveInCreationOrderFewOrMany) {
+  for (int count : {3, 40}) {
+    Fixture f;
+    f.game->start("empty");
+    auto& s = f.game->scene();
+    auto& w = s.spawnAtDepth<Watcher>(0, 0, 0);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = std::to_string(i);
+      // Every third one lies far away and is never heard of.
+      const double x = i % 3 == 2 ? 5000 : i % 5;
+      if (i % 2 == 0)
+        s.spawnAtDepth<Mark>(x, 0, 0, [&](Mark& m) { m.name = name; });
+      else
+        s.spawnAtDepth<OtherMark>(x, 0, 0, [&](OtherMark& m) { m.name = name; });
+      if (i % 3 != 2) expected.push_back(name);
+    }
+    f.game->step();
+    EXPECT_EQ(w.heard, expected) << count << " items";
+  }
+}
+
 TEST(Engine, EntitySpawnedDuringUpdatesIsUpdatedInTheSameFrame) {
   Fixture f;
   f.game->start("empty");
