@@ -3,7 +3,9 @@
 // full-screen texture copy, present. The frames are recorded from headless
 // runs of the game (Blitz in stage 3 with its scenery, Versus, Classic, the
 // options and the shop), then drawn on SDL's software renderer and, when a
-// display is there, on the window's renderer. Prints one line a screen:
+// display is there, on the window's renderer. A floor frame is drawn before
+// each of a screen's frames, and the screen is set against those. Prints one
+// line a screen:
 //   render RENDERER SCREEN RATIO_TO_FLOOR   (and the medians in microseconds)
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -81,39 +83,47 @@ double nowUs(Clock::time_point since) {
 
 void measure(SDL_Renderer* sdl, const std::string& rendererName, const std::vector<Screen>& screens,
              const assets::Catalogue& catalogue, const plat::FontBook& fonts) {
-  // The floor.
+  // The floor, drawn in turn with each screen's frames: a machine whose
+  // speed drifts during the run then weighs on both alike.
   SDL_Texture* full = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1280, 720);
   std::vector<Uint32> pixels(1280 * 720, 0xFF78B4E6);
   SDL_UpdateTexture(full, nullptr, pixels.data(), 1280 * 4);
   SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
-  std::vector<double> floorTimes;
-  for (int i = 0; i < kRecorded * kRounds; ++i) {
+  auto floorFrame = [&] {
     const auto t0 = Clock::now();
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     SDL_RenderCopy(sdl, full, nullptr, nullptr);
     SDL_RenderPresent(sdl);
-    floorTimes.push_back(nowUs(t0));
-  }
-  SDL_DestroyTexture(full);
-  const double floorUs = median(floorTimes);
-  std::printf("render %s floor 1.00 (%.0f us)\n", rendererName.c_str(), floorUs);
-
+    return nowUs(t0);
+  };
+  std::vector<double> allFloor;
+  struct Result {
+    std::string name;
+    double us, floorUs;
+  };
+  std::vector<Result> results;
   for (const Screen& s : screens) {
     plat::Renderer renderer(sdl, catalogue, fonts);
     for (const Frame& f : s.frames) renderer.draw(f.view, f.list);  // paints and caches once
-    std::vector<double> times;
+    std::vector<double> times, floorTimes;
     for (int r = 0; r < kRounds; ++r)
       for (const Frame& f : s.frames) {
+        floorTimes.push_back(floorFrame());
         const auto t0 = Clock::now();
         renderer.draw(f.view, f.list);
         SDL_RenderPresent(sdl);
         times.push_back(nowUs(t0));
       }
-    const double us = median(times);
-    std::printf("render %s %s %.2f (%.0f us)\n", rendererName.c_str(), s.name.c_str(), us / floorUs, us);
-    std::fflush(stdout);
+    allFloor.insert(allFloor.end(), floorTimes.begin(), floorTimes.end());
+    results.push_back({s.name, median(times), median(floorTimes)});
   }
+  SDL_DestroyTexture(full);
+  std::printf("render %s floor 1.00 (%.0f us)\n", rendererName.c_str(), median(allFloor));
+  for (const Result& r : results)
+    std::printf("render %s %s %.2f (%.0f us, floor beside it %.0f us)\n", rendererName.c_str(), r.name.c_str(),
+                r.us / r.floorUs, r.us, r.floorUs);
+  std::fflush(stdout);
 }
 
 }  // namespace
