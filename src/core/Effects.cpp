@@ -67,27 +67,27 @@ bool Effects::age(Particle& p) {
   return p.kind != Particle::Kind::None;
 }
 
-BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {
-  BodyLook* slot = nullptr;
-  for (BodyLook& b : bodies) {
-    if (b.id == id) return b;
-    if (!slot && b.id == 0) slot = &b;
+namespace {
+// The look remembered for an id: its own, else the first free one (or, all
+// taken, one picked by the id) made fresh.
+template <class Look, size_t N>
+Look& lookFor(std::array<Look, N>& looks, std::uint64_t id, const Look& fresh) {
+  Look* slot = nullptr;
+  for (Look& l : looks) {
+    if (l.id == id) return l;
+    if (!slot && l.id == 0) slot = &l;
   }
-  if (!slot) slot = &bodies[id % kMaxBodies];
-  *slot = BodyLook{id, jump, dead, 0};
+  if (!slot) slot = &looks[id % N];
+  *slot = fresh;
   return *slot;
+}
+}  // namespace
+
+BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {
+  return lookFor(bodies, id, BodyLook{id, jump, dead, 0});
 }
 
-HintLook& Effects::hint(std::uint64_t id) {
-  HintLook* slot = nullptr;
-  for (HintLook& h : hints) {
-    if (h.id == id) return h;
-    if (!slot && h.id == 0) slot = &h;
-  }
-  if (!slot) slot = &hints[id % kMaxBodies];
-  *slot = HintLook{id, -1};
-  return *slot;
-}
+HintLook& Effects::hint(std::uint64_t id) { return lookFor(hints, id, HintLook{id, -1}); }
 
 bool Effects::firstTime(std::uint64_t id) {
   for (std::uint64_t s : seen)

@@ -369,13 +369,13 @@ void Scene::runOverlaps() {
   auto& cells = w.cells;
   auto& stamp = w.stamp;
   auto& big = w.big;
+  auto forCells = [&](const Cells& c, auto fn) {
+    for (long r = c.r0; r <= c.r1; ++r)
+      for (long k = c.c0; k <= c.c1; ++k) fn(static_cast<size_t>(r * cols + k));
+  };
   bool gridMade = false;
   auto makeGrid = [&] {
     gridMade = true;
-    auto forCells = [&](const Cells& c, auto fn) {
-      for (long r = c.r0; r <= c.r1; ++r)
-        for (long k = c.c0; k <= c.c1; ++k) fn(static_cast<size_t>(r * cols + k));
-    };
     big.clear();
     start.assign(static_cast<size_t>(cols * rows + 1), 0);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -427,11 +427,9 @@ void Scene::runOverlaps() {
         if (std::binary_search(types.begin(), types.end(), items[static_cast<size_t>(idx)].type))
           candidates.push_back(idx);
       };
-      for (long r = sc.r0; r <= sc.r1; ++r)
-        for (long k = sc.c0; k <= sc.c1; ++k) {
-          const auto c = static_cast<size_t>(r * cols + k);
-          for (int j = start[c]; j < start[c + 1]; ++j) consider(cells[static_cast<size_t>(j)]);
-        }
+      forCells(sc, [&](size_t c) {
+        for (int j = start[c]; j < start[c + 1]; ++j) consider(cells[static_cast<size_t>(j)]);
+      });
       for (int idx : big) consider(idx);
       std::sort(candidates.begin(), candidates.end());
     }
