@@ -1,77 +1,241 @@
-// Measures the browser build against its budgets: what the page downloads
-// (gzipped), the first game frame after navigation, when the sprites and
-// sounds are ready, the steps per second after that, and the wasm heap.
+// Measures the browser build beside two yardsticks in the same headless
+// chromium: the browser's own offline runner game (chrome://dino) and a page
+// that only clears a WebGL canvas. At CPU throttling 1 and 4 (as a fast
+// machine and a mid-range phone), on the local network and on an emulated
+// phone network (1.6 Mbps, 150 ms), it prints for each page:
+//   first   first frame (the runner's and the clear page's first paint)
+//   ready   ready to play: the game's "tap to start" (the others: first paint)
+//   again   the same on a second visit (what the first one kept)
+//   late    the longest frame in the two seconds after ready
+//   stall   the longest time the loading bar stood still
+//   wire    bytes on the wire, headers included, first visit / second visit
+//   heap    wasm heap (the game) or JS heap, at its peak
+// and in play (Blitz stage 3 with the built-in player; the runner running):
+//   fps     frames a second shown
+//   gpu     GPU-process CPU time a shown frame
+// then the game's step in WebAssembly against the native one.
 //   node scripts/web/measure.mjs [PORT]   (after scripts/web/build.sh)
-import { readFileSync, readdirSync } from 'node:fs';
-import { gzipSync } from 'node:zlib';
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer, connect } from 'node:net';
+import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const { serve, launch, state } = await import(join(here, '../../tests/web/harness.mjs'));
-const build = join(here, '../../build-web');
+const root = join(here, '..', '..');
+const harness = join(root, 'tests/web/harness.mjs');
+if (!existsSync(join(root, 'tests/web/node_modules/playwright-core'))) {
+  // A fresh clone: the browser tests' one dependency, as CI installs it.
+  execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'], { cwd: join(root, 'tests/web'), stdio: 'inherit' });
+}
+const { launch } = await import(harness);
 const port = Number(process.argv[2] || 8313);
 
-let total = 0;
-for (const f of readdirSync(build).filter((f) => /\.(html|js|wasm|data)$/.test(f))) {
-  const raw = readFileSync(join(build, f));
-  const gz = gzipSync(raw, { level: 9 }).length;
-  total += gz;
-  console.log(`download ${f} ${(raw.length / 1e6).toFixed(3)} MB raw ${(gz / 1e6).toFixed(3)} MB gzipped`);
-}
-console.log(`download total ${(total / 1e6).toFixed(3)} MB gzipped (budget 1.5)`);
-
-const srv = await serve(port);
-const browser = await launch();
-const runs = [];
-for (let run = 0; run < 3; run++) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const page = await context.newPage();
-  await page.addInitScript(() => {
-    window.velmoraReadyAt = null;
-    const watch = () => {
-      if (window.Module && !window.Module.__wrapped && window.Module.onVelmoraFrame) {
-        const inner = window.Module.onVelmoraFrame;
-        window.Module.__wrapped = true;
-        window.Module.onVelmoraFrame = (frame, share) => {
-          if (share >= 1 && window.velmoraReadyAt === null) window.velmoraReadyAt = performance.now();
-          inner(frame, share);
-        };
-      } else requestAnimationFrame(watch);
-    };
-    watch();
+// --- the server the README names, behind a proxy that counts what it sends ---
+const server = spawn(join(root, 'scripts/web/serve.sh'), [String(port + 1)], { stdio: ['ignore', 'ignore', 'inherit'] });
+let wire = 0;
+const proxy = createServer((client) => {
+  const upstream = connect(port + 1, '127.0.0.1');
+  upstream.on('data', (d) => { wire += d.length; });
+  client.pipe(upstream).pipe(client);
+  const drop = () => { client.destroy(); upstream.destroy(); };
+  client.on('error', drop);
+  upstream.on('error', drop);
+});
+await new Promise((ok) => proxy.listen(port, '127.0.0.1', ok));
+const base = `http://127.0.0.1:${port}/`;
+// Ready once serve.sh takes connections.
+for (let i = 0; ; i++) {
+  const up = await new Promise((ok) => {
+    const s = connect(port + 1, '127.0.0.1', () => { s.end(); ok(true); });
+    s.on('error', () => ok(false));
   });
-  await page.goto(srv.url);
-  await page.waitForFunction(() => window.velmoraReadyAt !== null, null, { timeout: 30000 });
-  const first = await page.evaluate(() => window.velmoraFirstFrame);
-  const ready = await page.evaluate(() => window.velmoraReadyAt);
-  const a = await state(page);
-  const t0 = Date.now();
-  await page.waitForTimeout(5000);
-  const b = await state(page);
-  const rate = ((b.Frame - a.Frame) * 1000) / (Date.now() - t0);
-  const heap = await page.evaluate(() => (window.Module.HEAP8 ? window.Module.HEAP8.length : -1));
-  runs.push({ first, ready, rate, heap });
-  console.log(`run ${run + 1}: first frame ${first.toFixed(0)} ms, ready ${ready.toFixed(0)} ms, ` +
-    `${rate.toFixed(1)} steps/s, heap ${(heap / 1048576).toFixed(0)} MB`);
-  await context.close();
+  if (up) break;
+  if (i > 100) throw new Error('scripts/web/serve.sh did not answer');
+  await new Promise((ok) => setTimeout(ok, 100));
 }
-// The heap after each mode has played for a while with the built-in player.
+
+const browser = await launch();
+const cdp = await browser.newBrowserCDPSession();
+const gpuSeconds = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
+  .filter((p) => p.type === 'GPU').reduce((s, p) => s + p.cpuTime, 0);
+
+const phone = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const clearPage = 'http://clear.test/';
+const clearHtml = `<!doctype html><html><body style="margin:0;background:#000"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas><script>
+const c = document.getElementById('c'); c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+const gl = c.getContext('webgl2'); (function f(t) { gl.clearColor(0.3, 0.6, Math.abs(Math.sin(t / 1000)), 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(f); })(0);
+</script></body></html>`;
+
+// Watches every page from its first script: shown frames, when the game's
+// "tap to start" shows, and how long the loading bar stands still.
+function watch() {
+  const w = (window.velmoraWatch = { frames: [], readyAt: null, barAt: performance.now(), bar: '', stall: 0 });
+  const tick = () => {
+    const now = performance.now();
+    w.frames.push(now);
+    const start = document.getElementById('start');
+    const loading = document.getElementById('loading');
+    if (loading && getComputedStyle(loading).display !== 'none') {
+      const fill = loading.querySelector('.fill');
+      const width = fill ? fill.style.width : '';
+      if (width !== w.bar) { w.bar = width; w.barAt = now; }
+      w.stall = Math.max(w.stall, now - w.barAt);
+    }
+    if (w.readyAt === null && start && getComputedStyle(start).display !== 'none') w.readyAt = now;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
+async function newPage(context, { throttle, net }) {
+  const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await session.send('Network.enable');
+  if (net) await session.send('Network.emulateNetworkConditions', net);
+  await page.addInitScript(watch);
+  return page;
+}
+
+const paint = (page) => page.evaluate(() => performance.getEntriesByType('paint').find((e) => e.name === 'first-paint')?.startTime ?? null);
+
+// One visit of a page: first frame, ready, the longest frame after ready, the bar's longest stall, bytes.
+async function visit(context, what, url, opts) {
+  const page = await newPage(context, opts);
+  const bytesBefore = wire;
+  await page.goto(url).catch(() => {});  // chrome://dino "fails": it is the offline page
+  let first, ready;
+  if (what === 'velmora') {
+    await page.waitForFunction(() => window.velmoraWatch?.readyAt !== null, null, { timeout: 120000, polling: 100 });
+    first = await page.evaluate(() => window.velmoraFirstFrame);
+    ready = await page.evaluate(() => window.velmoraWatch.readyAt);
+  } else {
+    await page.waitForFunction(() => performance.getEntriesByType('paint').length > 0, null, { timeout: 30000 });
+    first = ready = await paint(page);
+  }
+  await page.waitForTimeout(2000);
+  const late = await page.evaluate((from) => {
+    const f = window.velmoraWatch.frames.filter((t) => t >= from);
+    let most = 0;
+    for (let i = 1; i < f.length; i++) most = Math.max(most, f[i] - f[i - 1]);
+    return most;
+  }, ready);
+  const stall = await page.evaluate(() => window.velmoraWatch.stall);
+  const heap = await heapOf(page, what);
+  // What the page still fetches once ready (a worker's copies) counts too.
+  await page.waitForTimeout(what === 'velmora' ? 1500 : 0);
+  const bytes = wire - bytesBefore;
+  await page.close();
+  return { first, ready, late, stall, heap, bytes };
+}
+
+const heapOf = (page, what) => page.evaluate((w) => (w === 'velmora'
+  ? (window.Module && window.Module.HEAP8 ? window.Module.HEAP8.length : 0)
+  : performance.memory.usedJSHeapSize), what);
+
+// Frames shown a second and GPU-process time a frame over a few seconds of play.
+async function play(context, what, opts) {
+  const page = await newPage(context, opts);
+  if (what === 'velmora') {
+    await page.goto(`${base}?autoplay=intro&seed=7&scene=rm_RevolutionMode_v2`);
+    await page.waitForFunction(() => /\nStage=3\n/.test(window.velmora?.state() || ''), null, { timeout: 120000, polling: 200 });
+  } else if (what === 'runner') {
+    await page.goto('chrome://dino').catch(() => {});
+    await page.waitForFunction(() => typeof Runner === 'function' && Runner.getInstance && Runner.getInstance(), null, { timeout: 30000 });
+    await page.keyboard.press('Space');
+    // It runs on through every obstacle, so it keeps drawing.
+    await page.evaluate(() => { Runner.getInstance().gameOver = () => {}; });
+    await page.waitForTimeout(500);
+  } else {
+    await page.goto(clearPage);
+    await page.waitForTimeout(500);
+  }
+  const frames0 = await page.evaluate(() => window.velmoraWatch.frames.length);
+  const gpu0 = await gpuSeconds();
+  const t0 = Date.now();
+  await page.waitForTimeout(4000);
+  const frames = (await page.evaluate(() => window.velmoraWatch.frames.length)) - frames0;
+  const gpu = (await gpuSeconds()) - gpu0;
+  const seconds = (Date.now() - t0) / 1000;
+  const heap = await heapOf(page, what);
+  await page.close();
+  return { fps: frames / seconds, gpu: (gpu * 1000) / Math.max(1, frames), heap };
+}
+
+const cell = (v, unit = '', digits = 0) => (v === null || v === undefined || Number.isNaN(v) ? '-' : v.toFixed(digits) + unit);
+const mb = (n) => `${(n / 1e6).toFixed(2)}MB`;
+const rows = [];
+const row = (...c) => { rows.push(c); console.log(c.map((x, i) => String(x).padEnd(i < 3 ? [9, 6, 9][i] : 11)).join(' ')); };
+row('throttle', 'net', 'page', 'first', 'ready', 'again', 'late', 'stall', 'wire', 'heap', 'fps', 'gpu/frame');
+
+for (const throttle of [1, 4]) {
+  for (const [netName, net] of [['local', null], ['phone', phone]]) {
+    for (const what of ['runner', 'clear', 'velmora']) {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      await context.route(clearPage, (r) => r.fulfill({ contentType: 'text/html', body: clearHtml }));
+      const url = what === 'runner' ? 'chrome://dino' : what === 'clear' ? clearPage : base;
+      const one = await visit(context, what, url, { throttle, net });
+      const two = await visit(context, what, url, { throttle, net });
+      const live = netName === 'local' ? await play(context, what, { throttle, net }) : null;
+      await context.close();
+      row(throttle, netName, what, cell(one.first, 'ms'), cell(one.ready, 'ms'), cell(two.ready, 'ms'),
+        cell(one.late, 'ms'), cell(what === 'velmora' ? one.stall : null, 'ms'),
+        `${mb(one.bytes)}/${mb(two.bytes)}`, mb(Math.max(one.heap, live?.heap ?? 0)),
+        live ? cell(live.fps, '', 1) : '', live ? cell(live.gpu, 'ms', 2) : '');
+    }
+  }
+}
+
+// The wasm heap at its peak: each mode played a while by the built-in player, side by side.
 let most = 0;
-for (const scene of ['rm_RevolutionMode_v2', 'rm_HeadButt', 'rm_GameSpace', 'rm_Customize', 'rm_Options']) {
+await Promise.all(['rm_RevolutionMode_v2', 'rm_HeadButt', 'rm_GameSpace', 'rm_Customize', 'rm_Options', ''].map(async (scene) => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
-  await page.goto(`${srv.url}?autoplay&seed=7&scene=${scene}`);
-  await page.waitForTimeout(12000);
-  const heap = await page.evaluate(() => window.Module.HEAP8.length);
-  most = Math.max(most, heap);
-  console.log(`heap after 12 s of ${scene}: ${(heap / 1048576).toFixed(0)} MB`);
+  await page.goto(`${base}?autoplay&seed=7${scene ? `&scene=${scene}` : ''}`);
+  await page.waitForFunction(() => window.velmora?.state(), null, { timeout: 120000 });
+  let peak = 0;
+  for (let i = 0; i < 20; i++) {
+    peak = Math.max(peak, await heapOf(page, 'velmora'));
+    await page.waitForTimeout(500);
+  }
+  most = Math.max(most, peak);
+  console.log(`heap ${scene || 'title'} ${(peak / 1048576).toFixed(1)} MiB`);
   await context.close();
+}));
+console.log(`heap peak ${(most / 1048576).toFixed(1)} MiB (budget 48)`);
+
+// The game's step: headless Blitz with the built-in player, frames between two
+// readings, in the page (WebAssembly) and in the desktop program (native).
+const context = await browser.newContext();
+const page = await context.newPage();
+await page.goto(`${base}?headless&autoplay&seed=7&scene=rm_RevolutionMode_v2&frames=1000000`);
+const frame = () => page.evaluate(() => Number(/\nFrame=(\d+)/.exec(window.velmora.state() || '\nFrame=0')[1]));
+await page.waitForFunction(() => window.velmora?.state(), null, { timeout: 120000 });
+await page.waitForTimeout(1000);
+const f0 = await frame();
+const t0 = Date.now();
+await page.waitForTimeout(5000);
+const wasmUs = ((Date.now() - t0) * 1000) / ((await frame()) - f0);
+await context.close();
+const desktop = join(root, 'build/velmora');
+let nativeUs = null;
+if (existsSync(desktop)) {
+  const dir = mkdtempSync(join(tmpdir(), 'velmora-measure-'));
+  const run = (frames) => {
+    const t = process.hrtime.bigint();
+    execFileSync(desktop, ['--headless', '--autoplay', '--seed', '7', '--scene', 'rm_RevolutionMode_v2', '--frames', String(frames), '--data-dir', dir], { stdio: 'ignore' });
+    return Number(process.hrtime.bigint() - t) / 1000;
+  };
+  const shortRun = Math.min(run(2000), run(2000));
+  const longRun = Math.min(run(22000), run(22000));
+  nativeUs = (longRun - shortRun) / 20000;
+  rmSync(dir, { recursive: true, force: true });
 }
-const median = (k) => runs.map((r) => r[k]).sort((x, y) => x - y)[1];
-console.log(`first game frame ${median('first').toFixed(0)} ms after navigation (budget 500, median of 3)`);
-console.log(`sprites and sounds ready ${median('ready').toFixed(0)} ms after navigation`);
-console.log(`steps ${median('rate').toFixed(1)} a second (target 60)`);
-console.log(`wasm heap ${(median('heap') / 1048576).toFixed(0)} MB on the title, at most ${(most / 1048576).toFixed(0)} MB in play (budget 64)`);
+console.log(`step Blitz wasm ${wasmUs.toFixed(1)} us, native ${cell(nativeUs, ' us', 1)}` +
+  (nativeUs ? `, ${(wasmUs / nativeUs).toFixed(2)}x (goal 2x)` : ' (build the desktop program for the native figure)'));
+
 await browser.close();
-await srv.close();
+proxy.close();
+server.kill();
