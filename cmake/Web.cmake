@@ -8,6 +8,12 @@ if(NOT VELMORA_WEB_PREFIX OR NOT VELMORA_WEB_FONTS)
   message(FATAL_ERROR "The browser build is made by scripts/web/build.sh")
 endif()
 
+# The whole program optimised as one at the link: the game's small calls
+# across layers (entities, the engine, the renderer) are inlined as a
+# native build's are within each file, and the rest is cut to what is used.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # Ahead of emscripten's own (SDL 1) headers, which it puts on every compile.
 include_directories(BEFORE ${VELMORA_WEB_PREFIX}/include/SDL2)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)

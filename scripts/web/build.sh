@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the browser version of Velmora into build-web/ (index.html, velmora.js,
-# velmora.wasm, velmora.data) from Debian 12 packages only, offline.
+# Builds the browser version of Velmora into build-web/ from Debian 12 packages
+# only, offline. build-web/ holds the page's files and nothing else: the page,
+# its service worker and manifest, and the program, its data and the icons
+# under names carrying a hash of their contents, each beside its brotli and
+# gzip copies. The build tree is build-wasm/ (VELMORA_WEB_TREE to move it).
 #
 # The SDL2 family is built for WebAssembly from Debian's own source packages
 # into .cache/web-deps/ once; later runs reuse it. Emscripten's ports are not
@@ -12,9 +15,11 @@ jobs="${JOBS:-$(nproc)}"
 cache="$root/.cache/web-deps"
 prefix="$cache/prefix"
 out="$root/build-web"
+tree="${VELMORA_WEB_TREE:-$root/build-wasm}"
 
 # --- tools -------------------------------------------------------------------
-packages=(emscripten cmake make dpkg-dev python3 fonttools gzip fonts-comic-neue)
+packages=(emscripten cmake make dpkg-dev python3 fonttools gzip brotli fonts-comic-neue
+  g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev)
 scripts/install-packages.sh "${packages[@]}"
 
 # Debian's emscripten ships a frozen cache; give it a writable copy.
@@ -99,11 +104,27 @@ wait "$mix"
 fonts="$cache/fonts"
 /usr/bin/python3 "$root/scripts/web/subset_fonts.py" "$root/data" "$fonts"
 
+# --- the icons, painted by the game's own painting code on this machine -------
+mkdir -p "$tree"
+native="$tree/native-icons"
+if [ -x "$root/build/velmora-icons" ] && [ -f "$root/build/icons/hicolor/512x512/apps/velmora.png" ]; then
+  icons="$root/build/icons"
+else
+  (unset EM_CONFIG; cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+    >"$tree/icons.log" 2>&1 && cmake --build "$native" -j"$jobs" --target velmora-icon-set >>"$tree/icons.log" 2>&1) ||
+    { tail -n 40 "$tree/icons.log"; exit 1; }
+  icons="$native/icons"
+fi
+
 # --- the game ------------------------------------------------------------------
-emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
-  -DVELMORA_WEB_PREFIX="$prefix" -DVELMORA_WEB_FONTS="$fonts" >"$cache/game-cmake.log" 2>&1 ||
-  { tail -n 40 "$cache/game-cmake.log"; exit 1; }
-cmake --build "$out/cmake" -j"$jobs"
-for f in velmora.js velmora.wasm velmora.data; do cp "$out/cmake/$f" "$out/$f"; done
-cp "$root"/web/* "$out/"
+emcmake cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+  -DVELMORA_WEB_PREFIX="$prefix" -DVELMORA_WEB_FONTS="$fonts" >"$tree/configure.log" 2>&1 ||
+  { tail -n 40 "$tree/configure.log"; exit 1; }
+cmake --build "$tree" -j"$jobs"
+
+# --- the page ------------------------------------------------------------------
+rm -rf "$out.new"
+/usr/bin/python3 "$root/scripts/web/page.py" "$tree" "$icons" "$root/web" "$out.new"
+rm -rf "$out"
+mv "$out.new" "$out"
 echo "web: built $out (serve it with scripts/web/serve.sh)"

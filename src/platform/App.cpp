@@ -27,9 +27,17 @@ namespace {
 
 // The start-up scene, which shows the splash while the sprites and sounds are made.
 constexpr const char* kBootScene = "rm_BootUp";
-// Preparation done on this thread per display frame where there are no workers.
+// Where the system's Back leaves the program.
+constexpr const char* kMainMenuScene = "rm_MainMenu_Rev";
+// Preparation done on this thread per display frame where there are no
+// workers: more while the splash waits for the first screens, less once
+// they may be played.
 constexpr double kPrepareSliceMs = 4;
+constexpr double kFirstPrepareSliceMs = 11;
 constexpr double kUploadSliceMs = 1;
+// Painting and uploading take turns in pieces this long, so few painted
+// copies wait for their texture at any time.
+constexpr double kPreparePieceMs = 1;
 
 // Without a session bus, the first D-Bus call (SDL asks for the screensaver
 // and the input method) would try to launch one, which costs the start a
@@ -161,7 +169,7 @@ int App::start() {
   watching_ = true;
 
   if (!options_.scene.empty()) {
-    finishPreparation();
+    if (!preparation_ || !preparation_->runsHere()) finishPreparation();
     game_->start(options_.scene);
   }
   playSounds();
@@ -214,6 +222,20 @@ int App::openVideo() {
 
 bool App::done() const {
   return quit_ || (options_.frames >= 0 && ticks_ >= options_.frames);
+}
+
+bool App::systemBack() {
+  if (game_->sceneName() == kMainMenuScene) return false;
+  // As the key arrives from a phone, read with the next frame's events.
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+  }
+  return true;
 }
 
 void App::keyDown(const std::string& name) {
@@ -299,14 +321,15 @@ void App::stepGame() {
 
   // The first touch or key may leave the splash, and nothing past it is
   // shown before everything is made; the same for a scene change.
-  if (!prepared_ && (!input.pointers.empty() || !input.keys.empty())) finishPreparation();
+  const bool finishFirst = !prepared_ && !preparation_->runsHere();
+  if (finishFirst && (!input.pointers.empty() || !input.keys.empty())) finishPreparation();
   if (!pause_->isOpen()) {
     FrameTimes::Span span(times_, FrameTimes::Logic);
     services_->tick();
     game_->step(input);
     times_.countStep();
   }
-  if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
+  if (finishFirst && game_->sceneName() != kBootScene) finishPreparation();
   playSounds();
   // A paused slot still counts, so timers keep their length after a pause.
   measureRate();
@@ -347,7 +370,8 @@ void App::startPreparation() {
   // One lane opens the audio device and makes the sounds at its rate (a
   // machine without a working device simply plays nothing); a few paint.
   soundLane_ = preparation_->addLane();
-  mixer_->prepare(*preparation_, soundLane_);
+  soundsBeforeMusic_ = mixer_->prepare(*preparation_, soundLane_);
+  preparation_->markUrgent(soundLane_, soundsBeforeMusic_);
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   std::vector<int> paintLanes;
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
@@ -356,15 +380,36 @@ void App::startPreparation() {
     if (e->sprite()) first.push_back(e->sprite());
   pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first);
   prepared_ = false;
+  const size_t firstPerLane = pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1;
+  for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);
   // The first screen's pictures (and the audio device) at full speed, the rest behind the frames.
-  host::startWorkers(*preparation_, pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1);
+  host::startWorkers(*preparation_, firstPerLane);
 }
 
 void App::advancePreparation() {
   if (prepared_) return;
   FrameTimes::Span span(times_, FrameTimes::Prepare);
-  preparation_->runSlice(kPrepareSliceMs);
-  if (renderer_->uploadPrepared(kUploadSliceMs) && preparation_->done()) finishPreparation();
+  if (!preparation_->runsHere()) {
+    if (renderer_->uploadPrepared(kUploadSliceMs) && preparation_->done()) finishPreparation();
+    return;
+  }
+  // Painting and uploading take turns, a piece at a time.
+  using Clock = std::chrono::steady_clock;
+  const double budget = preparedShare() < 1 ? kFirstPrepareSliceMs : kPrepareSliceMs + kUploadSliceMs;
+  const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budget);
+  bool uploaded = false;
+  do {
+    if (!preparation_->done()) preparation_->runSlice(kPreparePieceMs);
+    uploaded = renderer_->uploadPrepared(kPreparePieceMs);
+  } while (!(uploaded && preparation_->done()) && Clock::now() < until);
+  if (uploaded && preparation_->done()) finishPreparation();
+}
+
+double App::preparedShare() const {
+  if (prepared_ || !preparation_) return 1.0;
+  if (!preparation_->runsHere()) return preparation_->progress();
+  if (preparation_->urgentDone() && renderer_ && renderer_->uploadedCount() >= pictures_->firstCount()) return 1.0;
+  return std::min(0.99, preparation_->urgentProgress());
 }
 
 void App::finishPreparation() {
@@ -384,7 +429,11 @@ void App::finishPreparation() {
   pacer_.restart();
 }
 
-bool App::soundReady() const { return !preparation_ || preparation_->laneDone(soundLane_); }
+bool App::soundReady() const {
+  if (!preparation_ || preparation_->laneDone(soundLane_)) return true;
+  // With no workers nothing else touches the mixer: music not made yet is made when first played.
+  return preparation_->runsHere() && preparation_->doneIn(soundLane_) >= soundsBeforeMusic_;
+}
 
 void App::playSounds() {
   std::vector<eng::SoundCommand> now = game_->sound().drainCommands();

@@ -58,6 +58,12 @@ class App {
   // a hidden browser tab.
   void pauseRun();
   bool paused() const { return pause_ && pause_->isOpen(); }
+  // Whether a run of a mode is on (paused or not).
+  bool inRun() { return pause_ && pause_->inRun(); }
+  // The system's Back (a phone's key, the browser's button) is the game's
+  // own: a screen goes back, a run to its pause. False on the main menu,
+  // where it leaves the program instead and nothing is done here.
+  bool systemBack();
   // The texts --dump-state and --dump-entities write, as of now.
   std::string stateText();
   std::string entitiesText();
@@ -71,8 +77,11 @@ class App {
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
   const KeyMapper& keys() const { return keys_; }
-  // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
-  double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
+  // How much of the sprites and sounds is made, 0 to 1, for a loading bar:
+  // 1 once the game may be played. Where the preparation runs between frames
+  // (the browser) that is once the first screens' part is made; the rest
+  // follows in slices while they are read.
+  double preparedShare() const;
 
  private:
   int openVideo();
@@ -92,7 +101,8 @@ class App {
   std::string replayCommand() const;
   // Sprites and sounds made ahead (not headless): started before the window
   // opens, moved along each frame, and finished before anything past the
-  // splash is shown.
+  // splash is shown. Where it runs between frames (no workers) it is never
+  // finished at once: what is drawn before its turn is painted then.
   void startPreparation();
   void advancePreparation();
   void finishPreparation();
@@ -123,6 +133,7 @@ class App {
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;
+  size_t soundsBeforeMusic_ = 0;  // the sound lane's jobs up to the music
   bool prepared_ = true;
   std::vector<eng::SoundCommand> heldSounds_;
 

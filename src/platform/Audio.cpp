@@ -96,14 +96,18 @@ bool Mixer::open() {
   return true;
 }
 
-void Mixer::prepare(Preparation& preparation, int lane) {
+size_t Mixer::prepare(Preparation& preparation, int lane) {
   preparation.add(lane, [this] { open(); });
-  for (bool music : {true, false})
+  size_t beforeMusic = 1;
+  for (bool music : {false, true})
     for (const auto& [name, asset] : catalogue_.sounds())
-      if (asset.music == music)
+      if (asset.music == music) {
         preparation.add(lane, [this, n = name] {
           if (open_) chunk(n);
         });
+        if (!music) ++beforeMusic;
+      }
+  return beforeMusic;
 }
 
 Mix_Chunk* Mixer::chunk(const std::string& name) {
@@ -122,6 +126,7 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
       if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
         const Uint32 len = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
         loaded->bytes.resize(len);
+        loaded->bytes.shrink_to_fit();  // the conversion's room, twice the sound, goes
         // The chunk borrows our buffer; it lives as long as the chunk.
         loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), len);
         const assets::SoundAsset* asset = catalogue_.sound(name);

@@ -42,10 +42,11 @@ class Mixer {
 
   // Opens the default device; false (and silence) if there is none.
   bool open();
-  // The same, then every sound's chunk made ahead (the music first), as jobs
-  // of one lane of `preparation`. Until that lane is done nothing else of the
-  // mixer may be touched.
-  void prepare(Preparation& preparation, int lane);
+  // The same, then every sound's chunk made ahead (the effects first, the
+  // long music after), as jobs of one lane of `preparation`. Until that lane
+  // is done nothing else of the mixer may be touched from another thread.
+  // Returns how many of its jobs come before the music.
+  size_t prepare(Preparation& preparation, int lane);
   bool audible() const { return open_; }
 
   void apply(const std::vector<eng::SoundCommand>& commands);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace plat {
@@ -19,6 +20,11 @@ int Preparation::addLane() {
 void Preparation::add(int lane, Job job) {
   lanes_.at(static_cast<size_t>(lane))->jobs.push_back(std::move(job));
   ++total_;
+}
+
+void Preparation::markUrgent(int lane, size_t jobs) {
+  Lane& l = *lanes_.at(static_cast<size_t>(lane));
+  l.urgent = std::min(jobs, l.jobs.size());
 }
 
 bool Preparation::runNext(Lane& lane) {
@@ -51,6 +57,10 @@ void Preparation::runSlice(double budgetMs) {
   if (started_) return;  // the workers have it
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+  // What the first screens need, of every lane, before the rest.
+  for (auto& lane : lanes_)
+    while (lane->next.load(std::memory_order_relaxed) < lane->urgent && runNext(*lane))
+      if (Clock::now() >= until) return;
   for (auto& lane : lanes_)
     while (runNext(*lane))
       if (Clock::now() >= until) return;
@@ -70,6 +80,25 @@ void Preparation::finish() {
 bool Preparation::laneDone(int lane) const {
   const Lane& l = *lanes_.at(static_cast<size_t>(lane));
   return l.done.load(std::memory_order_acquire) == l.jobs.size();
+}
+
+size_t Preparation::doneIn(int lane) const {
+  return lanes_.at(static_cast<size_t>(lane))->done.load(std::memory_order_acquire);
+}
+
+bool Preparation::urgentDone() const {
+  for (const auto& lane : lanes_)
+    if (lane->done.load(std::memory_order_acquire) < lane->urgent) return false;
+  return true;
+}
+
+double Preparation::urgentProgress() const {
+  size_t all = 0, done = 0;
+  for (const auto& lane : lanes_) {
+    all += lane->urgent;
+    done += std::min(lane->urgent, lane->done.load(std::memory_order_acquire));
+  }
+  return all == 0 ? 1.0 : static_cast<double>(done) / all;
 }
 
 double Preparation::progress() const {

@@ -27,6 +27,9 @@ class Preparation {
   // Lanes and jobs are added before the work starts.
   int addLane();
   void add(int lane, Job job);
+  // The lane's first `jobs` are what the first screens need. Where the
+  // jobs run on the calling thread, those of every lane run before the rest.
+  void markUrgent(int lane, size_t jobs);
 
   // One worker thread per lane; returns at once. Each lane's first
   // `urgentJobs` run at the usual priority, the rest behind the caller's thread.
@@ -40,12 +43,18 @@ class Preparation {
   bool runsHere() const { return !started_; }
   bool done() const { return finished_.load(std::memory_order_acquire) == total_; }
   bool laneDone(int lane) const;
+  // How many of the lane's jobs are done (they finish in order).
+  size_t doneIn(int lane) const;
+  // Whether every lane's urgent jobs are done, and their share done.
+  bool urgentDone() const;
+  double urgentProgress() const;
   // Share of the jobs done, 0 to 1, for a loading bar.
   double progress() const;
 
  private:
   struct Lane {
     std::vector<Job> jobs;
+    size_t urgent = 0;
     std::atomic<size_t> next{0};  // jobs claimed
     std::atomic<size_t> done{0};  // jobs finished
   };

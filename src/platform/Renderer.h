@@ -49,6 +49,8 @@ class Renderer {
   void usePictures(SpritePictures* pictures) { pictures_ = pictures; }
   // Makes textures of the pictures ready so far, for about `budgetMs`; true once every one is.
   bool uploadPrepared(double budgetMs);
+  // How many of the prepared pictures, in their order, are textures (or were painted when first drawn).
+  size_t uploadedCount() const { return uploaded_; }
 
   // For benchmarks and tests.
   size_t cachedTexts() const { return texts_.size(); }

@@ -81,10 +81,19 @@ class BrowserStorage final : public FileStorage {
   }
 };
 
+// Headless frames follow each other as fast as they can: a few milliseconds'
+// worth each time the page hands over, so the page's own turns cost little.
+constexpr double kHeadlessTurnMs = 8;
+
 void pageFrame(void* data) {
   auto* page = static_cast<Page*>(data);
   if (page->ended) return;
-  if (page->app->frame()) {
+  bool more = page->app->frame();
+  if (more && page->app->options().headless) {
+    const double until = emscripten_get_now() + kHeadlessTurnMs;
+    while (more && emscripten_get_now() < until) more = page->app->frame();
+  }
+  if (more) {
     announceFrame(static_cast<int>(page->app->game().frame()), page->app->preparedShare());
     return;
   }
@@ -142,13 +151,18 @@ int play(std::unique_ptr<App> app) {
 }  // namespace host
 }  // namespace plat
 
-// window.velmora.state() and .entities(): the texts of --dump-state - and --dump-entities -.
+// window.velmora.state() and .entities(): the texts of --dump-state - and --dump-entities -;
+// what the page asks of the game.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
   auto* page = static_cast<plat::Page*>(data);
   page->text = page->app->stateText();
   return page->text.c_str();
 }
+// 1 while a run is on: the page keeps the screen awake.
+EMSCRIPTEN_KEEPALIVE int velmora_in_run(void* data) { return static_cast<plat::Page*>(data)->app->inRun() ? 1 : 0; }
+// The browser's Back: 0 on the main menu, where the page lets the browser leave.
+EMSCRIPTEN_KEEPALIVE int velmora_back(void* data) { return static_cast<plat::Page*>(data)->app->systemBack() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE const char* velmora_entities(void* data) {
   auto* page = static_cast<plat::Page*>(data);
   page->text = page->app->entitiesText();
