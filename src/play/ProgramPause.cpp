@@ -16,12 +16,14 @@ constexpr const char* kMainMenu = "rm_MainMenu_Rev";
 // Blitz and Versus fill the screen with tap zones, so the button takes a
 // corner where nothing is shown and a thumb is far from every goat: in Blitz
 // the top right, clear of the hearts and the score; in Versus the top left,
-// clear of both players' hearts. Classic's picture leaves a bar at each side,
-// outside every zone: the button stands on the left one. Over an end-of-run
-// panel it steps aside for the panel's own buttons.
-constexpr ProgramPause::Rect kBlitzButton{1196, 16, 1264, 84};
-constexpr ProgramPause::Rect kVersusButton{16, 16, 84, 84};
-constexpr ProgramPause::Rect kClassicButton{3, 10, 37, 58};
+// clear of both players' hearts. In Classic it stands over the top of the
+// left bar and the empty sky in the corner of the first track, above the
+// bar's first heart. 88 pixels: 44 CSS pixels, a thumb, on a small phone
+// held sideways. Over an end-of-run panel it steps aside for the panel's
+// own buttons.
+constexpr ProgramPause::Rect kBlitzButton{1180, 12, 1268, 100};
+constexpr ProgramPause::Rect kVersusButton{12, 12, 100, 100};
+constexpr ProgramPause::Rect kClassicButton{2, 2, 90, 90};
 
 constexpr ProgramPause::Rect kScreen{0, 0, eng::kScreenWidth, eng::kScreenHeight};
 constexpr ProgramPause::Rect kPanel{430, 170, 850, 550};
@@ -79,7 +81,6 @@ void label(eng::DrawList& out, const ProgramPause::Rect& r, const std::string& t
 ProgramPause::ProgramPause(eng::Game& game)
     : game_(game),
       corner_(game.sprites().find("ui_PauseCorner")),
-      narrowCorner_(game.sprites().find("ui_PauseCornerNarrow")),
       board_(game.sprites().find("ui_PauseBoard")),
       resumePicture_(game.sprites().find("ui_PauseResume")),
       mainMenuPicture_(game.sprites().find("ui_PauseMainMenu")) {}
@@ -252,7 +253,7 @@ std::vector<ProgramPause::Part> ProgramPause::parts() {
 void ProgramPause::draw(eng::DrawList& out) {
   if (!inRun()) return;
   if (!open_) {
-    if (buttonShown()) picture(out, mode() == Mode::Classic ? narrowCorner_ : corner_, buttonRect());
+    if (buttonShown()) picture(out, corner_, buttonRect());
     return;
   }
   auto text = [this](size_t line, const char* english) {

@@ -66,7 +66,6 @@ class ProgramPause {
   eng::Game& game_;
   // The pause's pictures, found once.
   const eng::SpriteDef* corner_ = nullptr;
-  const eng::SpriteDef* narrowCorner_ = nullptr;
   const eng::SpriteDef* board_ = nullptr;
   const eng::SpriteDef* resumePicture_ = nullptr;
   const eng::SpriteDef* mainMenuPicture_ = nullptr;

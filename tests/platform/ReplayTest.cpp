@@ -225,7 +225,7 @@ TEST_F(Replay, ARecordedSessionOverTheMenusAndEveryModePlaysAgainFrameForFrame) 
                            "--data-dir", (dir_ / "live").string(), "--record", record, "--autoplay=intro"}),
                   &Replay::game);
     ASSERT_EQ(app.start(), 0);
-    Monkey monkey(app, 99);
+    Monkey monkey(app, 7);
     for (bool more = true; more;) {
       monkey.beforeFrame();
       more = app.frame();

@@ -19,16 +19,12 @@ void pauseBars(Canvas& c, double cx, double cy, double h) {
   }
 }
 
-// The corner button: a wood disc (or, on Classic's narrow bar, a tall wood
-// button) with the two bars; the shadow stays inside the picture.
+// The corner button: a wood disc with the two bars; the shadow stays inside
+// the picture. 88 pixels across, a thumb's width (44 CSS pixels) on a small
+// phone held sideways.
 void paintCorner(Canvas& c, int) {
-  art::drawButtonDisc(c, 34, 32, 28, art::ButtonFace::Wood);
-  pauseBars(c, 34, 32, 26);
-}
-
-void paintNarrowCorner(Canvas& c, int) {
-  art::drawButton(c, 1, 1, 32, 48 - 2 - art::kButtonShadow, 8, art::ButtonFace::Wood);
-  pauseBars(c, 17, 21, 18);
+  art::drawButtonDisc(c, 44, 41, 37, art::ButtonFace::Wood);
+  pauseBars(c, 44, 41, 34);
 }
 
 // The board behind the overlay's buttons, with the bars at its top.
@@ -45,8 +41,7 @@ void paintChoice(Canvas& c, art::ButtonFace face) {
 }  // namespace
 
 void addPauseSprites(Catalogue& c) {
-  c.addSprite(sprite("ui_PauseCorner", 68, 68).noBox().paint(paintCorner));
-  c.addSprite(sprite("ui_PauseCornerNarrow", 34, 48).noBox().paint(paintNarrowCorner));
+  c.addSprite(sprite("ui_PauseCorner", 88, 88).noBox().paint(paintCorner));
   c.addSprite(sprite("ui_PauseBoard", 420, 380).noBox().paint(paintBoard));
   c.addSprite(sprite("ui_PauseResume", 340, 90).noBox().paint([](Canvas& k, int) {
     paintChoice(k, art::ButtonFace::Accent);
