@@ -448,12 +448,14 @@ void App::playSounds() {
   mixer_->apply(now);
 }
 
-void App::drawFrame() {
+void App::drawFrame() { drawWith(*renderer_); }
+
+void App::drawWith(Renderer& renderer) {
   eng::DrawList overlay;
   keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);
-  renderer_->draw(View::of(game_->scene()), game_->drawList(), &overlay);
+  renderer.draw(View::of(game_->scene()), game_->drawList(), &overlay);
 }
 
 bool App::frame() {

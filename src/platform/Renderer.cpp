@@ -18,7 +18,53 @@ View View::of(const eng::Scene& scene) {
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const FontBook& fonts)
-    : sdl_(sdl), catalogue_(catalogue), fonts_(fonts) {}
+    : sdl_(sdl), catalogue_(catalogue), fonts_(fonts) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_, &info) == 0 && info.name && std::string(info.name) == "software")
+    turnedScalesOffset_ = turnedCopiesScaleTheOffset();
+}
+
+bool Renderer::turnedCopiesScaleTheOffset() {
+  // A white pixel copied mirrored to the top left of a picture that starts
+  // two pixels in, at twice the size: it belongs at x 2 and 3, and lands at
+  // 4 and 5 where the offset is scaled with it.
+  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 8, 2);
+  SDL_Texture* white = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  bool scaled = false;
+  const Uint32 pixel = 0xFFFFFFFF;
+  if (target && white && SDL_UpdateTexture(white, nullptr, &pixel, 4) == 0 && SDL_SetRenderTarget(sdl_, target) == 0) {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderSetScale(sdl_, 2, 2);
+    const SDL_Rect picture{1, 0, 2, 1};
+    SDL_RenderSetViewport(sdl_, &picture);
+    const SDL_Rect dst{0, 0, 1, 1};
+    SDL_RenderCopyEx(sdl_, white, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_RenderSetScale(sdl_, 1, 1);
+    Uint32 row[8] = {};
+    const SDL_Rect all{0, 0, 8, 1};
+    if (SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_ARGB8888, row, sizeof row) == 0)
+      scaled = (row[2] & 0xFFFFFF) == 0 && (row[4] & 0xFFFFFF) != 0;
+    SDL_SetRenderTarget(sdl_, previous);
+  }
+  if (white) SDL_DestroyTexture(white);
+  if (target) SDL_DestroyTexture(target);
+  return scaled;
+}
+
+SDL_FPoint Renderer::turnedShift() const {
+  if (!turnedScalesOffset_) return {0, 0};
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || sx <= 0 || sy <= 0) return {0, 0};
+  // The letterbox's offset in pixels, as SDL centres the screen.
+  const int left = (w - static_cast<int>(std::floor(eng::kScreenWidth * sx))) / 2;
+  const int top = (h - static_cast<int>(std::floor(eng::kScreenHeight * sy))) / 2;
+  return {left / sx - left, top / sy - top};
+}
 
 Renderer::~Renderer() {
   if (composed_.texture) SDL_DestroyTexture(composed_.texture);
@@ -44,8 +90,9 @@ void modulate(SDL_Texture* t, eng::Color c, double alpha) {
 
 // Copies a texture so that `anchor` (in texture pixels) lands on (px, py),
 // scaled (negative mirrors) and turned counterclockwise about the anchor.
+// `turnedShift` moves a turned or mirrored copy (see Renderer::turnedShift).
 void place(SDL_Renderer* r, SDL_Texture* t, int w, int h, double anchorX, double anchorY, double px,
-           double py, double sx, double sy, double angle) {
+           double py, double sx, double sy, double angle, SDL_FPoint turnedShift) {
   const double ax = std::abs(sx), ay = std::abs(sy);
   const double ox = (sx >= 0 ? anchorX : w - anchorX) * ax;
   const double oy = (sy >= 0 ? anchorY : h - anchorY) * ay;
@@ -57,6 +104,8 @@ void place(SDL_Renderer* r, SDL_Texture* t, int w, int h, double anchorX, double
     return;
   }
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  dst.x += turnedShift.x;
+  dst.y += turnedShift.y;
   // The game turns counterclockwise, SDL clockwise.
   SDL_RenderCopyExF(r, t, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -220,6 +269,15 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     }
   }
 
+  // A window of another shape than the screen shows bars beside it, which
+  // only a clear paints.
+  if (covered && letterboxedOutput()) {
+    const eng::Color bg = view.background;
+    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(eng::colorRed(bg)), static_cast<Uint8>(eng::colorGreen(bg)),
+                           static_cast<Uint8>(eng::colorBlue(bg)), 255);
+    SDL_RenderClear(sdl_);
+  }
+
   // A sprite that lies wholly under the opaque block of a later picture is
   // painted over anyway: it is left out. Only where nothing is clipped.
   hidden_.assign(cmds.size(), 0);
@@ -316,17 +374,14 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     double rowsArea = 0;
     for (const auto& [top, bottom] : coveredRows_) rowsArea += static_cast<double>(bottom - top) * eng::kScreenWidth;
     if (over && overArea > 0 && overArea >= rowsArea) {
-      copyAround(composed_.texture, static_cast<int>(over->l), static_cast<int>(over->t), static_cast<int>(over->r),
+      copyAround(static_cast<int>(over->l), static_cast<int>(over->t), static_cast<int>(over->r),
                  static_cast<int>(over->b));
     } else {
       // The bands between the rows painted over later.
       int top = 0;
       for (size_t k = 0; k <= coveredRows_.size(); ++k) {
         const int bottom = k < coveredRows_.size() ? coveredRows_[k].first : eng::kScreenHeight;
-        if (bottom > top) {
-          const SDL_Rect band{0, top, eng::kScreenWidth, bottom - top};
-          SDL_RenderCopy(sdl_, composed_.texture, &band, &band);
-        }
+        if (bottom > top) copyComposed({0, top, eng::kScreenWidth, bottom - top});
         if (k < coveredRows_.size()) top = coveredRows_[k].second;
       }
     }
@@ -592,7 +647,7 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
     ++drawn_;
     return;
   }
-  place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
+  place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle, turnedShift());
   ++drawn_;
 }
 
@@ -655,7 +710,18 @@ void Renderer::findCoveredRows(const eng::DrawList& list, size_t begin, const Ma
   }
 }
 
-void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int bottom) {
+void Renderer::copyComposed(const SDL_Rect& part) {
+  // The composed picture has as many pixels as the window shows of the
+  // screen, so the part is found in it at the window's scale.
+  const double kx = static_cast<double>(composed_.width) / eng::kScreenWidth;
+  const double ky = static_cast<double>(composed_.height) / eng::kScreenHeight;
+  const int left = static_cast<int>(std::lround(part.x * kx)), top = static_cast<int>(std::lround(part.y * ky));
+  const SDL_Rect src{left, top, static_cast<int>(std::lround((part.x + part.w) * kx)) - left,
+                     static_cast<int>(std::lround((part.y + part.h) * ky)) - top};
+  SDL_RenderCopy(sdl_, composed_.texture, &src, &part);
+}
+
+void Renderer::copyAround(int left, int top, int right, int bottom) {
   constexpr int w = eng::kScreenWidth, h = eng::kScreenHeight;
   left = std::clamp(left, 0, w);
   right = std::clamp(right, 0, w);
@@ -668,7 +734,7 @@ void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int 
       {right, top, w - right, bottom - top},  // to the right
   };
   for (const SDL_Rect& r : around)
-    if (r.w > 0 && r.h > 0) SDL_RenderCopy(sdl_, whole, &r, &r);
+    if (r.w > 0 && r.h > 0) copyComposed(r);
 }
 
 bool Renderer::paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, double& t, double& r, double& b) {
@@ -696,6 +762,14 @@ void Renderer::setCopying(Texture& tex, bool copy) {
   if (copy == tex.copying) return;
   SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   tex.copying = copy;
+}
+
+bool Renderer::letterboxedOutput() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return false;
+  return std::floor(eng::kScreenWidth * sx) < w || std::floor(eng::kScreenHeight * sy) < h;
 }
 
 bool Renderer::unscaledOutput() const {
@@ -826,7 +900,7 @@ void Renderer::drawText(const eng::DrawCmd& c, const Mapping& m) {
   bounds(t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle, l, tp, r, b);
   if (!visible(l, tp, r, b)) return;
   modulate(t->texture, c.color, c.alpha);
-  place(sdl_, t->texture, t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle);
+  place(sdl_, t->texture, t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle, turnedShift());
   ++drawn_;
 }
 

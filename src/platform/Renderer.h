@@ -16,6 +16,8 @@
 #include "platform/Fonts.h"
 #include "platform/SpritePictures.h"
 
+struct SDL_FPoint;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -111,10 +113,13 @@ class Renderer {
   };
   std::vector<Span> solidSpans_;
   std::vector<int> rowBreaks_;
-  // Copies a screen-sized picture unscaled except within the given rectangle.
-  void copyAround(SDL_Texture* whole, int left, int top, int right, int bottom);
+  // Copies the composed picture except within the given rectangle.
+  void copyAround(int left, int top, int right, int bottom);
+  // Copies the given part of the logical screen from the composed picture.
+  void copyComposed(const SDL_Rect& part);
   void setCopying(Texture& tex, bool copy);
   bool unscaledOutput() const;  // the window shows the screen pixel for pixel
+  bool letterboxedOutput() const;  // the window has bars beside the screen
   // What a command draws, to tell whether it is the same as last frame's.
   struct Key {
     eng::DrawCmd::Kind kind = eng::DrawCmd::Kind::Sprite;
@@ -156,6 +161,13 @@ class Renderer {
   const TextTexture* textTexture(const eng::DrawCmd& c, int multiple);
   bool visible(double left, double top, double right, double bottom) const;
   void setClip(bool toView);
+
+  // SDL's software renderer (2.26) scales the offset of a letterboxed
+  // picture along with a turned or mirrored copy, so such copies are moved
+  // back by what it adds; found out once, by drawing one.
+  bool turnedCopiesScaleTheOffset();
+  SDL_FPoint turnedShift() const;
+  bool turnedScalesOffset_ = false;
 
   SDL_Renderer* sdl_;
   const assets::Catalogue& catalogue_;
