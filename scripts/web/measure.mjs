@@ -25,6 +25,8 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
 const harness = join(root, 'tests/web/harness.mjs');
+if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium'))
+  execFileSync(join(root, 'scripts/install-packages.sh'), ['chromium'], { stdio: 'inherit' });
 if (!existsSync(join(root, 'tests/web/node_modules/playwright-core'))) {
   // A fresh clone: the browser tests' one dependency, as CI installs it.
   execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'], { cwd: join(root, 'tests/web'), stdio: 'inherit' });

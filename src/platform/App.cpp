@@ -202,6 +202,8 @@ int App::openVideo() {
     }
     return 0;
   }
+  // A 2D picture needs no depth buffer: none to clear or keep (in the browser, none beside each WebGL frame).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, eng::kScreenWidth,
                              eng::kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
