@@ -206,7 +206,8 @@ TEST(FileStorage, BatchCutShortLandsWholeAtTheNextStart) {
       crashing.beginBatch();
       EXPECT_TRUE(crashing.write("Score.ini", "50"));
       EXPECT_TRUE(crashing.write("Settings.ini", "0 1"));
-      EXPECT_FALSE(crashing.commitBatch());
+      // Kept once the intent is on disk: the next start finishes it.
+      EXPECT_EQ(crashing.commitBatch(), std::string(c.crashAt) != plat::FileStorage::kIntentName);
     }
     plat::FileStorage restarted(tmp.str());
     EXPECT_EQ(restarted.read("Score.ini"), c.score);
@@ -246,13 +247,17 @@ TEST(FileStorage, LeftoverTemporariesGoAtStart) {
   TempFolder tmp;
   fs::create_directories(tmp.str());
   std::ofstream(tmp / ".Score.ini.tmpA1b2C3") << "half";
-  std::ofstream(tmp / ".saves.intent.tmpZZZZZZ") << "half";
+  std::ofstream(tmp / "..saves.intent.tmpZZZZZZ") << "half";
+  std::ofstream(tmp / ".LastRun-Blitz.script.tmp0a1B2c") << "half";
   std::ofstream(tmp / "Score.ini") << "5";
+  // Only what our saves name so goes; a file of someone else's that looks alike stays.
   std::ofstream(tmp / ".keep.tmp") << "not ours";
+  std::ofstream(tmp / ".notes.txt.tmpABCDEF") << "not ours";
+  std::ofstream(tmp / ".Score.ini.tmpABC") << "not ours";
   plat::FileStorage storage(tmp.str());
   auto names = tmp.files();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".keep.tmp", "Score.ini"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".Score.ini.tmpABC", ".keep.tmp", ".notes.txt.tmpABCDEF", "Score.ini"}));
 }
 
 // Root reads every file whatever its mode, so the test drops to an ordinary

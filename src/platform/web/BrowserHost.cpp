@@ -74,8 +74,8 @@ class BrowserStorage final : public FileStorage {
     return true;
   }
   // A batch's files reach the disk at its end.
-  bool commitBatch() override {
-    const bool ok = FileStorage::commitBatch();
+  bool commitBatch(bool quiet) override {
+    const bool ok = FileStorage::commitBatch(quiet);
     keepSaves();
     return ok;
   }
