@@ -153,6 +153,7 @@ SaveProblem problemOf(int error) {
     case EROFS:
     case EACCES:
     case EPERM: return SaveProblem::ReadOnly;
+    case ENAMETOOLONG: return SaveProblem::TooLong;
     default: return SaveProblem::Failed;
   }
 }

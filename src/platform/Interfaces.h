@@ -28,6 +28,7 @@ enum class SaveProblem {
   DiskFull,   // no space (or quota) left
   ReadOnly,   // the folder or the file may not be written
   NoFolder,   // there is no usable save folder at all
+  TooLong,    // the folder's path leaves no room for the save files' names
   Held,       // the file on disk could not be read (or an unfinished save waits on it), so it is kept as it is
   Failed,     // anything else the disk answered
 };
