@@ -29,6 +29,7 @@
 #include "platform/Renderer.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
+#include "play/SaveNotice.h"
 
 namespace plat {
 
@@ -71,6 +72,7 @@ class App {
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
   const KeyMapper& keys() const { return keys_; }
+  const play::SaveNotice& saveNotice() const { return notice_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
 
@@ -102,6 +104,7 @@ class App {
   bool screenshot(const std::string& path);
   bool done() const;
   void measureRate();
+  void tellSaveProblems();
 
   Options options_;
   Registrar registrar_;
@@ -118,6 +121,7 @@ class App {
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
+  play::SaveNotice notice_;
   long ticks_ = 0;
   bool soundHeld_ = false;
   std::unique_ptr<Preparation> preparation_;

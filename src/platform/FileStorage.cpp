@@ -44,7 +44,8 @@ FileRead readAtMost(const std::string& path, size_t maxBytes, bool front, bool* 
   // Non-blocking, so a pipe in the file's place cannot hang the open.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return out;
+    // A name too long for the folder cannot be there.
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return out;
     return unreadable(std::strerror(errno));
   }
   struct stat st {};
@@ -273,6 +274,9 @@ void FileStorage::probeFolder() {
   if (fd < 0) {
     folderProblem_ = problemOf(errno);
     folderReason_ = reasonOf(errno);
+    // The start says so, naming the folder; each save need not say it again.
+    toldInGame_.insert(folderProblem_);
+    toldOnStderr_.insert(folderProblem_);
     return;
   }
   ::close(fd);
