@@ -346,6 +346,7 @@ bool FileStorage::writeOne(const std::string& name, const std::string& contents,
   }
   if (good) {
     step();
+    errno = 0;
     good = replace(temp, finalPath);
     if (!good) error = errno;
   }
