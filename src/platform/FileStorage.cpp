@@ -444,8 +444,9 @@ void FileStorage::complete(const Job& job, const Outcome& out) {
     for (const auto& [name, contents] : job.files) {
       auto it = onTheirWay_.find(name);
       if (it != onTheirWay_.end() && it->second.first == job.ticket) onTheirWay_.erase(it);
-      // What the game holds is not on the disk, unless the caller takes the failure back.
-      if (!job.quiet) behind_.insert(name);
+      // What the game holds is not on the disk, unless the caller takes the
+      // failure back; a file kept as it is stays so whatever is saved.
+      if (!job.quiet && out.problem != SaveProblem::Held) behind_.insert(name);
     }
   }
   settledUpTo_ = job.ticket;
