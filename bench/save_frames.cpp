@@ -4,6 +4,8 @@
 // times from a fresh folder; prints one line a measure:
 //   save SCENE median_us MEDIAN max_us MAX other_median_us MEDIAN
 // (other: the frames around it, which save nothing).
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,8 +15,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/Scene.h"
 #include "frontend/SignInPrompt.h"
@@ -45,8 +45,8 @@ struct Times {
 };
 
 void playOnce(const Case& c, int run, Times& t) {
-  const fs::path folder = fs::temp_directory_path() / ("velmora-save-bench-" + std::to_string(::getpid()) + "-" +
-                                                       c.name + std::to_string(run));
+  const fs::path folder = fs::temp_directory_path() / ("velmora-save-bench-" + std::to_string(::getpid()) +
+                                                       "-" + c.name + std::to_string(run));
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
   {
@@ -89,7 +89,8 @@ plat::Options headless(const fs::path& folder) {
 // Plays the start-up until `ready` holds and gives the frame and the place
 // of `T` then, for a script that taps it.
 template <class T>
-std::string tapWhen(const fs::path& folder, const std::string& script, const std::function<bool(plat::App&)>& ready) {
+std::string tapWhen(const fs::path& folder, const std::string& script,
+                    const std::function<bool(plat::App&)>& ready) {
   plat::Options o = headless(folder);
   o.os = plat::OsKind::Android;
   o.frames = 2000;
@@ -102,8 +103,9 @@ std::string tapWhen(const fs::path& folder, const std::string& script, const std
   while (app.frame())
     if (ready(app)) {
       const auto box = app.game().scene().template first<T>()->box();
-      return "at " + std::to_string(app.ticks() + 1) + " tap " + std::to_string(static_cast<int>((box->left + box->right) / 2)) +
-             " " + std::to_string(static_cast<int>((box->top + box->bottom) / 2)) + "\n";
+      return "at " + std::to_string(app.ticks() + 1) + " tap " +
+             std::to_string(static_cast<int>((box->left + box->right) / 2)) + " " +
+             std::to_string(static_cast<int>((box->top + box->bottom) / 2)) + "\n";
     }
   std::fprintf(stderr, "the start-up never got there\n");
   std::exit(1);

@@ -11,7 +11,8 @@ class SaveBatch {
  public:
   // A quiet batch's failure is not told to the player among the others: its
   // caller asks for the answer and tells it (a purchase does).
-  explicit SaveBatch(eng::Game& game, bool quiet = false) : storage_(platformOf(game).storage), quiet_(quiet) {
+  explicit SaveBatch(eng::Game& game, bool quiet = false)
+      : storage_(platformOf(game).storage), quiet_(quiet) {
     storage_.beginBatch();
   }
   ~SaveBatch() { commit(); }

@@ -149,13 +149,20 @@ std::string SettingsFileText(const GlobalState& gs) { return fileText(gs, settin
 
 const char* SaveProblemKey(plat::SaveProblem problem) {
   switch (problem) {
-    case plat::SaveProblem::None: return "";
-    case plat::SaveProblem::DiskFull: return "saves.full";
-    case plat::SaveProblem::ReadOnly: return "saves.readonly";
-    case plat::SaveProblem::NoFolder: return "saves.nofolder";
-    case plat::SaveProblem::TooLong: return "saves.toolong";
-    case plat::SaveProblem::Held: return "saves.held";
-    case plat::SaveProblem::Failed: return "saves.failed";
+    case plat::SaveProblem::None:
+      return "";
+    case plat::SaveProblem::DiskFull:
+      return "saves.full";
+    case plat::SaveProblem::ReadOnly:
+      return "saves.readonly";
+    case plat::SaveProblem::NoFolder:
+      return "saves.nofolder";
+    case plat::SaveProblem::TooLong:
+      return "saves.toolong";
+    case plat::SaveProblem::Held:
+      return "saves.held";
+    case plat::SaveProblem::Failed:
+      return "saves.failed";
   }
   return "saves.failed";
 }

@@ -2,23 +2,22 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <iterator>
-#include <thread>
 #include <iostream>
+#include <iterator>
 #include <random>
+#include <thread>
 
 #include "RegisterAll.h"
+#include "core/Procedures.h"
 #include "platform/Dumps.h"
 #include "platform/Host.h"
-#include "core/Procedures.h"
 #include "platform/Screenshot.h"
 
 namespace plat {

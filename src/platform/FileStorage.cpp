@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,7 +81,9 @@ FileRead readAtMost(const std::string& path, size_t maxBytes, bool front, bool* 
 
 }  // namespace
 
-FileRead readFile(const std::string& path, size_t maxBytes) { return readAtMost(path, maxBytes, false, nullptr); }
+FileRead readFile(const std::string& path, size_t maxBytes) {
+  return readAtMost(path, maxBytes, false, nullptr);
+}
 
 FileRead readFileFront(const std::string& path, size_t maxBytes, bool* cut) {
   return readAtMost(path, maxBytes, true, cut);
@@ -150,12 +152,16 @@ bool isTemporaryName(const std::string& name) {
 SaveProblem problemOf(int error) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT: return SaveProblem::DiskFull;
+    case EDQUOT:
+      return SaveProblem::DiskFull;
     case EROFS:
     case EACCES:
-    case EPERM: return SaveProblem::ReadOnly;
-    case ENAMETOOLONG: return SaveProblem::TooLong;
-    default: return SaveProblem::Failed;
+    case EPERM:
+      return SaveProblem::ReadOnly;
+    case ENAMETOOLONG:
+      return SaveProblem::TooLong;
+    default:
+      return SaveProblem::Failed;
   }
 }
 
@@ -269,7 +275,8 @@ void FileStorage::takeFolder() {
 // Whether a save can be made here at all, with the longest name a save gives
 // its temporary file.
 void FileStorage::probeFolder() {
-  std::string probe = path(std::string(".") + kLongestSaveName + kTempMark + std::string(kTempSuffixLength, 'X'));
+  std::string probe =
+      path(std::string(".") + kLongestSaveName + kTempMark + std::string(kTempSuffixLength, 'X'));
   int fd = ::mkstemp(probe.data());
   if (fd < 0) {
     folderProblem_ = problemOf(errno);
@@ -308,7 +315,8 @@ std::optional<std::string> FileStorage::readText(const std::string& name, size_t
   bool cut = false;
   FileRead r = front ? readFileFront(path(name), maxBytes, &cut) : readFile(path(name), maxBytes);
   if (r.status == FileRead::Status::Unreadable && unreadable_.insert(name).second)
-    std::fprintf(stderr, "velmora: %s cannot be read (%s); it is kept as it is and not saved over this session\n",
+    std::fprintf(stderr,
+                 "velmora: %s cannot be read (%s); it is kept as it is and not saved over this session\n",
                  name.c_str(), r.reason.c_str());
   if (r.status != FileRead::Status::Ok) return std::nullopt;
   if (cut) {
@@ -433,7 +441,8 @@ FileStorage::Outcome FileStorage::perform(const Job& job) {
 void FileStorage::complete(const Job& job, const Outcome& out) {
   const SaveProblem answer = out.kept ? SaveProblem::None : out.problem;
   answers_[job.ticket] = answer;
-  while (!answers_.empty() && answers_.begin()->first + kAnswersKept < job.ticket) answers_.erase(answers_.begin());
+  while (!answers_.empty() && answers_.begin()->first + kAnswersKept < job.ticket)
+    answers_.erase(answers_.begin());
   for (const auto& name : out.written) {
     auto it = onTheirWay_.find(name);
     if (it != onTheirWay_.end() && it->second.first <= job.ticket) onTheirWay_.erase(it);
@@ -455,7 +464,8 @@ void FileStorage::complete(const Job& job, const Outcome& out) {
     if (out.problem != SaveProblem::Held && toldOnStderr_.insert(out.problem).second) {
       const std::string name = out.failedName.empty() ? job.files.begin()->first : out.failedName;
       const std::string why = out.error ? reasonOf(out.error) : folderReason_;
-      std::fprintf(stderr, "velmora: cannot save %s in '%s': %s\n", name.c_str(), folder_.c_str(), why.c_str());
+      std::fprintf(stderr, "velmora: cannot save %s in '%s': %s\n", name.c_str(), folder_.c_str(),
+                   why.c_str());
     }
     // A quiet batch that failed is told by its caller; one kept through the intent is told here.
     if (job.quiet && !out.kept)
@@ -570,7 +580,8 @@ void FileStorage::finishInterruptedBatch() {
   // for a look, and nothing of it is written.
   for (const auto& [name, contents] : *files)
     if (!isSaveFileName(name)) {
-      std::fprintf(stderr, "velmora: %s names '%s', which is not a save file; it is kept as %s and not replayed\n",
+      std::fprintf(stderr,
+                   "velmora: %s names '%s', which is not a save file; it is kept as %s and not replayed\n",
                    kIntentName, name.c_str(), kRefusedIntentName);
       ::rename(intentPath.c_str(), path(kRefusedIntentName).c_str());
       syncFolder(folder_);
@@ -581,7 +592,9 @@ void FileStorage::finishInterruptedBatch() {
   for (const auto& [name, contents] : *files) {
     struct stat st {};
     if (::lstat(path(name).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      std::fprintf(stderr, "velmora: %s is not a plain file; the unfinished save of %s waits, and its files are kept as they are\n",
+      std::fprintf(stderr,
+                   "velmora: %s is not a plain file; the unfinished save of %s waits, and its files are kept "
+                   "as they are\n",
                    name.c_str(), kIntentName);
       for (const auto& [held, c] : *files) held_.insert(held);
       return;

@@ -25,12 +25,12 @@ class Network {
 // Why a save did not reach the disk; each kind has its own words for the player.
 enum class SaveProblem {
   None,
-  DiskFull,   // no space (or quota) left
-  ReadOnly,   // the folder or the file may not be written
-  NoFolder,   // there is no usable save folder at all
-  TooLong,    // the folder's path leaves no room for the save files' names
-  Held,       // the file on disk could not be read (or an unfinished save waits on it), so it is kept as it is
-  Failed,     // anything else the disk answered
+  DiskFull,  // no space (or quota) left
+  ReadOnly,  // the folder or the file may not be written
+  NoFolder,  // there is no usable save folder at all
+  TooLong,   // the folder's path leaves no room for the save files' names
+  Held,      // the file on disk could not be read (or an unfinished save waits on it), so it is kept as it is
+  Failed,    // anything else the disk answered
 };
 
 // Names a save handed to the storage, to ask later how it went.

@@ -46,7 +46,8 @@ void SaveNotice::draw(eng::DrawList& out, const GlobalState& gs) const {
   if (notes_.empty()) return;
   out.add(eng::screenRect(kLeft - kRim, kTop - kRim, kRight + kRim, kBottom + kRim, kInk, 0.9));
   out.add(eng::screenRect(kLeft, kTop, kRight, kBottom, kWood, 0.95));
-  eng::DrawCmd words = eng::screenText((kLeft + kRight) / 2, (kTop + kBottom) / 2, text(gs), kFont, eng::kWhite);
+  eng::DrawCmd words =
+      eng::screenText((kLeft + kRight) / 2, (kTop + kBottom) / 2, text(gs), kFont, eng::kWhite);
   words.halign = eng::HAlign::Center;
   words.valign = eng::VAlign::Middle;
   words.scaleX = words.scaleY = kTextScale;

@@ -1,17 +1,16 @@
 // The game and its save folder, run as the player runs it: one copy a
 // folder, a folder that cannot be used said at start, a full disk that buys
 // nothing, and the outputs that cannot be written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
 #include <cerrno>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,7 +38,7 @@ struct Ran {
 
 struct Launch {
   std::vector<std::string> args;
-  std::vector<std::string> env;    // NAME=VALUE set, or NAME alone to unset
+  std::vector<std::string> env;  // NAME=VALUE set, or NAME alone to unset
   bool asNobody = false;
   std::string binary = VELMORA_BINARY;
 };
@@ -127,7 +126,8 @@ TEST_F(SaveFolder, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
     std::ofstream(data / ".Settings.ini.tmpXyZ789") << "the other copy's save on its way";
     const Ran second = run(launch(play(data)));
     EXPECT_EQ(second.code, 1);
-    EXPECT_NE(second.err.find("Velmora is already running with these saves"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("Velmora is already running with these saves"), std::string::npos)
+        << second.err;
     EXPECT_NE(second.err.find(data.string()), std::string::npos) << second.err;
     EXPECT_TRUE(fs::exists(data / ".Settings.ini.tmpXyZ789")) << "nothing of the other copy's goes";
     EXPECT_EQ(readAll(data / "Score.ini"), "500\n");
@@ -226,9 +226,19 @@ TEST_F(SaveFolder, OnAFullDiskAPurchaseBuysNothing) {
     }
   }
   std::ofstream(dir_ / "script") << "at 150 tap 220 200\nat 300 tap 660 340\nat 450 tap 450 491\n";
-  std::vector<std::string> args = {"--headless", "--seed", "1", "--frames", "600", "--scene", "rm_Customize",
-                                   "--script", (dir_ / "script").string(), "--data-dir", small.string(),
-                                   "--dump-state", (dir_ / "state").string()};
+  std::vector<std::string> args = {"--headless",
+                                   "--seed",
+                                   "1",
+                                   "--frames",
+                                   "600",
+                                   "--scene",
+                                   "rm_Customize",
+                                   "--script",
+                                   (dir_ / "script").string(),
+                                   "--data-dir",
+                                   small.string(),
+                                   "--dump-state",
+                                   (dir_ / "state").string()};
   const Ran full = run(launch(args));
   EXPECT_EQ(full.code, 0) << full.err;
   EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
@@ -247,8 +257,8 @@ TEST_F(SaveFolder, OnAFullDiskAPurchaseBuysNothing) {
 }
 
 TEST_F(SaveFolder, OutputsThatCannotBeWrittenAreReported) {
-  const Ran r = run(launch({"--headless", "--frames", "5", "--data-dir", (dir_ / "data").string(), "--frame-times",
-                            "/dev/full"}));
+  const Ran r = run(launch(
+      {"--headless", "--frames", "5", "--data-dir", (dir_ / "data").string(), "--frame-times", "/dev/full"}));
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("--frame-times: cannot write '/dev/full'"), std::string::npos) << r.err;
 }

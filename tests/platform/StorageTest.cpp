@@ -2,16 +2,15 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <memory>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/FileStorage.h"
 
@@ -261,7 +260,8 @@ TEST(FileStorage, LeftoverTemporariesGoAtStart) {
   plat::FileStorage storage(tmp.str());
   auto names = tmp.files();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".Score.ini.tmpABC", ".keep.tmp", ".notes.txt.tmpABCDEF", "Score.ini"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".Score.ini.tmpABC", ".keep.tmp", ".notes.txt.tmpABCDEF",
+                                             "Score.ini"}));
 }
 
 // Root reads every file whatever its mode, so the test drops to an ordinary
