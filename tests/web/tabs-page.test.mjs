@@ -7,7 +7,7 @@ import * as h from './harness.mjs';
 
 let server, browser;
 before(async () => {
-  server = await h.serve();
+  server = await h.serve(Number(process.env.VELMORA_WEB_PORT || 8311) + 2);
   browser = await h.launch();
 });
 after(async () => {
