@@ -423,15 +423,13 @@ FileStorage::Outcome FileStorage::perform(const Job& job) {
     out.kept = false;
     return out;
   }
+  // One file alone is replaced as it is; more, or any while an earlier
+  // batch is unfinished, go through the intent.
+  if (job.files.size() == 1 && unfinished_.empty()) {
+    out.kept = writeOne(job.files.begin()->first, job.files.begin()->second, out);
+    return out;
+  }
   std::map<std::string, std::string> files = job.files;
-  if (!job.batch && unfinished_.empty() && files.size() == 1) {
-    out.kept = writeOne(files.begin()->first, files.begin()->second, out);
-    return out;
-  }
-  if (job.batch && files.size() == 1 && unfinished_.empty()) {
-    out.kept = writeOne(files.begin()->first, files.begin()->second, out);
-    return out;
-  }
   for (const auto& [name, contents] : unfinished_) files.emplace(name, contents);
   writeTogether(files, out);
   return out;
@@ -522,7 +520,6 @@ bool FileStorage::commitBatch(bool quiet) {
   if (--batchDepth_ > 0) return true;
   Job job;
   job.files.swap(batch_);
-  job.batch = true;
   job.quiet = quiet;
   job.refused = std::exchange(batchRefused_, SaveProblem::None);
   if (job.files.empty() && job.refused == SaveProblem::None) return true;

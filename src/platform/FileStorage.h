@@ -108,7 +108,6 @@ class FileStorage : public Storage {
   struct Job {
     SaveTicket ticket = 0;
     std::map<std::string, std::string> files;
-    bool batch = false;
     bool quiet = false;
     SaveProblem refused = SaveProblem::None;  // answered without touching the disk
   };
