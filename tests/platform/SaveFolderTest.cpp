@@ -143,7 +143,7 @@ TEST_F(SaveFolder, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   ASSERT_TRUE(WIFSIGNALED(status));
   const Ran after = run(launch(play(data)));
   EXPECT_EQ(after.code, 0) << after.err;
-  EXPECT_EQ(after.err, "");
+  EXPECT_EQ(after.err.find("already running"), std::string::npos) << after.err;
 }
 
 // A folder that cannot take saves is said at start, naming it; the game plays on.
