@@ -516,7 +516,7 @@ int App::finish() {
   if (screenshotFailed_) rc = 1;
   if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText());
   // The game ends once everything it saved is on the disk.
-  storage_->flush();
+  if (storage_) storage_->flush();
   if (!times_.close()) {
     std::cerr << "velmora: --frame-times: cannot write '" << options_.frameTimes << "'\n";
     rc = 1;
