@@ -16,7 +16,7 @@ const reference = { name: 'reference', viewport: { width: 1280, height: 720 }, d
 
 let server, browser;
 before(async () => {
-  server = await h.serve();
+  server = await h.serve(Number(process.env.VELMORA_WEB_PORT || 8311) + 3);
   browser = await h.launch();
 });
 after(async () => {
