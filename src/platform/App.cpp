@@ -459,7 +459,10 @@ void App::advancePreparation() {
   const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budget);
   bool uploaded = false;
   do {
-    if (!preparation_->done()) preparation_->runSlice(kPreparePieceMs);
+    // No more painting while a painted picture still waits for its texture.
+    const size_t next = renderer_->uploadedCount();
+    const bool waiting = next < pictures_->size() && pictures_->ready(next);
+    if (!waiting && !preparation_->done()) preparation_->runSlice(kPreparePieceMs);
     uploaded = renderer_->uploadPrepared(kPreparePieceMs);
   } while (!(uploaded && preparation_->done()) && Clock::now() < until);
   if (uploaded && preparation_->done()) finishPreparation();

@@ -115,25 +115,23 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
   auto loaded = std::make_unique<Loaded>();
   std::vector<float> mono = catalogue_.synthesize(name, rate_);
   if (!mono.empty()) {
-    for (float& s : mono) s = std::clamp(s, -1.0f, 1.0f);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, rate_, format_, static_cast<Uint8>(channels_), rate_) >= 0) {
-      const size_t srcBytes = mono.size() * sizeof(float);
-      cvt.len = static_cast<int>(srcBytes);
-      loaded->bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-      std::memcpy(loaded->bytes.data(), mono.data(), srcBytes);
-      cvt.buf = loaded->bytes.data();
-      if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-        const Uint32 len = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
-        loaded->bytes.resize(len);
-        loaded->bytes.shrink_to_fit();  // the conversion's room, twice the sound, goes
-        // The chunk borrows our buffer; it lives as long as the chunk.
-        loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), len);
-        const assets::SoundAsset* asset = catalogue_.sound(name);
-        if (loaded->chunk)
-          Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
-      }
+    // Made at the device's rate, so only the sample format and the channels
+    // change: each sample to 16 bits (open() takes no other format), copied
+    // to every channel, straight into the chunk's bytes, so the music's
+    // minute never needs room for more than itself twice.
+    const size_t channels = static_cast<size_t>(std::max(1, channels_));
+    loaded->bytes.resize(mono.size() * channels * sizeof(Sint16));
+    auto* out = reinterpret_cast<Sint16*>(loaded->bytes.data());
+    for (float s : mono) {
+      const float c = std::clamp(s, -1.0f, 1.0f);
+      const auto v = static_cast<Sint16>(c >= 1.0f ? 32767 : c <= -1.0f ? -32768 : static_cast<int>(c * 32767.0f));
+      for (size_t k = 0; k < channels; ++k) *out++ = v;
     }
+    std::vector<float>().swap(mono);
+    // The chunk borrows our buffer; it lives as long as the chunk.
+    loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), static_cast<Uint32>(loaded->bytes.size()));
+    const assets::SoundAsset* asset = catalogue_.sound(name);
+    if (loaded->chunk) Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
   }
   Mix_Chunk* c = loaded->chunk;
   chunks_.emplace(name, std::move(loaded));

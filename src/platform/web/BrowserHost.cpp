@@ -5,6 +5,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "platform/App.h"
@@ -162,6 +164,11 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
   auto* page = static_cast<plat::Page*>(data);
   page->text = page->app->stateText();
   return page->text.c_str();
+}
+// Bytes of the heap in use now (what the page's measures report beside the heap's size).
+EMSCRIPTEN_KEEPALIVE double velmora_heap_used() {
+  const struct mallinfo m = mallinfo();
+  return static_cast<double>(m.uordblks) + static_cast<double>(m.hblkhd);
 }
 // 1 while a run is on: the page keeps the screen awake.
 EMSCRIPTEN_KEEPALIVE int velmora_in_run(void* data) { return static_cast<plat::Page*>(data)->app->inRun() ? 1 : 0; }
