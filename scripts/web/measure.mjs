@@ -197,13 +197,14 @@ await Promise.all(['rm_RevolutionMode_v2', 'rm_HeadButt', 'rm_GameSpace', 'rm_Cu
   const page = await context.newPage();
   await page.goto(`${base}?autoplay&seed=7${scene ? `&scene=${scene}` : ''}`);
   await page.waitForFunction(() => window.velmora?.state(), null, { timeout: 120000 });
-  let peak = 0;
+  let peak = 0, used = 0;
   for (let i = 0; i < 20; i++) {
     peak = Math.max(peak, await heapOf(page, 'velmora'));
+    used = Math.max(used, await page.evaluate(() => (window.Module._velmora_heap_used ? window.Module._velmora_heap_used() : 0)));
     await page.waitForTimeout(500);
   }
   most = Math.max(most, peak);
-  console.log(`heap ${scene || 'title'} ${(peak / 1048576).toFixed(1)} MiB`);
+  console.log(`heap ${scene || 'title'} ${(peak / 1048576).toFixed(1)} MiB` + (used ? `, at most ${(used / 1048576).toFixed(1)} MiB of it in use when looked at` : ''));
   await context.close();
 }));
 console.log(`heap peak ${(most / 1048576).toFixed(1)} MiB (budget 48)`);
