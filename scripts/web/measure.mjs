@@ -142,6 +142,9 @@ async function play(context, what, opts) {
   const page = await newPage(context, opts);
   if (what === 'velmora') {
     await page.goto(`${base}?autoplay=intro&seed=7&scene=rm_RevolutionMode_v2`);
+    // As a player starts it: the page's "tap to start" goes.
+    await page.locator('#start').waitFor({ state: 'visible', timeout: 120000 });
+    await page.locator('#start').click({ position: { x: 24, y: 24 } });
     await page.waitForFunction(() => /\nStage=3\n/.test(window.velmora?.state() || ''), null, { timeout: 120000, polling: 200 });
   } else if (what === 'runner') {
     await page.goto('chrome://dino').catch(() => {});
@@ -184,7 +187,7 @@ for (const throttle of [1, 4]) {
       await context.close();
       row(throttle, netName, what, cell(one.first, 'ms'), cell(one.ready, 'ms'), cell(two.ready, 'ms'),
         cell(one.late, 'ms'), cell(what === 'velmora' ? one.stall : null, 'ms'),
-        `${mb(one.bytes)}/${mb(two.bytes)}`, mb(Math.max(one.heap, live?.heap ?? 0)),
+        `${mb(one.bytes)}/${mb(two.bytes)}`, `${(Math.max(one.heap, live?.heap ?? 0) / 1048576).toFixed(1)}MiB`,
         live ? cell(live.fps, '', 1) : '', live ? cell(live.gpu, 'ms', 2) : '');
     }
   }
