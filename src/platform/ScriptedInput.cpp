@@ -17,6 +17,7 @@ std::optional<std::string> ScriptedInput::load(const std::string& file) {
   ParsedScript parsed = parseScript(*text);
   if (!parsed.ok()) return "--script " + file + ": " + parsed.error;
   events_ = std::move(parsed.events);
+  start_ = std::move(parsed.start);
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   next_ = 0;

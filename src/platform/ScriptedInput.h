@@ -19,10 +19,14 @@ class ScriptedInput {
   // to `onKey`. A recorded frame rate due by then is put in `fps`.
   void deliver(long frame, eng::FrameInput& input, const std::function<void(const std::string&)>& onKey,
                double* fps = nullptr);
-  // The script sets the measured frame rate itself (it was recorded in a window).
-  bool setsRate() const { return setsRate_; }
+  // The script sets the measured frame rate itself (it was recorded in a
+  // window, or it starts from a run's own rate).
+  bool setsRate() const { return setsRate_ || start_.has_value(); }
+  // A run's own script: where it starts, and its frames count from there.
+  const std::optional<RunStart>& start() const { return start_; }
 
  private:
+  std::optional<RunStart> start_;
   std::vector<ScriptEvent> events_;  // by frame
   size_t next_ = 0;
   bool setsRate_ = false;
