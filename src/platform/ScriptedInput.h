@@ -15,6 +15,8 @@ class ScriptedInput {
  public:
   // Reads and parses the file; the error text (for the command line) on failure.
   std::optional<std::string> load(const std::string& file);
+  // Takes a parsed script (a good one).
+  void use(ParsedScript parsed);
   // Adds the lines due by frame `frame` to `input`; each key pressed also goes
   // to `onKey`. A recorded frame rate due by then is put in `fps`.
   void deliver(long frame, eng::FrameInput& input, const std::function<void(const std::string&)>& onKey,
@@ -24,6 +26,9 @@ class ScriptedInput {
   bool setsRate() const { return setsRate_ || start_.has_value(); }
   // A run's own script: where it starts, and its frames count from there.
   const std::optional<RunStart>& start() const { return start_; }
+  // The frame of the last line (0 for none).
+  long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  const std::vector<ScriptEvent>& events() const { return events_; }
 
  private:
   std::optional<RunStart> start_;
