@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/Types.h"
 
@@ -214,7 +215,12 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
 
   const eng::RunControls* run = run_;
   // Pads play the quarters in a run unless a panel with controls is up there.
-  const bool menuUp = !run || !controls(game).empty();
+  // Looked up only when a pad button asks: it walks the scene.
+  std::optional<bool> menuUpNow;
+  auto menuUp = [&] {
+    if (!menuUpNow) menuUpNow = !run || !controls(game).empty();
+    return *menuUpNow;
+  };
 
   // Pad buttons first become the keys they stand for.
   std::vector<std::string> downs, ups;
@@ -233,7 +239,7 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
       }
       return;
     }
-    if (run && !menuUp) {
+    if (run && !menuUp()) {
       eng::FrameInput keys;
       padToKeys(*run, k, true, keys);
       for (auto& key : keys.keys) {
@@ -247,7 +253,6 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
   for (const auto& k : raw.keys) sortPad(k, true);
   for (const auto& k : raw.keysUp) sortPad(k, false);
 
-  const bool spaceIsTheRules = spaceOwned(game);
   for (const auto& k : downs) {
     const bool fromPad = k.rfind("PAD:", 0) == 0;
     const std::string key = fromPad ? k.substr(4) : k;
@@ -256,7 +261,7 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
     if (run && run->points.empty() && !fromPad && (key == "Q" || key == "O" || key == "A" || key == "L")) continue;
     if (key == "UP" || key == "DOWN" || key == "LEFT" || key == "RIGHT" || key == "TAB") {
       moveFocus(game, key);
-    } else if (key == "ENTER" || (key == "SPACE" && !spaceIsTheRules)) {
+    } else if (key == "ENTER" || (key == "SPACE" && !spaceOwned(game))) {
       tapFocused(game, out);
     } else if ((key == "ESCAPE" || key == "BACK") && (!run || fromPad)) {
       // A phone's or browser's Back is Escape. In a run both are the run's
