@@ -1,0 +1,417 @@
+#include "services/Api.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "services/Names.h"
+#include "services/Spans.h"
+#include "services/Tokens.h"
+
+namespace services {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxLimit = 100;
+constexpr size_t kMaxJsonDepth = 8;
+
+void send(httplib::Response& res, int status, const json& body) {
+  res.status = status;
+  res.set_content(body.dump(), "application/json");
+}
+
+void fail(httplib::Response& res, int status, const std::string& why) { send(res, status, json{{"error", why}}); }
+
+// Bodies nest no deeper than this before they are parsed at all, so a
+// body of a million brackets cannot exhaust the parser's stack.
+bool shallow(const std::string& text) {
+  size_t depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxJsonDepth) return false;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::optional<json> parseObject(const httplib::Request& req, httplib::Response& res) {
+  if (!shallow(req.body)) {
+    fail(res, 400, "the body nests too deep");
+    return std::nullopt;
+  }
+  json body = json::parse(req.body.empty() ? std::string("{}") : req.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    fail(res, 400, "the body is not a JSON object");
+    return std::nullopt;
+  }
+  return body;
+}
+
+std::string isoTime(long long t) {
+  const std::time_t tt = static_cast<std::time_t>(t);
+  std::tm tm{};
+  gmtime_r(&tt, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+// The largest frame a script names: a script past the limit is refused
+// before it is played.
+long long lastFrameNamed(const std::string& script) {
+  long long last = 0;
+  size_t pos = 0;
+  while (pos < script.size()) {
+    size_t end = script.find('\n', pos);
+    if (end == std::string::npos) end = script.size();
+    size_t i = pos;
+    while (i < end && (script[i] == ' ' || script[i] == '\t')) ++i;
+    if (end - i > 3 && script.compare(i, 3, "at ") == 0) {
+      i += 3;
+      while (i < end && script[i] == ' ') ++i;
+      long long n = 0;
+      int digits = 0;
+      while (i < end && script[i] >= '0' && script[i] <= '9' && digits < 18) {
+        n = n * 10 + (script[i] - '0');
+        ++i;
+        ++digits;
+      }
+      if (i < end && script[i] >= '0' && script[i] <= '9') n = std::numeric_limits<long long>::max();
+      last = std::max(last, n);
+    }
+    pos = end + 1;
+  }
+  return last;
+}
+
+const char* statusText(ReplayResult::Status s) {
+  switch (s) {
+    case ReplayResult::Status::Finished: return "finished";
+    case ReplayResult::Status::NotFinished: return "the replay does not finish its run";
+    case ReplayResult::Status::Invalid: return "the replay is not a run";
+    case ReplayResult::Status::TooLong: return "the replay is longer than an hour of play";
+    case ReplayResult::Status::TimedOut: return "the replay took longer than its time limit";
+  }
+  return "?";
+}
+
+json entryJson(const Entry& e, long long me) {
+  json j{{"rank", e.rank}, {"name", e.name}, {"score", e.score}, {"player", e.playerId}};
+  if (e.playerId == me) j["me"] = true;
+  return j;
+}
+
+}  // namespace
+
+struct ServicesApi::Reply {
+  httplib::Response& res;
+};
+
+const std::vector<std::string>& ServicesApi::achievementIds() {
+  static const std::vector<std::string> ids = {"customized", "100", "400", "10deaths", "getalife"};
+  return ids;
+}
+
+ServicesApi::ServicesApi(Storage& storage, ReplayPool& replays, ApiConfig config)
+    : storage_(storage),
+      replays_(replays),
+      config_(std::move(config)),
+      byAddress_(config_.perAddressPerMinute, [this] { return now(); }),
+      byToken_(config_.perTokenPerMinute, [this] { return now(); }) {
+  if (!config_.webDir.empty()) web_ = std::make_unique<WebFiles>(config_.webDir);
+}
+
+ServicesApi::~ServicesApi() = default;
+
+long long ServicesApi::now() const {
+  if (config_.now) return config_.now();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::optional<Player> ServicesApi::caller(const httplib::Request& req, Reply& reply) {
+  const std::string token = bearerToken(req.get_header_value("Authorization"));
+  if (token.empty()) {
+    fail(reply.res, 401, "sign in first: Authorization: Bearer TOKEN");
+    return std::nullopt;
+  }
+  auto player = storage_.playerByTokenHash(tokenHash(token));
+  if (!player) fail(reply.res, 401, "unknown token");
+  return player;
+}
+
+void ServicesApi::install(httplib::Server& server) {
+  server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    const std::string origin = req.get_header_value("Origin");
+    const bool allowed =
+        !origin.empty() && std::find(config_.origins.begin(), config_.origins.end(), origin) != config_.origins.end();
+    if (allowed) {
+      res.set_header("Access-Control-Allow-Origin", origin);
+      res.set_header("Vary", "Origin");
+    }
+    if (req.method == "OPTIONS") {
+      if (!allowed) {
+        fail(res, 403, "origin not allowed");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      res.status = 204;
+      res.set_header("Access-Control-Allow-Methods", "GET, POST, PATCH, OPTIONS");
+      res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+      res.set_header("Access-Control-Max-Age", "600");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (req.headers.size() > config_.maxHeaders) {
+      fail(res, 431, "too many headers");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    bool ok = byAddress_.allow(req.remote_addr);
+    const std::string token = bearerToken(req.get_header_value("Authorization"));
+    if (ok && !token.empty()) ok = byToken_.allow(tokenHash(token));
+    if (!ok) {
+      res.set_header("Retry-After", std::to_string(byAddress_.retryAfter()));
+      fail(res, 429, "too many requests; try again in a minute");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
+  auto guarded = [this](void (ServicesApi::*handler)(const httplib::Request&, httplib::Response&)) {
+    return [this, handler](const httplib::Request& req, httplib::Response& res) {
+      try {
+        (this->*handler)(req, res);
+      } catch (const StorageError& e) {
+        if (config_.log) {
+          std::lock_guard lock(logMutex_);
+          *config_.log << "storage error: " << e.what() << std::endl;
+        }
+        res.set_header("Retry-After", "1");
+        fail(res, 503, "the store is not available; try again");
+      } catch (const std::exception& e) {
+        if (config_.log) {
+          std::lock_guard lock(logMutex_);
+          *config_.log << "error: " << e.what() << std::endl;
+        }
+        fail(res, 500, "internal error");
+      }
+    };
+  };
+  server.Get("/v1/health", guarded(&ServicesApi::health));
+  server.Post("/v1/players", guarded(&ServicesApi::createPlayer));
+  server.Patch("/v1/players/me", guarded(&ServicesApi::renamePlayer));
+  server.Post("/v1/runs", guarded(&ServicesApi::postRun));
+  server.Get(R"(/v1/leaderboards/([a-z]+))", guarded(&ServicesApi::leaderboard));
+  server.Post(R"(/v1/achievements/([0-9a-z]+))", guarded(&ServicesApi::postAchievement));
+  server.Get("/v1/achievements", guarded(&ServicesApi::listAchievements));
+  if (web_) {
+    server.Get(R"(/(?!v1/).*)", [this](const httplib::Request& req, httplib::Response& res) {
+      const bool gzip = req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+      auto a = web_->get(req.path, gzip, req.get_header_value("If-None-Match"));
+      res.status = a.status;
+      if (a.status == 404) return fail(res, 404, "not found");
+      res.set_header("ETag", a.etag);
+      res.set_header("Cache-Control", a.cacheControl);
+      res.set_header("Vary", "Accept-Encoding");
+      if (a.status == 304) return;
+      if (a.gzip) res.set_header("Content-Encoding", "gzip");
+      res.set_content(std::move(a.body), a.type.c_str());
+    });
+  }
+  server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.body.empty()) {
+      const char* why = res.status == 413 ? "the body is too large" : res.status == 404 ? "not found" : "bad request";
+      fail(res, res.status, why);
+    }
+  });
+  server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    if (!config_.log) return;
+    // The path only: no header (a token), no query, no body ever reaches the log.
+    std::lock_guard lock(logMutex_);
+    *config_.log << isoTime(now()) << ' ' << req.remote_addr << ' ' << req.method << ' ' << req.path.substr(0, 200)
+                 << ' ' << res.status << '\n';
+  });
+}
+
+void ServicesApi::health(const httplib::Request&, httplib::Response& res) { send(res, 200, json{{"ok", true}}); }
+
+void ServicesApi::createPlayer(const httplib::Request& req, httplib::Response& res) {
+  auto body = parseObject(req, res);
+  if (!body) return;
+  std::string name;
+  if (body->contains("name") && !(*body)["name"].is_null()) {
+    if (!(*body)["name"].is_string()) return fail(res, 400, "the name must be a string");
+    auto check = checkName((*body)["name"].get<std::string>());
+    if (!check.name) return fail(res, 400, check.reason);
+    name = *check.name;
+  } else {
+    name = madeUpName();
+  }
+  const std::string token = newToken();
+  const Player p = storage_.createPlayer(tokenHash(token), name, now());
+  send(res, 201, json{{"id", p.id}, {"token", token}, {"name", p.name}});
+}
+
+void ServicesApi::renamePlayer(const httplib::Request& req, httplib::Response& res) {
+  Reply reply{res};
+  auto player = caller(req, reply);
+  if (!player) return;
+  auto body = parseObject(req, res);
+  if (!body) return;
+  if (!body->contains("name") || !(*body)["name"].is_string()) return fail(res, 400, "give a name");
+  auto check = checkName((*body)["name"].get<std::string>());
+  if (!check.name) return fail(res, 400, check.reason);
+  storage_.renamePlayer(player->id, *check.name);
+  send(res, 200, json{{"id", player->id}, {"name", *check.name}});
+}
+
+void ServicesApi::postRun(const httplib::Request& req, httplib::Response& res) {
+  Reply reply{res};
+  auto player = caller(req, reply);
+  if (!player) return;
+  auto body = parseObject(req, res);
+  if (!body) return;
+  const json& replay = (*body)["replay"];
+  const json& score = (*body)["score"];
+  if (!replay.is_string()) return fail(res, 400, "give the run's replay as a string");
+  if (!score.is_number_integer() || score.get<long long>() < 0)
+    return fail(res, 400, "give the run's score as a whole number");
+  const std::string& script = replay.get_ref<const std::string&>();
+  const long long claimed = score.get<long long>();
+  if (script.size() > config_.maxReplayBytes) return fail(res, 413, "the replay is larger than 1 MiB");
+  if (lastFrameNamed(script) > config_.maxFrames) return fail(res, 422, statusText(ReplayResult::Status::TooLong));
+
+  auto pending = replays_.submit(script);
+  if (!pending) {
+    res.set_header("Retry-After", "1");
+    return fail(res, 503, "too many replays waiting; try again");
+  }
+  const ReplayResult r = pending->get();
+  if (r.status != ReplayResult::Status::Finished) {
+    std::string why = statusText(r.status);
+    if (!r.error.empty()) why += ": " + r.error;
+    return fail(res, 422, why);
+  }
+  std::optional<Board> board;
+  if (r.mode == "Blitz") board = Board::Blitz;
+  if (r.mode == "Classic") board = Board::Classic;
+  if (!board) return fail(res, 422, "a " + r.mode + " run has no board");
+  if (r.score != static_cast<double>(claimed) || r.runId.empty()) {
+    return fail(res, 422, "the replay ends with another score than " + std::to_string(claimed));
+  }
+
+  RunRecord run;
+  run.runId = r.runId;
+  run.playerId = player->id;
+  run.board = *board;
+  run.score = claimed;
+  run.frames = r.frames;
+  run.postedAt = now();
+  run.spanKeys = spanKeys(run.postedAt);
+  if (*board == Board::Blitz) {
+    if (claimed >= 100) run.grants.push_back("100");
+    if (claimed >= 400) run.grants.push_back("400");
+  }
+  const PostResult kept = storage_.postRun(run);
+  if (kept.kind == PostResult::Kind::OtherPlayer) return fail(res, 409, "this run was posted by another player");
+  json out{{"board", boardName(kept.board)},
+           {"score", kept.score},
+           {"rank", kept.rank},
+           {"best", kept.best},
+           {"run", r.runId}};
+  if (kept.kind == PostResult::Kind::Repeat) out["repeat"] = true;
+  send(res, kept.kind == PostResult::Kind::Repeat ? 200 : 201, out);
+}
+
+void ServicesApi::leaderboard(const httplib::Request& req, httplib::Response& res) {
+  const auto board = boardFromName(req.matches[1].str());
+  if (!board) return fail(res, 404, "no such board: blitz or classic");
+  const std::string spanText = req.has_param("span") ? req.get_param_value("span") : "all";
+  const auto span = spanFromName(spanText);
+  if (!span) return fail(res, 400, "span is all, week or day");
+  int limit = 10;
+  if (req.has_param("limit")) {
+    const std::string l = req.get_param_value("limit");
+    if (l.empty() || l.size() > 3 || !std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return fail(res, 400, "limit is a number from 1 to 100");
+    limit = std::stoi(l);
+    if (limit < 1 || limit > kMaxLimit) return fail(res, 400, "limit is a number from 1 to 100");
+  }
+  const bool aroundMe = req.has_param("around");
+  if (aroundMe && req.get_param_value("around") != "me") return fail(res, 400, "around takes only me");
+  std::optional<Player> player;
+  if (aroundMe || req.has_header("Authorization")) {
+    Reply reply{res};
+    player = caller(req, reply);
+    if (!player) return;
+  }
+  const std::string key = spanKey(*span, now());
+  std::optional<Standing> me;
+  if (player) me = storage_.standing(*board, key, player->id);
+  std::vector<Entry> entries;
+  if (aroundMe && me) {
+    const int before = (limit - 1) / 2;
+    entries = storage_.around(*board, key, player->id, before, limit - 1 - before);
+  } else {
+    entries = storage_.top(*board, key, limit);
+  }
+  json list = json::array();
+  for (const auto& e : entries) list.push_back(entryJson(e, player ? player->id : 0));
+  send(res, 200,
+       json{{"board", boardName(*board)},
+            {"span", spanName(*span)},
+            {"total", storage_.total(*board, key)},
+            {"entries", std::move(list)},
+            {"me", me ? json{{"rank", me->rank}, {"score", me->score}} : json(nullptr)}});
+}
+
+void ServicesApi::postAchievement(const httplib::Request& req, httplib::Response& res) {
+  Reply reply{res};
+  auto player = caller(req, reply);
+  if (!player) return;
+  const std::string id = req.matches[1].str();
+  const auto& ids = achievementIds();
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) return fail(res, 404, "no such achievement");
+  if (id == "100" || id == "400") {
+    // Earned by a verified run only: reported, it only reads back.
+    for (const auto& a : storage_.achievements(player->id))
+      if (a.id == id) return send(res, 200, json{{"id", id}, {"earned", true}, {"earnedAt", isoTime(a.earnedAt)}});
+    return fail(res, 403, "this achievement is earned by a verified run with the score");
+  }
+  const long long t = now();
+  const long long earned = storage_.grantAchievement(player->id, id, t);
+  send(res, earned == t ? 201 : 200, json{{"id", id}, {"earned", true}, {"earnedAt", isoTime(earned)}});
+}
+
+void ServicesApi::listAchievements(const httplib::Request& req, httplib::Response& res) {
+  Reply reply{res};
+  auto player = caller(req, reply);
+  if (!player) return;
+  const auto earned = storage_.achievements(player->id);
+  json list = json::array();
+  for (const auto& id : achievementIds()) {
+    json a{{"id", id}, {"earned", false}, {"earnedAt", nullptr}};
+    for (const auto& e : earned) {
+      if (e.id == id) {
+        a["earned"] = true;
+        a["earnedAt"] = isoTime(e.earnedAt);
+      }
+    }
+    list.push_back(std::move(a));
+  }
+  send(res, 200, json{{"achievements", std::move(list)}});
+}
+
+}  // namespace services
