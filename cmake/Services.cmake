@@ -30,6 +30,8 @@ if(VELMORA_TESTS)
   target_link_libraries(velmora-services-test PRIVATE services)
 
   file(GLOB services_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/services/*.cpp)
+endif()
+if(VELMORA_TESTS AND services_test_srcs)
   add_executable(services_tests ${services_test_srcs})
   target_compile_options(services_tests PRIVATE ${VELMORA_WARNINGS})
   target_include_directories(services_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

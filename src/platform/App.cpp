@@ -140,7 +140,15 @@ int App::start() {
     return 2;
   }
 
-  services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+  if (options_.services.empty()) {
+    services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+  } else {
+    auto online = std::make_unique<OnlineServices>(*storage_, ServiceIds::load(*data_), options_.services,
+                                                   host::http(), state_.programTexts, options_.headless);
+    online->onKeyboard([](bool shown) { host::keyboard(shown); });
+    online_ = online.get();
+    services_ = std::move(online);
+  }
   platform_ = std::make_unique<Platform>(Platform{system_, *network_, *storage_, *data_, *services_});
   fonts_ = std::make_unique<FontBook>();
   mixer_ = std::make_unique<Mixer>(catalogue_);
@@ -152,6 +160,7 @@ int App::start() {
   game_->provide(*platform_);
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
+  if (online_) online_->useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
   // Each run's start is taken as its scene is entered, for its script.
@@ -284,6 +293,7 @@ void App::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pauseRun();
       break;
     case SDL_APP_DIDENTERFOREGROUND: returnToForeground(); break;
+    case SDL_TEXTINPUT: services_->typed(e.text.text); break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) keyDown(keyName(e.key.keysym.sym));
       input_.handle(e);
@@ -318,6 +328,9 @@ void App::stepGame() {
     stepUnlessPaused(*game_, *services_, *pause_, input);
     times_.countStep();
   }
+  // Answers of the services, paused or not; nothing here waits on the network
+  // (headless, where no one watches, each step waits for what it asked).
+  services_->pump();
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
   playSounds();
   // A paused slot still counts, so timers keep their length after a pause.
@@ -341,8 +354,10 @@ void App::noteRun(long frame) {
   if (game_->sceneInstance() == runInstance_) return;
   runInstance_ = game_->sceneInstance();
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
-  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run ? runStart_ : ""))
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run ? runStart_ : "")) {
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
+    services_->runEnded(recorder_.endedName(), recorder_.ended());
+  }
 }
 
 std::string App::replayCommand() const {
@@ -467,7 +482,12 @@ int App::finish() {
   for (const auto& shot : options_.screenshots)
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText(ticks_));
+  if (!recorder_.runName().empty()) {
+    const std::string run = recorder_.runText(ticks_);
+    storage_->write(lastRunFile(recorder_.runName()), run);
+    services_->runEnded(recorder_.runName(), run);
+  }
+  services_->finish();
   if (!options_.recordFile.empty() && !writeOut(options_.recordFile, recorder_.text())) rc = 1;
   if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateText())) rc = 1;
   if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entitiesText())) rc = 1;

@@ -24,6 +24,7 @@
 #include "platform/FramePacer.h"
 #include "platform/FrameTimes.h"
 #include "platform/LocalServices.h"
+#include "platform/OnlineServices.h"
 #include "platform/Options.h"
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
@@ -113,6 +114,7 @@ class App {
   FixedSystem system_;
   std::unique_ptr<Network> network_;
   std::unique_ptr<LocalServices> services_;
+  OnlineServices* online_ = nullptr;  // services_, when they are a velmora-services
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<FontBook> fonts_;
   std::unique_ptr<Mixer> mixer_;
