@@ -8,5 +8,5 @@ packages=(build-essential cmake pkg-config
   xvfb xauth
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev
-  libcurl4-openssl-dev)
+  libcurl4-openssl-dev curl python3)
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

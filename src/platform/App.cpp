@@ -146,6 +146,10 @@ int App::start() {
     auto online = std::make_unique<OnlineServices>(*storage_, ServiceIds::load(*data_), options_.services,
                                                    host::http(), state_.programTexts, options_.headless);
     online->onKeyboard([](bool shown) { host::keyboard(shown); });
+    online->onRunSoFar([this] {
+      return OnlineServices::RunSoFar{recorder_.runName(),
+                                      recorder_.runName().empty() ? "" : recorder_.runText(ticks_)};
+    });
     online_ = online.get();
     services_ = std::move(online);
   }

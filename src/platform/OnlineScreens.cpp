@@ -118,12 +118,16 @@ void OnlineServices::drawBoards(eng::DrawList& out) const {
     label(out, left + 70, y, e.name, kRowFont, c, 1, eng::HAlign::Left);
     label(out, right, y, std::to_string(e.score), kRowFont, c, 1, eng::HAlign::Right);
   };
-  const long long myRank = b.me ? b.me->rank : 0;
+  // The player's own line: by id where the server gives it, else by rank and name.
+  auto mine = [&](const Entry& e) {
+    if (!e.player.empty()) return e.player == playerId_;
+    return b.me && e.rank == b.me->rank && e.name == name_;
+  };
 
   label(out, kLeftCol, kRowsTop - 45, text("services.top"), kTitleFont, kGold, 0.7);
   double y = kRowsTop;
   for (const auto& e : b.top) {
-    row(kLeftCol, kRightCol - 60, y, e, e.rank == myRank && e.name == name_);
+    row(kLeftCol, kRightCol - 60, y, e, mine(e));
     y += kRowStep;
   }
 
@@ -135,7 +139,7 @@ void OnlineServices::drawBoards(eng::DrawList& out) const {
     label(out, kRightCol, y, text("services.unranked"), kRowFont, kPale, 0.85);
   } else {
     for (const auto& e : b.around) {
-      row(kRightCol, kColRight, y, e, e.rank == myRank);
+      row(kRightCol, kColRight, y, e, mine(e));
       y += kRowStep;
     }
   }

@@ -98,6 +98,13 @@ void dropLastChar(std::string& s) {
   }
 }
 
+// Ids come as numbers or as strings.
+std::string idText(const json::Value& v) {
+  if (auto s = v.str()) return *s;
+  if (auto n = v.num()) return std::to_string(static_cast<long long>(*n));
+  return "";
+}
+
 std::vector<OnlineServices::Entry> entriesOf(const json::Value& list) {
   std::vector<OnlineServices::Entry> out;
   for (const auto& e : list.items) {
@@ -105,6 +112,7 @@ std::vector<OnlineServices::Entry> entriesOf(const json::Value& list) {
     entry.rank = static_cast<long long>(e["rank"].num().value_or(0));
     entry.name = e["name"].str().value_or("");
     entry.score = static_cast<long long>(e["score"].num().value_or(0));
+    entry.player = idText(e["player"]);
     out.push_back(std::move(entry));
   }
   return out;
@@ -122,11 +130,13 @@ OnlineServices::OnlineServices(Storage& storage, ServiceIds ids, std::string ser
       texts_(texts),
       waitForAnswers_(waitForAnswers) {
   load();
-  // Signed in before the services were ours, or before a player was made.
-  if (signedIn() && token_.empty()) enqueue(Item{Item::Kind::Player, "", 0, ""});
+  // Signed in before the services were ours: a player is made for it.
+  needPlayer();
 }
 
 OnlineServices::~OnlineServices() = default;
+
+double OnlineServices::now() const { return clock_ ? clock_() : clockSeconds(); }
 
 // --- The store -------------------------------------------------------------------
 
@@ -222,9 +232,14 @@ void OnlineServices::enqueue(Item item) {
 void OnlineServices::tick() {
   const bool before = signedIn();
   LocalServices::tick();
-  const bool queued = std::any_of(queue_.begin(), queue_.end(), [](const Item& i) { return i.kind == Item::Kind::Player; });
-  // The player this device has stays; otherwise the server makes one.
-  if (!before && signedIn() && token_.empty() && !queued) enqueue(Item{Item::Kind::Player, "", 0, ""});
+  if (!before && signedIn()) needPlayer();
+}
+
+// The player this device has stays; otherwise the server makes one, once.
+void OnlineServices::needPlayer() {
+  const bool queued =
+      std::any_of(queue_.begin(), queue_.end(), [](const Item& i) { return i.kind == Item::Kind::Player; });
+  if (signedIn() && token_.empty() && !queued) enqueue(Item{Item::Kind::Player, "", 0, ""});
 }
 
 void OnlineServices::signOut() {
@@ -315,7 +330,13 @@ HttpRequest OnlineServices::request(const Item& item) const {
 }
 
 void OnlineServices::sendNext() {
-  if (sentItem_ || queue_.empty() || clockSeconds() < retryAt_) return;
+  if (sentItem_ || queue_.empty() || now() < retryAt_) return;
+  // A player is made once: one the device has already needs no other.
+  if (queue_.front().kind == Item::Kind::Player && !token_.empty()) {
+    queue_.pop_front();
+    save();
+    return sendNext();
+  }
   // What needs a player waits for one.
   if (token_.empty() && queue_.front().kind != Item::Kind::Player) {
     queue_.push_front(Item{Item::Kind::Player, "", 0, ""});
@@ -325,6 +346,10 @@ void OnlineServices::sendNext() {
 }
 
 void OnlineServices::pump() {
+  if (!pendingScores_.empty() && runSoFar_) {
+    const RunSoFar now = runSoFar_();
+    if (!now.run.empty()) runEnded(now.run, now.script);
+  }
   for (const auto& answer : http_->take()) answered(answer);
   sendNext();
   while (waitForAnswers_ && (sentItem_ || !fetches_.empty()) && http_->wait(kWaitSeconds)) {
@@ -369,7 +394,7 @@ void OnlineServices::itemAnswered(const HttpResponse& answer) {
                 << queue_.size() << " waiting\n";
     unanswered_ = true;
     backoff_ = backoff_ > 0 ? std::min(backoff_ * 2, kMostRetrySeconds) : kFirstRetrySeconds;
-    retryAt_ = clockSeconds() + backoff_;
+    retryAt_ = now() + backoff_;
     return;
   }
   unanswered_ = false;
@@ -390,8 +415,7 @@ void OnlineServices::itemAnswered(const HttpResponse& answer) {
   if (answer.status >= 200 && answer.status < 300) {
     if (item.kind == Item::Kind::Player && doc) {
       token_ = (*doc)["token"].str().value_or("");
-      playerId_ = (*doc)["id"].str().value_or(
-          (*doc)["id"].num() ? std::to_string(static_cast<long long>(*(*doc)["id"].num())) : "");
+      playerId_ = idText((*doc)["id"]);
       name_ = (*doc)["name"].str().value_or("");
       if (token_.empty()) std::cerr << "velmora: services: the new player came without a token\n";
     } else if (item.kind == Item::Kind::Name) {
@@ -455,7 +479,7 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
   const json::Value& me = (*doc)["me"];
   if (me.kind == json::Value::Kind::Object)
     b.me = Entry{static_cast<long long>(me["rank"].num().value_or(0)), name_,
-                 static_cast<long long>(me["score"].num().value_or(0))};
+                 static_cast<long long>(me["score"].num().value_or(0)), playerId_};
   else
     b.me.reset();
   if (fetch.what == Fetch::What::Top) b.top = entriesOf((*doc)["entries"]);
@@ -482,7 +506,7 @@ void OnlineServices::close() {
 
 void OnlineServices::startTyping() {
   typing_ = true;
-  draft_ = name_;
+  draft_.clear();  // a new name from the first letter; none typed keeps the old one
   if (keyboard_) keyboard_(true);
 }
 

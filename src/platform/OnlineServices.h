@@ -44,6 +44,7 @@ class OnlineServices final : public LocalServices {
     long long rank = 0;
     std::string name;
     long long score = 0;
+    std::string player;  // the player's id, where the server gives it
   };
   struct Board {
     bool fetched = false;  // an answer has come in this session
@@ -79,6 +80,16 @@ class OnlineServices final : public LocalServices {
   // Called with true when the screens want the keyboard (a name is being
   // typed), with false when they no longer do.
   void onKeyboard(std::function<void(bool)> keyboard) { keyboard_ = std::move(keyboard); }
+  // The run going on ("Blitz", "Classic", "Versus"), and its script up to the
+  // step just taken. A new best goes out with it as soon as it is posted, so
+  // the boards hold it while the run's summary is still up.
+  struct RunSoFar {
+    std::string run;
+    std::string script;
+  };
+  void onRunSoFar(std::function<RunSoFar()> runSoFar) { runSoFar_ = std::move(runSoFar); }
+  // Seconds on a steady clock, for the waits between tries (tests turn it by hand).
+  void useClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
   // --- The screens ------------------------------------------------------------
   enum class View { None, Boards, Achievements };
@@ -112,6 +123,8 @@ class OnlineServices final : public LocalServices {
   void load();
   void save();
   void enqueue(Item item);
+  void needPlayer();
+  double now() const;
   void sendNext();
   void answered(const HttpResponse& answer);
   void itemAnswered(const HttpResponse& answer);
@@ -140,6 +153,8 @@ class OnlineServices final : public LocalServices {
   const core::ProgramTexts& texts_;
   bool waitForAnswers_;
   std::function<void(bool)> keyboard_;
+  std::function<RunSoFar()> runSoFar_;
+  std::function<double()> clock_;
 
   std::string playerId_, token_, name_;
   std::deque<Item> queue_;

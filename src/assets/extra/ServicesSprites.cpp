@@ -17,7 +17,7 @@ void paintBoard(Canvas& c, int) {
   const double w = 1140, h = 650 - art::kButtonShadow;
   art::drawButton(c, 0, 0, w, h, 30, art::ButtonFace::Wood, 23);
   c.strokeRoundRect(14, 14, w - 28, h - 28, 18, 3, Fill(kGoldLine, 0.8));
-  c.fillRoundRect(30, 160, w - 60, h - 250, 14, Fill(kSlate, 0.85));
+  c.fillRoundRect(30, 160, w - 60, h - 250, 14, Fill(kSlate));
 }
 
 void paintButton(Canvas& c, double w, double h, art::ButtonFace face) {
