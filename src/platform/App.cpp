@@ -157,7 +157,7 @@ int App::start() {
   // Each run's start is taken as its scene is entered, for its script.
   game_->setEnterHook([this](const std::string& scene) {
     if (game_->registry().runControls(scene))
-      runStart_ = RunStart::capture(*game_, state_, *services_, keys_, system_, *network_, scene).text();
+      runStart_ = RunStart::capture(*game_, state_, *services_, keys_, system_, *network_, scene);
   });
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {
     std::cerr << "velmora: --scene: there is no scene '" << options_.scene << "'\n";
@@ -179,7 +179,7 @@ int App::start() {
     finishPreparation();
     from->apply(*game_, state_, *services_, keys_);
     game_->start(from->scene);
-    recorder_.startFrom(runStart_);
+    recorder_.startFrom(runStart_ ? runStart_->text() : "");
   } else if (!options_.scene.empty()) {
     finishPreparation();
     game_->start(options_.scene);
@@ -306,6 +306,8 @@ void App::stepGame() {
   if (fps > 0) game_->setMeasuredFps(fps);
   // Recorded by step slot, as scripts count, so a replay pauses where the session did.
   noteRun(ticks_);
+  // A script's rate is recorded like a measured one, so the record plays the same.
+  if (fps > 0) recorder_.rate(ticks_, fps);
   recorder_.add(ticks_, raw);
   eng::FrameInput input = stepInput(*game_, keys_, *services_, *pause_, std::move(raw));
   holdSound();
@@ -329,7 +331,9 @@ void App::stepGame() {
 
 void App::measureRate() {
   if (options_.headless || script_.setsRate()) return;  // always the target rate, or the recorded one
-  if (double rate = pacer_.countStep(); rate > 0) {
+  if (double measured = pacer_.countStep(); measured > 0) {
+    // What a stalled window counts is no display's rate; a script could not replay it.
+    const double rate = std::clamp(measured, kMinScriptFps, kMaxScriptFps);
     if (rate != game_->measuredFps()) recorder_.rate(ticks_ + 1, rate);
     game_->setMeasuredFps(rate);
   }
@@ -341,7 +345,9 @@ void App::noteRun(long frame) {
   if (game_->sceneInstance() == runInstance_) return;
   runInstance_ = game_->sceneInstance();
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
-  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run ? runStart_ : ""))
+  // The rate may have been measured, or set by the script, since the scene was entered.
+  if (run && runStart_) runStart_->fps = game_->measuredFps();
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run && runStart_ ? runStart_->text() : ""))
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/Catalogue.h"
@@ -137,7 +138,7 @@ class App {
   EventInput input_;  // gathered since the last step
   KeyMapper keys_;    // keys and pads played as fingers
   InputRecorder recorder_;
-  std::string runStart_;  // the start lines of the run scene entered last
+  std::optional<RunStart> runStart_;  // where the run scene entered last starts
   std::uint64_t seed_ = 0;
   long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;

@@ -261,7 +261,9 @@ ParsedScript parseScript(const std::string& text) {
     }
     if (verb == "fps") {
       auto fps = w.size() == 4 ? parseReal(w[3]) : std::nullopt;
-      if (!fps || *fps <= 0 || *fps > 1000) return fail("expected 'at FRAME fps RATE' (a rate above 0)");
+      if (!fps || *fps < kMinScriptFps || *fps > kMaxScriptFps)
+        return fail("expected 'at FRAME fps RATE' (a rate a display gives: from " + formatNumber(kMinScriptFps) +
+                    " to " + formatNumber(kMaxScriptFps) + " frames a second)");
       ScriptEvent e;
       e.frame = *frame;
       e.fps = *fps;

@@ -291,6 +291,33 @@ TEST_F(Replay, ARecordedSessionOverTheMenusAndEveryModePlaysAgainFrameForFrame) 
 
 namespace {
 
+// A session played from a script that sets the measured rate is recorded
+// with those rates, so the record plays as the script did.
+TEST_F(Replay, ARecordKeepsTheRatesOfTheScriptItPlays) {
+  const fs::path script = dir_ / "rates.script";
+  std::ofstream(script) << "at 1 fps 30\nat 200 fps 144\nat 300 key Q\nat 305 keyup Q\nat 400 fps 47.5\n";
+  auto play = [&](const fs::path& from, const std::string& record) {
+    std::vector<std::string> args = {"--headless", "--seed", "3", "--scene", "rm_RevolutionMode_v2", "--frames",
+                                     "600", "--data-dir", (dir_ / ("d" + record)).string(), "--script",
+                                     from.string()};
+    if (!record.empty()) args.insert(args.end(), {"--record", (dir_ / record).string()});
+    plat::App app(options(args));
+    EXPECT_EQ(app.start(), 0);
+    while (app.frame()) {
+    }
+    std::string end = ending(app);
+    EXPECT_EQ(app.finish(), 0);
+    return end;
+  };
+  const std::string scripted = play(script, "session.script");
+  std::ifstream in(dir_ / "session.script");
+  std::stringstream text;
+  text << in.rdbuf();
+  for (const char* line : {"at 1 fps 30\n", "at 200 fps 144\n", "at 400 fps 47.5\n"})
+    EXPECT_NE(text.str().find(line), std::string::npos) << line << " is not in\n" << text.str();
+  EXPECT_EQ(play(dir_ / "session.script", ""), scripted) << "the record plays another game";
+}
+
 // Every position a recording writes reads back as the very same number,
 // tiny ones included (the script takes no exponents).
 TEST(RecordedNumbers, ReadBackExactly) {
