@@ -126,6 +126,18 @@ int App::start() {
       return 2;
     }
   }
+  // The saves this session starts from, for its record; a record made from
+  // other ones plays another game, which the player is told of.
+  const auto saves = savesFingerprint(*storage_);
+  if (!script_.saves().empty() && !script_.start()) {
+    std::string differ;
+    for (const auto& [name, d] : script_.saves())
+      for (const auto& [here, mine] : saves)
+        if (name == here && d != mine) differ += (differ.empty() ? "" : ", ") + name;
+    if (!differ.empty())
+      std::cerr << "velmora: --script " << options_.scriptFile << ": recorded from other saves than this data folder's ("
+                << differ << " differ); it may play another game\n";
+  }
   // A run's own script plays on the device the run saw, to its end.
   if (const auto& from = script_.start()) {
     options_.os = from->os;
@@ -147,6 +159,7 @@ int App::start() {
 
   seed_ = options_.seed.value_or(freshSeed());
   recorder_ = InputRecorder(replayCommand(), options_.recordFile.empty() ? "" : fs::path(options_.recordFile).filename().string());
+  recorder_.startedFrom(savesLine(saves));
   game_ = std::make_unique<eng::Game>(catalogue_.spriteLibrary(), catalogue_.soundLibrary(), seed_);
   game_->provide(state_);
   game_->provide(*platform_);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -316,6 +317,58 @@ TEST_F(Replay, ARecordKeepsTheRatesOfTheScriptItPlays) {
   for (const char* line : {"at 1 fps 30\n", "at 200 fps 144\n", "at 400 fps 47.5\n"})
     EXPECT_NE(text.str().find(line), std::string::npos) << line << " is not in\n" << text.str();
   EXPECT_EQ(play(dir_ / "session.script", ""), scripted) << "the record plays another game";
+}
+
+// A record names the saves it began from; played from others it says so,
+// once, naming the files that differ, and plays all the same.
+TEST_F(Replay, ARecordPlayedFromOtherSavesSaysWhichDiffer) {
+  const std::string score = "900 0 0 0 0 0 0 0", settings = "0 0 0 1";
+  auto saves = [&](const std::string& folder, const std::string& sc, const std::string& se, const char* store) {
+    const fs::path d = dir_ / folder;
+    fs::create_directories(d);
+    if (!sc.empty()) std::ofstream(d / "Score.ini") << sc;
+    if (!se.empty()) std::ofstream(d / "Settings.ini") << se;
+    if (store) std::ofstream(d / "GameServices.txt") << store;
+    return d.string();
+  };
+  const std::string record = (dir_ / "session.script").string();
+  {
+    plat::App app(options({"--headless", "--seed", "5", "--scene", "rm_RevolutionMode_v2", "--frames", "300",
+                           "--data-dir", saves("live", score, settings, "signed_in 1\n"), "--record", record}));
+    ASSERT_EQ(app.run(), 0);
+  }
+  struct From {
+    const char* name;
+    std::string score, settings;
+    const char* store;
+    std::vector<std::string> differ;
+  };
+  const From cases[] = {
+      {"same", score, settings, "signed_in 1\n", {}},
+      {"fresh", "", "", nullptr, {"Score.ini", "Settings.ini", "GameServices.txt"}},
+      {"poorer", "10 0 0 0 0 0 0 0", settings, "signed_in 1\n", {"Score.ini"}},
+      {"signedOut", score, settings, "signed_in 0\n", {"GameServices.txt"}},
+  };
+  for (const From& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStderr();
+    plat::App app(options({"--headless", "--seed", "5", "--scene", "rm_RevolutionMode_v2", "--frames", "300",
+                           "--data-dir", saves(c.name, c.score, c.settings, c.store), "--script", record}));
+    const int rc = app.run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(app.ticks(), 300) << "the replay still runs";
+    if (c.differ.empty()) {
+      EXPECT_EQ(err, "");
+      continue;
+    }
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("other saves"), std::string::npos) << err;
+    for (const char* name : plat::kSavesFiles) {
+      const bool named = err.find(name) != std::string::npos;
+      EXPECT_EQ(named, std::find(c.differ.begin(), c.differ.end(), name) != c.differ.end()) << name << ": " << err;
+    }
+  }
 }
 
 // Every position a recording writes reads back as the very same number,
