@@ -448,7 +448,7 @@ bool App::frame() {
     return !done();
   }
   if (background_) {
-    host::wait(0.05);
+    waitFor(0.05);
     return true;
   }
 
@@ -472,8 +472,15 @@ bool App::frame() {
     SDL_RenderPresent(sdl_);
   }
   times_.endFrame(game_->frame());
-  host::wait(pacer_.secondsToNextStep(vsync_, ran));
+  waitFor(pacer_.secondsToNextStep(vsync_, ran));
   return !done();
+}
+
+void App::waitFor(double seconds) {
+  if (pacerClock_)
+    pacerClock_->wait(seconds);
+  else
+    host::wait(seconds);
 }
 
 bool App::screenshot(const std::string& path) {
