@@ -126,6 +126,18 @@ int App::start() {
       return 2;
     }
   }
+  // The saves this session starts from, for its record; a record made from
+  // other ones plays another game, which the player is told of.
+  const auto saves = savesFingerprint(*storage_);
+  if (!script_.saves().empty() && !script_.start()) {
+    std::string differ;
+    for (const auto& [name, d] : script_.saves())
+      for (const auto& [here, mine] : saves)
+        if (name == here && d != mine) differ += (differ.empty() ? "" : ", ") + name;
+    if (!differ.empty())
+      std::cerr << "velmora: --script " << options_.scriptFile << ": recorded from other saves than this data folder's ("
+                << differ << " differ); it may play another game\n";
+  }
   // A run's own script plays on the device the run saw, to its end.
   if (const auto& from = script_.start()) {
     options_.os = from->os;
@@ -159,6 +171,7 @@ int App::start() {
 
   seed_ = options_.seed.value_or(freshSeed());
   recorder_ = InputRecorder(replayCommand(), options_.recordFile.empty() ? "" : fs::path(options_.recordFile).filename().string());
+  recorder_.startedFrom(savesLine(saves));
   game_ = std::make_unique<eng::Game>(catalogue_.spriteLibrary(), catalogue_.soundLibrary(), seed_);
   game_->provide(state_);
   game_->provide(*platform_);
@@ -170,7 +183,7 @@ int App::start() {
   // Each run's start is taken as its scene is entered, for its script.
   game_->setEnterHook([this](const std::string& scene) {
     if (game_->registry().runControls(scene))
-      runStart_ = RunStart::capture(*game_, state_, *services_, keys_, system_, *network_, scene).text();
+      runStart_ = RunStart::capture(*game_, state_, *services_, keys_, system_, *network_, scene);
   });
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {
     std::cerr << "velmora: --scene: there is no scene '" << options_.scene << "'\n";
@@ -192,7 +205,7 @@ int App::start() {
     finishPreparation();
     from->apply(*game_, state_, *services_, keys_);
     game_->start(from->scene);
-    recorder_.startFrom(runStart_);
+    recorder_.startFrom(runStart_ ? runStart_->text() : "");
   } else if (!options_.scene.empty()) {
     finishPreparation();
     game_->start(options_.scene);
@@ -320,6 +333,8 @@ void App::stepGame() {
   if (fps > 0) game_->setMeasuredFps(fps);
   // Recorded by step slot, as scripts count, so a replay pauses where the session did.
   noteRun(ticks_);
+  // A script's rate is recorded like a measured one, so the record plays the same.
+  if (fps > 0) recorder_.rate(ticks_, fps);
   recorder_.add(ticks_, raw);
   eng::FrameInput input = stepInput(*game_, keys_, *services_, *pause_, std::move(raw));
   holdSound();
@@ -346,7 +361,9 @@ void App::stepGame() {
 
 void App::measureRate() {
   if (options_.headless || script_.setsRate()) return;  // always the target rate, or the recorded one
-  if (double rate = pacer_.countStep(); rate > 0) {
+  if (double measured = pacer_.countStep(); measured > 0) {
+    // What a stalled window counts is no display's rate; a script could not replay it.
+    const double rate = std::clamp(measured, kMinScriptFps, kMaxScriptFps);
     if (rate != game_->measuredFps()) recorder_.rate(ticks_ + 1, rate);
     game_->setMeasuredFps(rate);
   }
@@ -358,7 +375,9 @@ void App::noteRun(long frame) {
   if (game_->sceneInstance() == runInstance_) return;
   runInstance_ = game_->sceneInstance();
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
-  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run ? runStart_ : "")) {
+  // The rate may have been measured, or set by the script, since the scene was entered.
+  if (run && runStart_) runStart_->fps = game_->measuredFps();
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run && runStart_ ? runStart_->text() : "")) {
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
     services_->runEnded(recorder_.endedName(), recorder_.ended());
   }
@@ -448,7 +467,7 @@ bool App::frame() {
     return !done();
   }
   if (background_) {
-    host::wait(0.05);
+    waitFor(0.05);
     return true;
   }
 
@@ -472,8 +491,15 @@ bool App::frame() {
     SDL_RenderPresent(sdl_);
   }
   times_.endFrame(game_->frame());
-  host::wait(pacer_.secondsToNextStep(vsync_, ran));
+  waitFor(pacer_.secondsToNextStep(vsync_, ran));
   return !done();
+}
+
+void App::waitFor(double seconds) {
+  if (pacerClock_)
+    pacerClock_->wait(seconds);
+  else
+    host::wait(seconds);
 }
 
 bool App::screenshot(const std::string& path) {
