@@ -50,12 +50,12 @@ std::vector<std::string> statementTexts(bool lockRows) {
   set(Stmt::RunById, "SELECT player_id, board, score FROM runs WHERE run_id = $1");
   set(Stmt::InsertBest,
       "INSERT INTO bests(board, span_key, player_id, score, neg_score, achieved_at) "
-      "VALUES($1, $2, $3, $4, -$4, $5) ON CONFLICT (board, span_key, player_id) DO NOTHING");
-  set(Stmt::BestOf, std::string("SELECT score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND "
-                                "player_id = $3") +
-                        (lockRows ? " FOR UPDATE" : ""));
+      "VALUES($1, $2, $3, $4, $5, $6) ON CONFLICT (board, span_key, player_id) DO NOTHING");
+  const std::string bestOf = "SELECT score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND player_id = $3";
+  set(Stmt::BestOf, bestOf);
+  set(Stmt::BestToUpdate, bestOf + (lockRows ? " FOR UPDATE" : ""));
   set(Stmt::UpdateBest,
-      "UPDATE bests SET score = $4, neg_score = -$4, achieved_at = $5 "
+      "UPDATE bests SET score = $4, neg_score = $5, achieved_at = $6 "
       "WHERE board = $1 AND span_key = $2 AND player_id = $3");
   set(Stmt::AddCount,
       "INSERT INTO score_counts(board, span_key, score, n) VALUES($1, $2, $3, $4) "
@@ -259,15 +259,15 @@ PostResult SqlStorage::postOne(SqlConnection& c, const RunRecord& run) {
   std::map<std::tuple<int, std::string, long long>, long long> deltas;  // (table, span, key) -> change
   for (const auto& span : run.spanKeys) {
     long long old = -1;
-    if (c.execute(Stmt::InsertBest, {board, span, run.playerId, run.score, run.postedAt}) == 0) {
-      const auto rows = c.query(Stmt::BestOf, {board, span, run.playerId});
+    if (c.execute(Stmt::InsertBest, {board, span, run.playerId, run.score, -run.score, run.postedAt}) == 0) {
+      const auto rows = c.query(Stmt::BestToUpdate, {board, span, run.playerId});
       if (rows.empty()) throw StorageError("a best is missing");
       old = asInt(rows[0][0]);
       if (old >= run.score) {
         if (span == "all") result.best = old;
         continue;
       }
-      c.execute(Stmt::UpdateBest, {board, span, run.playerId, run.score, run.postedAt});
+      c.execute(Stmt::UpdateBest, {board, span, run.playerId, run.score, -run.score, run.postedAt});
       --deltas[{1, span, old}];
       --deltas[{2, span, bucketOf(old)}];
     } else {

@@ -37,6 +37,7 @@ enum class Stmt {
   RunById,
   InsertBest,
   BestOf,
+  BestToUpdate,
   UpdateBest,
   AddCount,
   AddBucket,
