@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Effects.h"
+#include "core/ProgramTexts.h"
 
 // Every value that more than one entity or scene needs. Field names are the
 // game's own; all numbers are doubles. One instance lives for the whole run.
@@ -86,6 +87,8 @@ struct GlobalState {
 
   // Texts
   std::vector<std::string> LocText;
+  // The program's own texts in the current language (not the rules' numbered lines).
+  core::ProgramTexts programTexts;
   std::string StartButtonText;
   std::string ScoreText;
   std::string HighScoreText;

@@ -24,7 +24,10 @@ size_t languageIndex(double language) {
 
 void LocScript(eng::Game& game) {
   GlobalState& gs = core::stateOf(game);
-  auto text = core::platformOf(game).data.read(kLanguageFiles[languageIndex(gs.Language)]);
+  const plat::GameData& data = core::platformOf(game).data;
+  const std::string file = kLanguageFiles[languageIndex(gs.Language)];
+  gs.programTexts.load(data, file.substr(0, file.find('.')));
+  auto text = data.read(file);
   // Without its file the language keeps the texts already shown.
   if (!text) return;
 

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,6 +160,47 @@ TEST(LocScript, MissingFileLeavesTheTextsAsTheyAre) {
   LocScript(*w.game);
   EXPECT_EQ(fieldValues(w.gs), before);
   w.game->provide(*w.platform);
+}
+
+TEST(ProgramTexts, EveryShippedKeyIsThereInAllSixLanguages) {
+  const std::vector<std::string> languages = {"ENG", "FR", "DEU", "ESP", "ITL", "PRT"};
+  for (const auto& entry : std::filesystem::directory_iterator(VELMORA_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("Texts-", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<std::string> keys;
+    std::string section;
+    std::map<std::string, std::set<std::string>> bySection;
+    for (const std::string& line : linesOf(text.str())) {
+      if (line.empty() || line[0] == '#') continue;
+      if (line[0] == '[') {
+        section = line.substr(1, line.find(']') - 1);
+        continue;
+      }
+      const size_t eq = line.find('=');
+      ASSERT_NE(eq, std::string::npos) << name << ": " << line;
+      EXPECT_LT(eq + 1, line.size()) << name << ": empty text " << line;
+      keys.insert(line.substr(0, eq));
+      bySection[section].insert(line.substr(0, eq));
+    }
+    for (const std::string& lang : languages) EXPECT_EQ(bySection[lang], keys) << name << " [" << lang << "]";
+  }
+}
+
+TEST(ProgramTexts, FollowTheLanguageAndFallBackToEnglishThenTheKey) {
+  TestWorld w;
+  w.data.overrides["Texts-Common.ini"] =
+      "# comment\n[ENG]\nhello=Hello\nonly.english=Just English\n[DEU]\nhello = Hallo \n";
+  LocScript(*w.game);
+  EXPECT_EQ(w.gs.programTexts.get("hello"), "Hello");
+  w.gs.Language = 2;
+  LocScript(*w.game);
+  EXPECT_EQ(w.gs.programTexts.get("hello"), "Hallo");
+  EXPECT_EQ(w.gs.programTexts.get("only.english"), "Just English");
+  EXPECT_EQ(w.gs.programTexts.get("no.such.key"), "no.such.key");
+  EXPECT_FALSE(w.gs.programTexts.has("no.such.key"));
 }
 
 }  // namespace
