@@ -18,6 +18,7 @@
 #include "platform/Dumps.h"
 #include "platform/Host.h"
 #include "platform/Screenshot.h"
+#include "platform/StepInput.h"
 
 namespace plat {
 
@@ -125,6 +126,14 @@ int App::start() {
       return 2;
     }
   }
+  // A run's own script plays on the device the run saw, to its end.
+  if (const auto& from = script_.start()) {
+    options_.os = from->os;
+    options_.offline = from->offline;
+    system_ = FixedSystem(options_.os);
+    network_ = host::network(options_.offline);
+    if (options_.frames < 0 && options_.headless && from->frames > 0) options_.frames = from->frames;
+  }
 
   if (!options_.frameTimes.empty() && !times_.open(options_.frameTimes)) {
     std::cerr << "velmora: --frame-times: cannot write '" << options_.frameTimes << "'\n";
@@ -145,6 +154,11 @@ int App::start() {
   game_->setTextMetrics(fonts_.get());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
+  // Each run's start is taken as its scene is entered, for its script.
+  game_->setEnterHook([this](const std::string& scene) {
+    if (game_->registry().runControls(scene))
+      runStart_ = RunStart::capture(*game_, state_, *services_, keys_, system_, *network_, scene).text();
+  });
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {
     std::cerr << "velmora: --scene: there is no scene '" << options_.scene << "'\n";
     return 2;
@@ -160,13 +174,19 @@ int App::start() {
   SDL_AddEventWatch(&App::lifecycleWatch, this);
   watching_ = true;
 
-  if (!options_.scene.empty()) {
+  if (const auto& from = script_.start()) {
+    // The run's start over the start-up scene's, then the run's scene.
+    finishPreparation();
+    from->apply(*game_, state_, *services_, keys_);
+    game_->start(from->scene);
+    recorder_.startFrom(runStart_);
+  } else if (!options_.scene.empty()) {
     finishPreparation();
     game_->start(options_.scene);
   }
   playSounds();
 
-  if (options_.headless) game_->setMeasuredFps(eng::kTargetFps);
+  if (options_.headless && !script_.start()) game_->setMeasuredFps(eng::kTargetFps);
   pacer_.restart();
   times_.discard();  // the start is not a frame
   return 0;
@@ -287,14 +307,7 @@ void App::stepGame() {
   // Recorded by step slot, as scripts count, so a replay pauses where the session did.
   noteRun(ticks_);
   recorder_.add(ticks_, raw);
-  eng::FrameInput mapped = keys_.translate(*game_, std::move(raw), pause_->isOpen());
-  // While the services' screen is up, its touches are not the game's.
-  eng::FrameInput input;
-  input.keys = std::move(mapped.keys);
-  input.keysUp = std::move(mapped.keysUp);
-  for (const auto& ev : mapped.pointers)
-    if (services_->passPointer(ev)) input.pointers.push_back(ev);
-  input = pause_->filter(std::move(input));
+  eng::FrameInput input = stepInput(*game_, keys_, *services_, *pause_, std::move(raw));
   holdSound();
 
   // The first touch or key may leave the splash, and nothing past it is
@@ -302,8 +315,7 @@ void App::stepGame() {
   if (!prepared_ && (!input.pointers.empty() || !input.keys.empty())) finishPreparation();
   if (!pause_->isOpen()) {
     FrameTimes::Span span(times_, FrameTimes::Logic);
-    services_->tick();
-    game_->step(input);
+    stepUnlessPaused(*game_, *services_, *pause_, input);
     times_.countStep();
   }
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
@@ -329,7 +341,7 @@ void App::noteRun(long frame) {
   if (game_->sceneInstance() == runInstance_) return;
   runInstance_ = game_->sceneInstance();
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
-  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame))
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run ? runStart_ : ""))
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
 }
 
@@ -455,7 +467,7 @@ int App::finish() {
   for (const auto& shot : options_.screenshots)
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText());
+  if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText(ticks_));
   if (!options_.recordFile.empty() && !writeOut(options_.recordFile, recorder_.text())) rc = 1;
   if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateText())) rc = 1;
   if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entitiesText())) rc = 1;

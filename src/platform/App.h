@@ -27,6 +27,7 @@
 #include "platform/Options.h"
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
+#include "platform/RunStart.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
 
@@ -136,6 +137,7 @@ class App {
   EventInput input_;  // gathered since the last step
   KeyMapper keys_;    // keys and pads played as fingers
   InputRecorder recorder_;
+  std::string runStart_;  // the start lines of the run scene entered last
   std::uint64_t seed_ = 0;
   long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;

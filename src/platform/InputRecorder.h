@@ -27,18 +27,26 @@ class InputRecorder {
   std::string text() const;
 
   // The run in progress: `run` is the run's name ("" outside runs), `instance`
-  // tells a restart from the same run. Returns true when a run just ended;
-  // its script is then in `ended` and `endedName`.
-  bool enter(const std::string& run, long instance, long frame);
+  // tells a restart from the same run, `start` the `start` lines it begins
+  // from (RunStart::text). Returns true when a run just ended; its script is
+  // then in `ended` and `endedName`.
+  bool enter(const std::string& run, long instance, long frame, const std::string& start = "");
   const std::string& endedName() const { return endedName_; }
   const std::string& ended() const { return ended_; }
-  // The inputs of the run in progress, as a script ("" outside runs).
-  std::string runText() const;
+  // The run in progress as a script ("" outside runs), whose scene was still
+  // up after frame `lastFrame` (the frames it plays).
+  std::string runText(long lastFrame) const;
   const std::string& runName() const { return run_; }
+  // The session began as a run's replay: its record carries that start, and
+  // its frames count as the replay's.
+  void startFrom(const std::string& start) { sessionStart_ = start; }
 
  private:
   static void lines(long frame, const eng::FrameInput& raw, std::string& out);
+  long runFrame(long frame) const { return frame - runStart_ + 1; }
   std::string header_;
+  std::string sessionStart_;
+  std::string runStartText_;
   std::string recordName_;
   bool keepSession_ = false;
   std::string session_;

@@ -38,12 +38,27 @@ class KeyMapper {
   // The focused control, or nullptr.
   const eng::Entity* focused(const eng::Game& game) const;
 
- private:
+  // The keys a replay's start carries: run keys held as fingers, pad
+  // buttons held as keys, and the lifts of focus taps still to come.
   struct Held {
     std::string key;
     int finger = 0;
     double x = 0, y = 0;
   };
+  struct PendingUp {
+    long frame;
+    eng::PointerEvent ev;
+  };
+  const std::vector<Held>& held() const { return held_; }
+  const std::map<std::string, std::string>& padHeld() const { return padHeld_; }
+  const std::vector<PendingUp>& pendingUps() const { return pendingUps_; }
+  void resume(std::vector<Held> held, std::map<std::string, std::string> padHeld, std::vector<PendingUp> ups) {
+    held_ = std::move(held);
+    padHeld_ = std::move(padHeld);
+    pendingUps_ = std::move(ups);
+  }
+
+ private:
   // A run's key goes down at its point; let go, it lifts there, in whatever scene.
   void pressKey(const eng::RunControls& run, const std::string& key, eng::FrameInput& out);
   void liftKey(const std::string& key, eng::FrameInput& out);
@@ -63,10 +78,6 @@ class KeyMapper {
   std::vector<Held> held_;
   std::map<std::string, std::string> padHeld_;  // pad button down -> the key it went down as
   std::uint64_t focusId_ = 0;
-  struct PendingUp {
-    long frame;
-    eng::PointerEvent ev;
-  };
   std::vector<PendingUp> pendingUps_;
   long sceneInstance_ = -1;
   play::FocusRing ring_;

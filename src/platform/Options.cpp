@@ -233,10 +233,16 @@ ParsedScript parseScript(const std::string& text) {
       out.error = "line " + std::to_string(lineNo) + ": " + msg;
       out.errorLine = lineNo;
       out.events.clear();
+      out.start.reset();
       return out;
     };
 
-    if (w[0] != "at") return fail("expected 'at FRAME ...'");
+    if (w[0] == "start") {
+      if (!out.start) out.start.emplace();
+      if (auto error = out.start->readLine({w.begin() + 1, w.end()})) return fail(*error);
+      continue;
+    }
+    if (w[0] != "at") return fail("expected 'at FRAME ...' or 'start ...'");
     if (w.size() < 3) return fail("expected 'at FRAME press|release|tap|key ...'");
     auto frame = parseWhole(w[1]);
     if (!frame || *frame < 1 || *frame > kLastFrame)
@@ -289,6 +295,12 @@ ParsedScript parseScript(const std::string& text) {
       e.pointer.kind = eng::PointerEvent::Kind::Up;
       out.events.push_back(e);
     }
+  }
+  if (out.start && !out.start->complete()) {
+    out.error = "the 'start' lines lack the run, the game's counters or the random state";
+    out.errorLine = lineNo;
+    out.events.clear();
+    out.start.reset();
   }
   return out;
 }

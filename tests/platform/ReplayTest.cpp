@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "frontend/TitleSplash.h"
 #include "platform/App.h"
 #include "platform/Dumps.h"
+#include "core/Procedures.h"
 #include "play/BackToMainMenu.h"
+#include "play/RevModePlayAgain.h"
 
 namespace fs = std::filesystem;
 using namespace frontend;
@@ -73,6 +76,9 @@ std::size_t fingerprint(plat::App& app) {
   return std::hash<std::string>{}(plat::stateDump(app.game(), app.state()) + plat::entityDump(app.game().scene()));
 }
 
+// The same with the program's pause, as --dump-state and --dump-entities write them.
+std::string ending(plat::App& app) { return app.stateText() + app.entitiesText(); }
+
 // Walks the menus into each mode in turn and back, and fills every run with
 // random presses; menus only get harmless noise, so the route holds.
 class Monkey {
@@ -80,6 +86,10 @@ class Monkey {
   Monkey(plat::App& app, unsigned seed) : app_(app), rng_(seed) {}
 
   std::vector<std::string> modesPlayed;
+  // Each mode's first end-of-run panel is answered with "try again" once.
+  bool tryAgain = false;
+  // Called in the menus before a mode is picked: what a player changes there.
+  std::function<void(plat::App&, int)> inMenu;
 
   void beforeFrame() {
     eng::Game& g = app_.game();
@@ -97,7 +107,14 @@ class Monkey {
     }
     if (inRun) {
       if (modesPlayed.empty() || modesPlayed.back() != scene) modesPlayed.push_back(scene);
-      if (auto* back = first<BackToMainMenu>(); back && back->CanClick == 1) return click(*back);
+      if (auto* back = first<BackToMainMenu>(); back && back->CanClick == 1) {
+        if (tryAgain && !triedAgain_.count(scene))
+          if (auto* again = first<RevModePlayAgain>(); again && again->box()) {
+            triedAgain_.insert(scene);
+            return click(*again);
+          }
+        return click(*back);
+      }
       noise(true);
       return;
     }
@@ -113,6 +130,7 @@ class Monkey {
       if (eng::Entity* sign = next_ == 0   ? static_cast<eng::Entity*>(first<KestrunsRev>())
                               : next_ == 1 ? static_cast<eng::Entity*>(first<KestrunsClassicButton>())
                                            : static_cast<eng::Entity*>(first<KestrunsHeadButt>())) {
+        if (inMenu) inMenu(app_, next_);
         ++next_;
         return click(*sign);
       }
@@ -186,6 +204,7 @@ class Monkey {
   plat::App& app_;
   std::mt19937 rng_;
   int next_ = 0;
+  std::set<std::string> triedAgain_;
   int wait_ = 0;
   int pausedFor_ = 0;
   long frame_ = 0;
@@ -264,7 +283,7 @@ TEST_F(Replay, ARecordedSessionOverTheMenusAndEveryModePlaysAgainFrameForFrame) 
     std::ifstream kept(dir_ / "live" / plat::lastRunFile(run));
     std::string first;
     ASSERT_TRUE(std::getline(kept, first)) << run;
-    EXPECT_EQ(first.rfind(std::string("# ") + run + " run from frame ", 0), 0u) << first;
+    EXPECT_EQ(first.rfind(std::string("# Velmora ") + run + " run: ", 0), 0u) << first;
   }
 }
 
@@ -290,5 +309,108 @@ TEST(RecordedNumbers, ReadBackExactly) {
     EXPECT_EQ(parsed.events[i].frame, 3);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A run's own script plays that run alone: from another data folder, with
+// no option but --headless and the script, it goes frame for frame as the
+// run went in its session, to the same end. Sessions over the menus into
+// every mode, with pauses, other saves, a language change and a purchase
+// before the runs, and runs after "try again".
+struct RunCase {
+  const char* name;
+  const char* os;
+  unsigned seed;
+  const char* settings;  // Settings.ini to start from ("" none)
+  const char* scores;    // Score.ini
+  bool tryAgain;
+  bool changesInMenu;  // language, shop and choices changed in memory, unsaved
+};
+
+class RunReplays : public Replay, public ::testing::WithParamInterface<RunCase> {};
+
+long runStartFrame(const std::string& script) {
+  const std::string mark = "# Recorded from frame ";
+  auto at = script.find(mark);
+  if (at == std::string::npos) return -1;
+  return std::stol(script.substr(at + mark.size()));
+}
+
+TEST_P(RunReplays, EveryModesLastRunPlaysAloneToTheSameEnd) {
+  const RunCase& c = GetParam();
+  constexpr long kFrames = 30000;
+  const fs::path live = dir_ / "live";
+  fs::create_directories(live);
+  if (*c.settings) std::ofstream(live / "Settings.ini") << c.settings;
+  if (*c.scores) std::ofstream(live / "Score.ini") << c.scores;
+  std::vector<std::string> seen;  // the session's ending after each step slot
+  {
+    plat::App app(options({"--headless", "--seed", std::to_string(c.seed), "--os", c.os, "--frames",
+                           std::to_string(kFrames), "--data-dir", live.string(), "--autoplay=intro"}),
+                  &Replay::game);
+    ASSERT_EQ(app.start(), 0);
+    Monkey monkey(app, c.seed * 7 + 1);
+    monkey.tryAgain = c.tryAgain;
+    if (c.changesInMenu)
+      monkey.inMenu = [](plat::App& a, int pick) {
+        GlobalState& g = a.state();
+        // Each mode in another language, environment and runner, bought
+        // just now: nothing of it saved.
+        g.Language = (pick + 1) % 6;
+        LocScript(a.game());
+        g.GoatBucks = 5000 - 150 * pick;
+        g.EnvUnlock_PixelCity = g.EnvUnlock_Sketchy = g.SkinUnlock_WDD = g.SkinUnlock_PixelBike = 1;
+        g.EnvironmentSet = (pick + 1) % 3;
+        g.GoatSkin = (pick + 2) % 3;
+      };
+    for (bool more = true; more;) {
+      monkey.beforeFrame();
+      more = app.frame();
+      seen.push_back(ending(app));
+    }
+    ASSERT_EQ(app.finish(), 0);
+    EXPECT_EQ(monkey.modesPlayed.size(), 3u);
+  }
+
+  for (const char* run : {"Blitz", "Classic", "Versus"}) {
+    SCOPED_TRACE(run);
+    const fs::path file = live / plat::lastRunFile(run);
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const long from = runStartFrame(text.str());
+    ASSERT_GT(from, 0) << text.str().substr(0, 400);
+    // Elsewhere: another data folder, with other saves in it.
+    const fs::path other = dir_ / (std::string("other-") + run);
+    fs::create_directories(other);
+    std::ofstream(other / "Settings.ini") << "1 1 1 1 2 2 1 1 1 1 2";
+    std::ofstream(other / "Score.ini") << "9999 50 40 30 20 10 5 1";
+    fs::copy_file(file, other / "run.script");
+    plat::App app(options({"--headless", "--data-dir", other.string(), "--script", (other / "run.script").string()}),
+                  &Replay::game);
+    ASSERT_EQ(app.start(), 0);
+    long k = 0;
+    for (bool more = true; more;) {
+      more = app.frame();
+      ++k;
+      const size_t at = static_cast<size_t>(from + k - 2);
+      ASSERT_LT(at, seen.size());
+      ASSERT_EQ(ending(app), seen[at]) << "the replay parts from the run at its frame " << k;
+    }
+    EXPECT_GT(k, 30) << "the run's script plays the run's frames";
+    EXPECT_EQ(app.finish(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, RunReplays,
+    ::testing::Values(RunCase{"FreshAndroid", "android", 21, "", "", false, false},
+                      RunCase{"SavedChoicesDesktop", "desktop", 5, "2 0 0 1 1 1 1 1 1 1", "800 0 12 9 3 7 5 2",
+                              false, false},
+                      RunCase{"TryAgain", "android", 8, "", "", true, false},
+                      RunCase{"ChangedInTheMenu", "desktop", 13, "0 0 0 1", "", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
