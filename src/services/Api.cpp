@@ -70,8 +70,8 @@ std::string isoTime(long long t) {
   return buf;
 }
 
-// The largest frame a script names: a script past the limit is refused
-// before it is played.
+// The largest frame a script names (its inputs' and its own length, "start
+// frames N"): a script past the limit is refused before it is played.
 long long lastFrameNamed(const std::string& script) {
   long long last = 0;
   size_t pos = 0;
@@ -80,8 +80,11 @@ long long lastFrameNamed(const std::string& script) {
     if (end == std::string::npos) end = script.size();
     size_t i = pos;
     while (i < end && (script[i] == ' ' || script[i] == '\t')) ++i;
-    if (end - i > 3 && script.compare(i, 3, "at ") == 0) {
-      i += 3;
+    size_t skip = 0;
+    if (end - i > 3 && script.compare(i, 3, "at ") == 0) skip = 3;
+    if (end - i > 13 && script.compare(i, 13, "start frames ") == 0) skip = 13;
+    if (skip) {
+      i += skip;
       while (i < end && script[i] == ' ') ++i;
       long long n = 0;
       int digits = 0;
@@ -304,6 +307,9 @@ void ServicesApi::postRun(const httplib::Request& req, httplib::Response& res) {
     if (!r.error.empty()) why += ": " + r.error;
     return fail(res, 422, why);
   }
+  // The game's own player is a debugging aid anyone can switch on; its runs
+  // are nobody's score.
+  if (r.builtInPlayer) return fail(res, 422, "the run was played by the game's built-in player");
   std::optional<Board> board;
   if (r.mode == "Blitz") board = Board::Blitz;
   if (r.mode == "Classic") board = Board::Classic;
