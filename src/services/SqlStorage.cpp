@@ -299,6 +299,44 @@ void SqlStorage::postRuns(const std::vector<RunRecord>& runs) {
   });
 }
 
+void SqlStorage::bulkLoad(Board board, const std::string& spanKey, const std::vector<BulkPlayer>& players,
+                          long long at) {
+  constexpr size_t kRows = 200;
+  auto placeholders = [](size_t rows, size_t cols) {
+    std::string text;
+    for (size_t r = 0; r < rows; ++r) {
+      text += r ? ",(" : "(";
+      for (size_t c = 0; c < cols; ++c) text += (c ? ",$" : "$") + std::to_string(r * cols + c + 1);
+      text += ")";
+    }
+    return text;
+  };
+  const char* b = boardName(board);
+  inWrite([&](SqlConnection& c) {
+    std::map<long long, long long> counts, buckets;
+    for (size_t from = 0; from < players.size(); from += kRows) {
+      const size_t n = std::min(kRows, players.size() - from);
+      std::vector<SqlValue> people, bests;
+      for (size_t i = from; i < from + n; ++i) {
+        const BulkPlayer& p = players[i];
+        people.insert(people.end(), {p.id, p.tokenHash, p.name, at});
+        bests.insert(bests.end(), {b, spanKey, p.id, p.score, -p.score, at});
+        ++counts[p.score];
+        ++buckets[bucketOf(p.score)];
+      }
+      c.executeText("INSERT INTO players(id, token_hash, name, created_at) VALUES " + placeholders(n, 4), people);
+      c.executeText("INSERT INTO bests(board, span_key, player_id, score, neg_score, achieved_at) VALUES " +
+                        placeholders(n, 6),
+                    bests);
+    }
+    for (const auto& [score, n] : counts) c.execute(Stmt::AddCount, {b, spanKey, score, n});
+    for (const auto& [bucket, n] : buckets) c.execute(Stmt::AddBucket, {b, spanKey, bucket, n});
+    c.execute(Stmt::AddTotal, {b, spanKey, static_cast<long long>(players.size())});
+    c.idsGiven();
+    return 0;
+  });
+}
+
 bool SqlStorage::hasRun(const std::string& runId) {
   return inRead([&](SqlConnection& c) { return !c.query(Stmt::RunById, {runId}).empty(); });
 }
