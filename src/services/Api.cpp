@@ -89,8 +89,20 @@ std::optional<Player> ServicesApi::caller(const httplib::Request& req, Reply& re
     fail(reply.res, 401, "sign in first: Authorization: Bearer TOKEN");
     return std::nullopt;
   }
-  auto player = storage_.playerByTokenHash(tokenHash(token));
-  if (!player) fail(reply.res, 401, "unknown token");
+  const std::string hash = tokenHash(token);
+  KnownPlayers& shard = known_[std::hash<std::string>{}(hash) % kKnownShards];
+  {
+    std::lock_guard lock(shard.mutex);
+    if (auto it = shard.ids.find(hash); it != shard.ids.end()) return Player{it->second, {}};
+  }
+  auto player = storage_.playerByTokenHash(hash);
+  if (!player) {
+    fail(reply.res, 401, "unknown token");
+    return player;
+  }
+  std::lock_guard lock(shard.mutex);
+  if (shard.ids.size() >= kKnownPerShard) shard.ids.clear();
+  shard.ids.emplace(hash, player->id);
   return player;
 }
 
@@ -268,24 +280,16 @@ void ServicesApi::leaderboard(const httplib::Request& req, httplib::Response& re
     player = caller(req, reply);
     if (!player) return;
   }
-  const std::string key = spanKey(*span, now());
-  std::optional<Standing> me;
-  if (player) me = storage_.standing(*board, key, player->id);
-  std::vector<Entry> entries;
-  if (aroundMe && me) {
-    const int before = (limit - 1) / 2;
-    entries = storage_.around(*board, key, player->id, before, limit - 1 - before);
-  } else {
-    entries = storage_.top(*board, key, limit);
-  }
+  const BoardView v = storage_.view(*board, spanKey(*span, now()), limit,
+                                    player ? std::optional<long long>(player->id) : std::nullopt, aroundMe);
   json list = json::array();
-  for (const auto& e : entries) list.push_back(entryJson(e, player ? player->id : 0));
+  for (const auto& e : v.entries) list.push_back(entryJson(e, player ? player->id : 0));
   send(res, 200,
        json{{"board", boardName(*board)},
             {"span", spanName(*span)},
-            {"total", storage_.total(*board, key)},
+            {"total", v.total},
             {"entries", std::move(list)},
-            {"me", me ? json{{"rank", me->rank}, {"score", me->score}} : json(nullptr)}});
+            {"me", v.me ? json{{"rank", v.me->rank}, {"score", v.me->score}} : json(nullptr)}});
 }
 
 void ServicesApi::postAchievement(const httplib::Request& req, httplib::Response& res) {

@@ -194,18 +194,44 @@ std::vector<Entry> entriesOf(const std::vector<SqlRow>& rows) {
   return out;
 }
 
-// Ranks in board order: equal scores share the first one's rank.
+// Ranks in board order: equal scores share the first one's rank. From the
+// top, a new score's rank is its place; elsewhere it is counted.
 void rankInOrder(SqlConnection& c, const char* board, const std::string& span, std::vector<Entry>& entries,
-                 long long firstRank) {
+                 bool fromTheTop) {
   for (size_t i = 0; i < entries.size(); ++i) {
     if (i > 0 && entries[i].score == entries[i - 1].score) {
       entries[i].rank = entries[i - 1].rank;
-    } else if (i == 0 && firstRank > 0) {
-      entries[i].rank = firstRank;
+    } else if (fromTheTop) {
+      entries[i].rank = static_cast<long long>(i) + 1;
     } else {
       entries[i].rank = rankOf(c, board, span, entries[i].score);
     }
   }
+}
+
+std::vector<Entry> topOf(SqlConnection& c, const char* board, const std::string& span, int limit) {
+  auto entries = entriesOf(c.query(Stmt::Top, {board, span, static_cast<long long>(limit)}));
+  rankInOrder(c, board, span, entries, true);
+  return entries;
+}
+
+std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
+                            long long score, long long at, int before, int after) {
+  auto out = entriesOf(
+      c.query(Stmt::Ahead, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, before))}));
+  std::reverse(out.begin(), out.end());
+  const auto behind = entriesOf(
+      c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
+  const auto name = c.query(Stmt::PlayerById, {playerId});
+  out.push_back(Entry{0, playerId, name.empty() ? std::string() : asText(name[0][0]), score});
+  out.insert(out.end(), behind.begin(), behind.end());
+  rankInOrder(c, b, spanKey, out, false);
+  return out;
+}
+
+long long totalOf(SqlConnection& c, const char* board, const std::string& span) {
+  const auto rows = c.query(Stmt::Total, {board, span});
+  return rows.empty() ? 0LL : asInt(rows[0][0]);
 }
 
 }  // namespace
@@ -342,17 +368,34 @@ bool SqlStorage::hasRun(const std::string& runId) {
 }
 
 long long SqlStorage::total(Board board, const std::string& spanKey) {
-  return inRead([&](SqlConnection& c) {
-    const auto rows = c.query(Stmt::Total, {boardName(board), spanKey});
-    return rows.empty() ? 0LL : asInt(rows[0][0]);
-  });
+  return inRead([&](SqlConnection& c) { return totalOf(c, boardName(board), spanKey); });
 }
 
 std::vector<Entry> SqlStorage::top(Board board, const std::string& spanKey, int limit) {
+  return inRead([&](SqlConnection& c) { return topOf(c, boardName(board), spanKey, limit); });
+}
+
+BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
+                           bool aroundMe) {
   return inRead([&](SqlConnection& c) {
-    auto entries = entriesOf(c.query(Stmt::Top, {boardName(board), spanKey, static_cast<long long>(limit)}));
-    rankInOrder(c, boardName(board), spanKey, entries, 1);
-    return entries;
+    const char* b = boardName(board);
+    BoardView v;
+    v.total = totalOf(c, b, spanKey);
+    std::optional<std::pair<long long, long long>> mine;  // score, when reached
+    if (playerId) {
+      const auto rows = c.query(Stmt::BestOf, {b, spanKey, *playerId});
+      if (!rows.empty()) {
+        mine = std::pair(asInt(rows[0][0]), asInt(rows[0][1]));
+        v.me = Standing{rankOf(c, b, spanKey, mine->first), mine->first};
+      }
+    }
+    if (aroundMe && mine) {
+      const int before = (limit - 1) / 2;
+      v.entries = aroundOf(c, b, spanKey, *playerId, mine->first, mine->second, before, limit - 1 - before);
+    } else {
+      v.entries = topOf(c, b, spanKey, limit);
+    }
+    return v;
   });
 }
 
@@ -369,22 +412,9 @@ std::vector<Entry> SqlStorage::around(Board board, const std::string& spanKey, l
                                       int after) {
   return inRead([&](SqlConnection& c) {
     const char* b = boardName(board);
-    std::vector<Entry> out;
     const auto mine = c.query(Stmt::BestOf, {b, spanKey, playerId});
-    if (mine.empty()) return out;
-    const long long score = asInt(mine[0][0]);
-    const long long at = asInt(mine[0][1]);
-    auto ahead = entriesOf(
-        c.query(Stmt::Ahead, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, before))}));
-    std::reverse(ahead.begin(), ahead.end());
-    auto behind = entriesOf(
-        c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
-    out = std::move(ahead);
-    const auto name = c.query(Stmt::PlayerById, {playerId});
-    out.push_back(Entry{0, playerId, name.empty() ? std::string() : asText(name[0][0]), score});
-    out.insert(out.end(), behind.begin(), behind.end());
-    rankInOrder(c, b, spanKey, out, 0);
-    return out;
+    if (mine.empty()) return std::vector<Entry>{};
+    return aroundOf(c, b, spanKey, playerId, asInt(mine[0][0]), asInt(mine[0][1]), before, after);
   });
 }
 

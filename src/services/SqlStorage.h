@@ -103,6 +103,8 @@ class SqlStorage : public Storage {
   std::optional<Standing> standing(Board board, const std::string& spanKey, long long playerId) override;
   std::vector<Entry> around(Board board, const std::string& spanKey, long long playerId, int before,
                             int after) override;
+  BoardView view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
+                 bool aroundMe) override;
   long long grantAchievement(long long playerId, const std::string& id, long long now) override;
   std::vector<Achievement> achievements(long long playerId) override;
 
