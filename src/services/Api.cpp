@@ -179,7 +179,12 @@ void ServicesApi::install(httplib::Server& server) {
       res.set_header("Vary", "Accept-Encoding");
       if (a.status == 304) return;
       if (a.gzip) res.set_header("Content-Encoding", "gzip");
-      res.set_content(std::move(a.body), a.type.c_str());
+      // A sized content provider: sent as it is, never compressed again.
+      res.set_content_provider(a.body->size(), a.type.c_str(),
+                               [body = a.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 if (offset >= body->size()) return false;
+                                 return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+                               });
     });
   }
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -1,6 +1,10 @@
 // The services API end to end over HTTP, on SQLite and on PostgreSQL, with
 // a stand-in replay (FakeVerifier) that says how each run ends.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "FakeVerifier.h"
 #include "Harness.h"
@@ -300,6 +304,45 @@ TEST_P(ApiTest, LimitsOnRequestsAndCors) {
   EXPECT_EQ(preflight.status, 204);
   EXPECT_NE(preflight.header("Access-Control-Allow-Headers").find("Authorization"), std::string::npos);
   EXPECT_EQ(h->call("OPTIONS", "/v1/runs", {}, {}, {{"Origin", "https://evil.example"}}).status, 403);
+}
+
+TEST_P(ApiTest, TheBrowserBuildIsServedCompressedAndCached) {
+  const auto web = std::filesystem::temp_directory_path() / ("velmora-web-" + std::to_string(getpid()));
+  std::filesystem::create_directories(web / "assets");
+  std::string page = "<!doctype html><title>Velmora</title>";
+  for (int i = 0; i < 200; ++i) page += "<p>goat</p>";
+  std::ofstream(web / "index.html") << page;
+  std::ofstream(web / "assets" / "game.wasm") << std::string(5000, 'w');
+  std::ofstream(web.parent_path() / "secret.txt") << "not to be served";
+  Harness::Options o;
+  o.config.webDir = web.string();
+  start(o);
+  httplib::Client client("127.0.0.1", h->port());
+  client.set_decompress(false);
+  auto r = client.Get("/", {{"Accept-Encoding", "gzip, br"}});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(r->get_header_value("Content-Encoding"), "gzip");  // once, by us
+  EXPECT_EQ(r->get_header_value("Cache-Control"), "no-cache");
+  EXPECT_LT(r->body.size(), page.size() / 4);
+  const std::string etag = r->get_header_value("ETag");
+  EXPECT_FALSE(etag.empty());
+  client.set_decompress(true);
+  r = client.Get("/index.html", {{"Accept-Encoding", "gzip"}});
+  EXPECT_EQ(r->body, page);
+  r = client.Get("/", {{"If-None-Match", etag}});
+  EXPECT_EQ(r->status, 304);
+  r = client.Get("/assets/game.wasm");
+  EXPECT_EQ(r->get_header_value("Content-Type"), "application/wasm");
+  EXPECT_EQ(r->body.size(), 5000u);
+  for (const char* path : {"/../secret.txt", "/assets/../../secret.txt", "/%2e%2e/secret.txt", "/nothing.js"}) {
+    r = client.Get(path);
+    ASSERT_TRUE(r) << path;
+    EXPECT_EQ(r->status, 404) << path;
+  }
+  EXPECT_EQ(h->call("GET", "/v1/health").status, 200);  // the API beside it
+  std::filesystem::remove_all(web);
+  std::filesystem::remove(web.parent_path() / "secret.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, ApiTest, testing::Values(StoreKind::Sqlite), storeName);
