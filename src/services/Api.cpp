@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/Names.h"
+#include "services/RunCheck.h"
 #include "services/Spans.h"
 #include "services/Tokens.h"
 
@@ -18,7 +19,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxLimit = 100;
-constexpr size_t kMaxJsonDepth = 8;
 
 void send(httplib::Response& res, int status, const json& body) {
   res.status = status;
@@ -27,29 +27,8 @@ void send(httplib::Response& res, int status, const json& body) {
 
 void fail(httplib::Response& res, int status, const std::string& why) { send(res, status, json{{"error", why}}); }
 
-// Bodies nest no deeper than this before they are parsed at all, so a
-// body of a million brackets cannot exhaust the parser's stack.
-bool shallow(const std::string& text) {
-  size_t depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxJsonDepth) return false;
-    } else if ((c == '}' || c == ']') && depth > 0) {
-      --depth;
-    }
-  }
-  return true;
-}
-
 std::optional<json> parseObject(const httplib::Request& req, httplib::Response& res) {
-  if (!shallow(req.body)) {
+  if (!shallowJson(req.body)) {
     fail(res, 400, "the body nests too deep");
     return std::nullopt;
   }
@@ -68,45 +47,6 @@ std::string isoTime(long long t) {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
   return buf;
-}
-
-// The largest frame a script names: a script past the limit is refused
-// before it is played.
-long long lastFrameNamed(const std::string& script) {
-  long long last = 0;
-  size_t pos = 0;
-  while (pos < script.size()) {
-    size_t end = script.find('\n', pos);
-    if (end == std::string::npos) end = script.size();
-    size_t i = pos;
-    while (i < end && (script[i] == ' ' || script[i] == '\t')) ++i;
-    if (end - i > 3 && script.compare(i, 3, "at ") == 0) {
-      i += 3;
-      while (i < end && script[i] == ' ') ++i;
-      long long n = 0;
-      int digits = 0;
-      while (i < end && script[i] >= '0' && script[i] <= '9' && digits < 18) {
-        n = n * 10 + (script[i] - '0');
-        ++i;
-        ++digits;
-      }
-      if (i < end && script[i] >= '0' && script[i] <= '9') n = std::numeric_limits<long long>::max();
-      last = std::max(last, n);
-    }
-    pos = end + 1;
-  }
-  return last;
-}
-
-const char* statusText(ReplayResult::Status s) {
-  switch (s) {
-    case ReplayResult::Status::Finished: return "finished";
-    case ReplayResult::Status::NotFinished: return "the replay does not finish its run";
-    case ReplayResult::Status::Invalid: return "the replay is not a run";
-    case ReplayResult::Status::TooLong: return "the replay is longer than an hour of play";
-    case ReplayResult::Status::TimedOut: return "the replay took longer than its time limit";
-  }
-  return "?";
 }
 
 json entryJson(const Entry& e, long long me) {
@@ -149,8 +89,20 @@ std::optional<Player> ServicesApi::caller(const httplib::Request& req, Reply& re
     fail(reply.res, 401, "sign in first: Authorization: Bearer TOKEN");
     return std::nullopt;
   }
-  auto player = storage_.playerByTokenHash(tokenHash(token));
-  if (!player) fail(reply.res, 401, "unknown token");
+  const std::string hash = tokenHash(token);
+  KnownPlayers& shard = known_[std::hash<std::string>{}(hash) % kKnownShards];
+  {
+    std::lock_guard lock(shard.mutex);
+    if (auto it = shard.ids.find(hash); it != shard.ids.end()) return Player{it->second, {}};
+  }
+  auto player = storage_.playerByTokenHash(hash);
+  if (!player) {
+    fail(reply.res, 401, "unknown token");
+    return player;
+  }
+  std::lock_guard lock(shard.mutex);
+  if (shard.ids.size() >= kKnownPerShard) shard.ids.clear();
+  shard.ids.emplace(hash, player->id);
   return player;
 }
 
@@ -227,7 +179,12 @@ void ServicesApi::install(httplib::Server& server) {
       res.set_header("Vary", "Accept-Encoding");
       if (a.status == 304) return;
       if (a.gzip) res.set_header("Content-Encoding", "gzip");
-      res.set_content(std::move(a.body), a.type.c_str());
+      // A sized content provider: sent as it is, never compressed again.
+      res.set_content_provider(a.body->size(), a.type.c_str(),
+                               [body = a.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 if (offset >= body->size()) return false;
+                                 return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+                               });
     });
   }
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -281,56 +238,27 @@ void ServicesApi::postRun(const httplib::Request& req, httplib::Response& res) {
   Reply reply{res};
   auto player = caller(req, reply);
   if (!player) return;
-  auto body = parseObject(req, res);
-  if (!body) return;
-  const json& replay = (*body)["replay"];
-  const json& score = (*body)["score"];
-  if (!replay.is_string()) return fail(res, 400, "give the run's replay as a string");
-  if (!score.is_number_integer() || score.get<long long>() < 0)
-    return fail(res, 400, "give the run's score as a whole number");
-  const std::string& script = replay.get_ref<const std::string&>();
-  const long long claimed = score.get<long long>();
-  if (script.size() > config_.maxReplayBytes) return fail(res, 413, "the replay is larger than 1 MiB");
-  if (lastFrameNamed(script) > config_.maxFrames) return fail(res, 422, statusText(ReplayResult::Status::TooLong));
-
-  auto pending = replays_.submit(script);
-  if (!pending) {
-    res.set_header("Retry-After", "1");
-    return fail(res, 503, "too many replays waiting; try again");
+  RunCheck check = checkRun(req.body, replays_, RunLimits{config_.maxReplayBytes, config_.maxFrames});
+  if (check.status != 0) {
+    if (check.retryLater) res.set_header("Retry-After", "1");
+    return fail(res, check.status, check.error);
   }
-  const ReplayResult r = pending->get();
-  if (r.status != ReplayResult::Status::Finished) {
-    std::string why = statusText(r.status);
-    if (!r.error.empty()) why += ": " + r.error;
-    return fail(res, 422, why);
-  }
-  std::optional<Board> board;
-  if (r.mode == "Blitz") board = Board::Blitz;
-  if (r.mode == "Classic") board = Board::Classic;
-  if (!board) return fail(res, 422, "a " + r.mode + " run has no board");
-  if (r.score != static_cast<double>(claimed) || r.runId.empty()) {
-    return fail(res, 422, "the replay ends with another score than " + std::to_string(claimed));
-  }
-
   RunRecord run;
-  run.runId = r.runId;
+  run.runId = check.runId;
   run.playerId = player->id;
-  run.board = *board;
-  run.score = claimed;
-  run.frames = r.frames;
+  run.board = check.board;
+  run.score = check.score;
+  run.frames = check.frames;
   run.postedAt = now();
   run.spanKeys = spanKeys(run.postedAt);
-  if (*board == Board::Blitz) {
-    if (claimed >= 100) run.grants.push_back("100");
-    if (claimed >= 400) run.grants.push_back("400");
-  }
+  run.grants = check.grants;
   const PostResult kept = storage_.postRun(run);
   if (kept.kind == PostResult::Kind::OtherPlayer) return fail(res, 409, "this run was posted by another player");
   json out{{"board", boardName(kept.board)},
            {"score", kept.score},
            {"rank", kept.rank},
            {"best", kept.best},
-           {"run", r.runId}};
+           {"run", check.runId}};
   if (kept.kind == PostResult::Kind::Repeat) out["repeat"] = true;
   send(res, kept.kind == PostResult::Kind::Repeat ? 200 : 201, out);
 }
@@ -357,24 +285,16 @@ void ServicesApi::leaderboard(const httplib::Request& req, httplib::Response& re
     player = caller(req, reply);
     if (!player) return;
   }
-  const std::string key = spanKey(*span, now());
-  std::optional<Standing> me;
-  if (player) me = storage_.standing(*board, key, player->id);
-  std::vector<Entry> entries;
-  if (aroundMe && me) {
-    const int before = (limit - 1) / 2;
-    entries = storage_.around(*board, key, player->id, before, limit - 1 - before);
-  } else {
-    entries = storage_.top(*board, key, limit);
-  }
+  const BoardView v = storage_.view(*board, spanKey(*span, now()), limit,
+                                    player ? std::optional<long long>(player->id) : std::nullopt, aroundMe);
   json list = json::array();
-  for (const auto& e : entries) list.push_back(entryJson(e, player ? player->id : 0));
+  for (const auto& e : v.entries) list.push_back(entryJson(e, player ? player->id : 0));
   send(res, 200,
        json{{"board", boardName(*board)},
             {"span", spanName(*span)},
-            {"total", storage_.total(*board, key)},
+            {"total", v.total},
             {"entries", std::move(list)},
-            {"me", me ? json{{"rank", me->rank}, {"score", me->score}} : json(nullptr)}});
+            {"me", v.me ? json{{"rank", v.me->rank}, {"score", v.me->score}} : json(nullptr)}});
 }
 
 void ServicesApi::postAchievement(const httplib::Request& req, httplib::Response& res) {

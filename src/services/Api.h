@@ -7,7 +7,9 @@
 //   GET   /v1/leaderboards/{board}?span=all|week|day&limit=N&around=me
 //   POST  /v1/achievements/{id}, GET /v1/achievements
 // and, when a folder is given, the browser build from it.
+#include <array>
 #include <functional>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -69,6 +71,15 @@ class ServicesApi {
   RateLimiter byToken_;
   std::unique_ptr<WebFiles> web_;
   std::mutex logMutex_;
+  // Players known by their token's hash: a player's id never changes, so
+  // signed-in reads need not ask the store who is calling.
+  struct KnownPlayers {
+    std::mutex mutex;
+    std::unordered_map<std::string, long long> ids;
+  };
+  static constexpr size_t kKnownShards = 16;
+  static constexpr size_t kKnownPerShard = 20000;
+  std::array<KnownPlayers, kKnownShards> known_;
 };
 
 }  // namespace services

@@ -121,10 +121,24 @@ class PostgresConnection final : public SqlConnection {
     return n && *n ? std::atoll(n) : 0;
   }
 
+  void executeText(const std::string& sql, const std::vector<SqlValue>& params) override {
+    std::vector<std::string> text;
+    std::vector<const char*> values;
+    textOf(params, text, values);
+    PgResult r(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr,
+                            nullptr, 0));
+    check(r.get(), "bulk");
+  }
+
+  void idsGiven() override {
+    run("SELECT setval(pg_get_serial_sequence('players', 'id'), (SELECT COALESCE(MAX(id), 1) FROM players))");
+  }
+
  private:
-  PGresult* exec(Stmt stmt, const std::vector<SqlValue>& params) {
-    std::vector<std::string> text(params.size());
-    std::vector<const char*> values(params.size(), nullptr);
+  static void textOf(const std::vector<SqlValue>& params, std::vector<std::string>& text,
+                     std::vector<const char*>& values) {
+    text.assign(params.size(), {});
+    values.assign(params.size(), nullptr);
     for (size_t i = 0; i < params.size(); ++i) {
       if (const auto* v = std::get_if<long long>(&params[i])) {
         text[i] = std::to_string(*v);
@@ -133,6 +147,12 @@ class PostgresConnection final : public SqlConnection {
         values[i] = t->c_str();
       }
     }
+  }
+
+  PGresult* exec(Stmt stmt, const std::vector<SqlValue>& params) {
+    std::vector<std::string> text;
+    std::vector<const char*> values;
+    textOf(params, text, values);
     const std::string name = "s" + std::to_string(static_cast<int>(stmt));
     PGresult* r = PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
                                  nullptr, 0);

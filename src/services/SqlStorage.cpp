@@ -50,12 +50,12 @@ std::vector<std::string> statementTexts(bool lockRows) {
   set(Stmt::RunById, "SELECT player_id, board, score FROM runs WHERE run_id = $1");
   set(Stmt::InsertBest,
       "INSERT INTO bests(board, span_key, player_id, score, neg_score, achieved_at) "
-      "VALUES($1, $2, $3, $4, -$4, $5) ON CONFLICT (board, span_key, player_id) DO NOTHING");
-  set(Stmt::BestOf, std::string("SELECT score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND "
-                                "player_id = $3") +
-                        (lockRows ? " FOR UPDATE" : ""));
+      "VALUES($1, $2, $3, $4, $5, $6) ON CONFLICT (board, span_key, player_id) DO NOTHING");
+  const std::string bestOf = "SELECT score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND player_id = $3";
+  set(Stmt::BestOf, bestOf);
+  set(Stmt::BestToUpdate, bestOf + (lockRows ? " FOR UPDATE" : ""));
   set(Stmt::UpdateBest,
-      "UPDATE bests SET score = $4, neg_score = -$4, achieved_at = $5 "
+      "UPDATE bests SET score = $4, neg_score = $5, achieved_at = $6 "
       "WHERE board = $1 AND span_key = $2 AND player_id = $3");
   set(Stmt::AddCount,
       "INSERT INTO score_counts(board, span_key, score, n) VALUES($1, $2, $3, $4) "
@@ -194,18 +194,44 @@ std::vector<Entry> entriesOf(const std::vector<SqlRow>& rows) {
   return out;
 }
 
-// Ranks in board order: equal scores share the first one's rank.
+// Ranks in board order: equal scores share the first one's rank. From the
+// top, a new score's rank is its place; elsewhere it is counted.
 void rankInOrder(SqlConnection& c, const char* board, const std::string& span, std::vector<Entry>& entries,
-                 long long firstRank) {
+                 bool fromTheTop) {
   for (size_t i = 0; i < entries.size(); ++i) {
     if (i > 0 && entries[i].score == entries[i - 1].score) {
       entries[i].rank = entries[i - 1].rank;
-    } else if (i == 0 && firstRank > 0) {
-      entries[i].rank = firstRank;
+    } else if (fromTheTop) {
+      entries[i].rank = static_cast<long long>(i) + 1;
     } else {
       entries[i].rank = rankOf(c, board, span, entries[i].score);
     }
   }
+}
+
+std::vector<Entry> topOf(SqlConnection& c, const char* board, const std::string& span, int limit) {
+  auto entries = entriesOf(c.query(Stmt::Top, {board, span, static_cast<long long>(limit)}));
+  rankInOrder(c, board, span, entries, true);
+  return entries;
+}
+
+std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
+                            long long score, long long at, int before, int after) {
+  auto out = entriesOf(
+      c.query(Stmt::Ahead, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, before))}));
+  std::reverse(out.begin(), out.end());
+  const auto behind = entriesOf(
+      c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
+  const auto name = c.query(Stmt::PlayerById, {playerId});
+  out.push_back(Entry{0, playerId, name.empty() ? std::string() : asText(name[0][0]), score});
+  out.insert(out.end(), behind.begin(), behind.end());
+  rankInOrder(c, b, spanKey, out, false);
+  return out;
+}
+
+long long totalOf(SqlConnection& c, const char* board, const std::string& span) {
+  const auto rows = c.query(Stmt::Total, {board, span});
+  return rows.empty() ? 0LL : asInt(rows[0][0]);
 }
 
 }  // namespace
@@ -259,15 +285,15 @@ PostResult SqlStorage::postOne(SqlConnection& c, const RunRecord& run) {
   std::map<std::tuple<int, std::string, long long>, long long> deltas;  // (table, span, key) -> change
   for (const auto& span : run.spanKeys) {
     long long old = -1;
-    if (c.execute(Stmt::InsertBest, {board, span, run.playerId, run.score, run.postedAt}) == 0) {
-      const auto rows = c.query(Stmt::BestOf, {board, span, run.playerId});
+    if (c.execute(Stmt::InsertBest, {board, span, run.playerId, run.score, -run.score, run.postedAt}) == 0) {
+      const auto rows = c.query(Stmt::BestToUpdate, {board, span, run.playerId});
       if (rows.empty()) throw StorageError("a best is missing");
       old = asInt(rows[0][0]);
       if (old >= run.score) {
         if (span == "all") result.best = old;
         continue;
       }
-      c.execute(Stmt::UpdateBest, {board, span, run.playerId, run.score, run.postedAt});
+      c.execute(Stmt::UpdateBest, {board, span, run.playerId, run.score, -run.score, run.postedAt});
       --deltas[{1, span, old}];
       --deltas[{2, span, bucketOf(old)}];
     } else {
@@ -299,22 +325,77 @@ void SqlStorage::postRuns(const std::vector<RunRecord>& runs) {
   });
 }
 
+void SqlStorage::bulkLoad(Board board, const std::string& spanKey, const std::vector<BulkPlayer>& players,
+                          long long at) {
+  constexpr size_t kRows = 200;
+  auto placeholders = [](size_t rows, size_t cols) {
+    std::string text;
+    for (size_t r = 0; r < rows; ++r) {
+      text += r ? ",(" : "(";
+      for (size_t c = 0; c < cols; ++c) text += (c ? ",$" : "$") + std::to_string(r * cols + c + 1);
+      text += ")";
+    }
+    return text;
+  };
+  const char* b = boardName(board);
+  inWrite([&](SqlConnection& c) {
+    std::map<long long, long long> counts, buckets;
+    for (size_t from = 0; from < players.size(); from += kRows) {
+      const size_t n = std::min(kRows, players.size() - from);
+      std::vector<SqlValue> people, bests;
+      for (size_t i = from; i < from + n; ++i) {
+        const BulkPlayer& p = players[i];
+        people.insert(people.end(), {p.id, p.tokenHash, p.name, at});
+        bests.insert(bests.end(), {b, spanKey, p.id, p.score, -p.score, at});
+        ++counts[p.score];
+        ++buckets[bucketOf(p.score)];
+      }
+      c.executeText("INSERT INTO players(id, token_hash, name, created_at) VALUES " + placeholders(n, 4), people);
+      c.executeText("INSERT INTO bests(board, span_key, player_id, score, neg_score, achieved_at) VALUES " +
+                        placeholders(n, 6),
+                    bests);
+    }
+    for (const auto& [score, n] : counts) c.execute(Stmt::AddCount, {b, spanKey, score, n});
+    for (const auto& [bucket, n] : buckets) c.execute(Stmt::AddBucket, {b, spanKey, bucket, n});
+    c.execute(Stmt::AddTotal, {b, spanKey, static_cast<long long>(players.size())});
+    c.idsGiven();
+    return 0;
+  });
+}
+
 bool SqlStorage::hasRun(const std::string& runId) {
   return inRead([&](SqlConnection& c) { return !c.query(Stmt::RunById, {runId}).empty(); });
 }
 
 long long SqlStorage::total(Board board, const std::string& spanKey) {
-  return inRead([&](SqlConnection& c) {
-    const auto rows = c.query(Stmt::Total, {boardName(board), spanKey});
-    return rows.empty() ? 0LL : asInt(rows[0][0]);
-  });
+  return inRead([&](SqlConnection& c) { return totalOf(c, boardName(board), spanKey); });
 }
 
 std::vector<Entry> SqlStorage::top(Board board, const std::string& spanKey, int limit) {
+  return inRead([&](SqlConnection& c) { return topOf(c, boardName(board), spanKey, limit); });
+}
+
+BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
+                           bool aroundMe) {
   return inRead([&](SqlConnection& c) {
-    auto entries = entriesOf(c.query(Stmt::Top, {boardName(board), spanKey, static_cast<long long>(limit)}));
-    rankInOrder(c, boardName(board), spanKey, entries, 1);
-    return entries;
+    const char* b = boardName(board);
+    BoardView v;
+    v.total = totalOf(c, b, spanKey);
+    std::optional<std::pair<long long, long long>> mine;  // score, when reached
+    if (playerId) {
+      const auto rows = c.query(Stmt::BestOf, {b, spanKey, *playerId});
+      if (!rows.empty()) {
+        mine = std::pair(asInt(rows[0][0]), asInt(rows[0][1]));
+        v.me = Standing{rankOf(c, b, spanKey, mine->first), mine->first};
+      }
+    }
+    if (aroundMe && mine) {
+      const int before = (limit - 1) / 2;
+      v.entries = aroundOf(c, b, spanKey, *playerId, mine->first, mine->second, before, limit - 1 - before);
+    } else {
+      v.entries = topOf(c, b, spanKey, limit);
+    }
+    return v;
   });
 }
 
@@ -331,22 +412,9 @@ std::vector<Entry> SqlStorage::around(Board board, const std::string& spanKey, l
                                       int after) {
   return inRead([&](SqlConnection& c) {
     const char* b = boardName(board);
-    std::vector<Entry> out;
     const auto mine = c.query(Stmt::BestOf, {b, spanKey, playerId});
-    if (mine.empty()) return out;
-    const long long score = asInt(mine[0][0]);
-    const long long at = asInt(mine[0][1]);
-    auto ahead = entriesOf(
-        c.query(Stmt::Ahead, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, before))}));
-    std::reverse(ahead.begin(), ahead.end());
-    auto behind = entriesOf(
-        c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
-    out = std::move(ahead);
-    const auto name = c.query(Stmt::PlayerById, {playerId});
-    out.push_back(Entry{0, playerId, name.empty() ? std::string() : asText(name[0][0]), score});
-    out.insert(out.end(), behind.begin(), behind.end());
-    rankInOrder(c, b, spanKey, out, 0);
-    return out;
+    if (mine.empty()) return std::vector<Entry>{};
+    return aroundOf(c, b, spanKey, playerId, asInt(mine[0][0]), asInt(mine[0][1]), before, after);
   });
 }
 

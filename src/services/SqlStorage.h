@@ -37,6 +37,7 @@ enum class Stmt {
   RunById,
   InsertBest,
   BestOf,
+  BestToUpdate,
   UpdateBest,
   AddCount,
   AddBucket,
@@ -66,6 +67,18 @@ class SqlConnection {
   virtual void rollback() = 0;
   virtual std::vector<SqlRow> query(Stmt stmt, const std::vector<SqlValue>& params) = 0;
   virtual long long execute(Stmt stmt, const std::vector<SqlValue>& params) = 0;  // rows changed
+  // A statement built by the store itself (bulk loads: many rows a statement), still with bound parameters.
+  virtual void executeText(const std::string& sql, const std::vector<SqlValue>& params) = 0;
+  // After rows were given ids of their own: later ids come after them.
+  virtual void idsGiven() = 0;
+};
+
+// A player with a best, for bulk loads.
+struct BulkPlayer {
+  long long id = 0;
+  std::string tokenHash;
+  std::string name;
+  long long score = 0;
 };
 
 // A failure the whole transaction may be tried again after (a deadlock or a
@@ -90,11 +103,16 @@ class SqlStorage : public Storage {
   std::optional<Standing> standing(Board board, const std::string& spanKey, long long playerId) override;
   std::vector<Entry> around(Board board, const std::string& spanKey, long long playerId, int before,
                             int after) override;
+  BoardView view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
+                 bool aroundMe) override;
   long long grantAchievement(long long playerId, const std::string& id, long long now) override;
   std::vector<Achievement> achievements(long long playerId) override;
 
-  // Many runs in one transaction (bulk loads, the bench's million players).
+  // Many runs in one transaction.
   void postRuns(const std::vector<RunRecord>& runs);
+  // New players with their bests on one board and span, many rows a
+  // statement, in one transaction (the bench's million players).
+  void bulkLoad(Board board, const std::string& spanKey, const std::vector<BulkPlayer>& players, long long at);
 
  private:
   class Lease;

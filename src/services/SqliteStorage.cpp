@@ -132,9 +132,27 @@ class SqliteConnection final : public SqlConnection {
     return sqlite3_changes64(db_);
   }
 
+  void executeText(const std::string& sql, const std::vector<SqlValue>& params) override {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sqliteText(sql).c_str(), -1, &s, nullptr) != SQLITE_OK) fail("prepare");
+    const int rc = [&] {
+      bindTo(s, params);
+      return sqlite3_step(s);
+    }();
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail("step");
+  }
+
+  void idsGiven() override {}  // AUTOINCREMENT follows the largest id given
+
  private:
   sqlite3_stmt* bind(Stmt stmt, const std::vector<SqlValue>& params) {
     sqlite3_stmt* s = stmts_[static_cast<size_t>(stmt)];
+    bindTo(s, params);
+    return s;
+  }
+
+  void bindTo(sqlite3_stmt* s, const std::vector<SqlValue>& params) {
     sqlite3_clear_bindings(s);
     for (size_t i = 0; i < params.size(); ++i) {
       const int at = static_cast<int>(i + 1);
@@ -148,7 +166,6 @@ class SqliteConnection final : public SqlConnection {
       }
       if (rc != SQLITE_OK) fail("bind");
     }
-    return s;
   }
 
   void run(const char* sql) {

@@ -56,6 +56,13 @@ struct PostResult {
   Board board = Board::Blitz;
 };
 
+// What one read of a board shows.
+struct BoardView {
+  long long total = 0;           // players on the board in the span
+  std::vector<Entry> entries;    // the top, or the entries around the player
+  std::optional<Standing> me;    // the player's, when asked for and there
+};
+
 struct Achievement {
   std::string id;
   long long earnedAt = 0;
@@ -88,6 +95,11 @@ class Storage {
   // `after` behind, in board order; empty when the player has no entry.
   virtual std::vector<Entry> around(Board board, const std::string& spanKey, long long playerId, int before,
                                     int after) = 0;
+
+  // One read in one transaction: the top `limit` entries, or (aroundMe, with
+  // the player on the board) `limit` entries around the player.
+  virtual BoardView view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
+                         bool aroundMe) = 0;
 
   // Records an achievement once; returns when it was earned (now, or the
   // first time).

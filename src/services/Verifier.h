@@ -21,6 +21,7 @@ struct ReplayResult {
   double score = 0;
   long long frames = 0;
   std::string runId;
+  bool builtInPlayer = false;  // the game's own player (--autoplay) played the run
 };
 
 class Verifier {

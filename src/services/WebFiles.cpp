@@ -68,12 +68,13 @@ std::shared_ptr<const WebFiles::File> WebFiles::load(const std::string& relative
   std::ostringstream ss;
   ss << in.rdbuf();
   auto file = std::make_shared<File>();
-  file->plain = ss.str();
+  auto plain = std::make_shared<const std::string>(ss.str());
+  file->plain = plain;
   file->type = typeOf(fullText);
-  file->etag = "\"" + tokenHash(file->plain).substr(0, 20) + "\"";
+  file->etag = "\"" + tokenHash(*plain).substr(0, 20) + "\"";
   if (worthCompressing(file->type)) {
-    file->gzip = gzipOf(file->plain);
-    if (file->gzip.size() + 64 >= file->plain.size()) file->gzip.clear();
+    auto gz = std::make_shared<const std::string>(gzipOf(*plain));
+    if (!gz->empty() && gz->size() + 64 < plain->size()) file->gzip = gz;
   }
   std::lock_guard lock(mutex_);
   if (files_.size() < kMaxFilesKept) files_[relative] = file;
@@ -99,7 +100,7 @@ WebFiles::Answer WebFiles::get(const std::string& path, bool acceptsGzip, const 
     return a;
   }
   a.status = 200;
-  if (acceptsGzip && !file->gzip.empty()) {
+  if (acceptsGzip && file->gzip) {
     a.body = file->gzip;
     a.gzip = true;
   } else {

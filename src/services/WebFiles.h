@@ -15,7 +15,7 @@ class WebFiles {
 
   struct Answer {
     int status = 404;
-    std::string body;
+    std::shared_ptr<const std::string> body;  // kept, not copied, for each answer
     std::string type;
     std::string etag;
     std::string cacheControl;
@@ -26,8 +26,8 @@ class WebFiles {
 
  private:
   struct File {
-    std::string plain;
-    std::string gzip;  // empty when compressing does not pay
+    std::shared_ptr<const std::string> plain;
+    std::shared_ptr<const std::string> gzip;  // null when compressing does not pay
     std::string type;
     std::string etag;
   };

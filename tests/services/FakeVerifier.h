@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the game's replay in the API tests and the kill tests: a
 // "script" of lines "mode Blitz", "score 120", "frames 900", "unfinished",
-// "endless" says how its run ends; its identity is its text's hash.
+// "endless", "fake SALT" says how its run ends; its identity is its text's hash.
 #include <sstream>
 #include <thread>
 
@@ -25,7 +25,7 @@ class FakeVerifier final : public services::Verifier {
       else if (word == "frames") in >> r.frames;
       else if (word == "unfinished") unfinished = true;
       else if (word == "endless") endless = true;
-      else if (word == "fake") continue;
+      else if (word == "fake") in >> word;  // any salt, to tell runs apart
       else {
         r.status = S::Invalid;
         r.error = "unknown word " + word.substr(0, 20);
