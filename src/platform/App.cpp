@@ -533,6 +533,10 @@ std::string App::entitiesText() {
   // The pause's button and overlay stand over the scene, in screen coordinates.
   for (const auto& part : pause_->parts())
     entities += entityLine(part.name, part.rect.left, part.rect.top, part.rect);
+  // So do the online services' screens and their buttons, while one is up.
+  if (online_)
+    for (const auto& part : online_->parts())
+      entities += entityLine(part.name, part.box.left, part.box.top, part.box);
   return entities;
 }
 

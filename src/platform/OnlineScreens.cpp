@@ -2,6 +2,7 @@
 // asked for them: the boards (Blitz and Classic; all time, this week, today;
 // the top ten and the player's own place among its neighbours, and the
 // player's name, which can be changed there) and the five achievements.
+#include <algorithm>
 #include <string>
 
 #include "engine/Sprite.h"
@@ -24,6 +25,7 @@ const char* kRowFont = "font_Oswald_Germ_Classic";
 const eng::Color kGold = eng::makeColor(242, 194, 48);
 const eng::Color kPale = eng::makeColor(200, 196, 188);
 const eng::Color kMine = eng::makeColor(140, 230, 120);
+const eng::Color kSlate = eng::makeColor(46, 42, 51);
 
 struct Tab {
   double left;
@@ -84,6 +86,19 @@ std::vector<OnlineServices::Button> OnlineServices::buttons() const {
   return out;
 }
 
+std::vector<OnlineServices::Part> OnlineServices::parts() const {
+  std::vector<Part> out;
+  if (view_ == View::None) return out;
+  out.push_back({view_ == View::Boards ? "ServicesBoards" : "ServicesAchievements",
+                 eng::Box{kBoardLeft, kBoardTop, kBoardLeft + 1140, kBoardTop + 650}});
+  for (const auto& b : buttons()) {
+    std::string action = b.action;
+    std::replace(action.begin(), action.end(), ':', '_');
+    out.push_back({"ServicesButton_" + action, eng::Box{b.left, b.top, b.right, b.bottom}});
+  }
+  return out;
+}
+
 // A word on where what is shown comes from, when it is not simply fresh.
 std::string OnlineServices::statusLine(bool fetched, bool empty) const {
   if (unanswered_) return text(fetched ? "services.stale" : "services.unanswered");
@@ -96,6 +111,8 @@ void OnlineServices::drawOverlay(eng::DrawList& out) const {
   if (view_ == View::None) return;
   out.add(eng::screenRect(0, 0, eng::kScreenWidth, eng::kScreenHeight, eng::kBlack, 0.55, false));
   picture(out, board_, kBoardLeft, kBoardTop);
+  // The dark slate the rows are read on.
+  out.add(eng::screenRect(kBoardLeft + 30, kBoardTop + 160, kBoardLeft + 1110, kBoardTop + 554, kSlate, 1, false));
   const bool boards = view_ == View::Boards;
   label(out, 640, 50, text(boards ? "services.leaderboards" : "services.achievements") + " \xC2\xB7 " +
                          text("services.name"),
@@ -165,16 +182,16 @@ void OnlineServices::drawBoards(eng::DrawList& out) const {
 }
 
 void OnlineServices::drawAchievements(eng::DrawList& out) const {
-  double y = 120;
-  constexpr double kStep = 88;
+  double y = kRowsTop - 5;
+  constexpr double kStep = 76;
   for (const auto& e : ids().achievements) {
     const std::string key = e.key.substr(e.key.find('.') + 1);
     const Achievement* got = nullptr;
     for (const auto& a : achievements_)
       if (a.id == key) got = &a;
     const bool earned = got && got->earned;
-    label(out, kLeftCol, y, e.title, kTitleFont, earned ? kGold : kPale, 0.75);
-    label(out, kLeftCol, y + 40, text(("services.ask." + key).c_str()), kRowFont, eng::kWhite, 0.8);
+    label(out, kLeftCol, y, e.title, kTitleFont, earned ? kGold : kPale, 0.7);
+    label(out, kLeftCol, y + 36, text(("services.ask." + key).c_str()), kRowFont, eng::kWhite, 0.8);
     const std::string when = earned ? text("services.earned") + " " + got->earnedAt.substr(0, 10)
                                     : text("services.notyet");
     label(out, kColRight, y + 14, when, kRowFont, earned ? kMine : kPale, 0.9, eng::HAlign::Right);

@@ -98,6 +98,13 @@ class OnlineServices final : public LocalServices {
   eng::FrameInput takeInput(eng::FrameInput raw) override;
   bool passPointer(const eng::PointerEvent&) override { return true; }
   void drawOverlay(eng::DrawList& out) const override;
+  // The screen that is up and its buttons, in screen coordinates, for --dump-entities:
+  // "ServicesBoards" or "ServicesAchievements", then "ServicesButton_ACTION".
+  struct Part {
+    std::string name;
+    eng::Box box;
+  };
+  std::vector<Part> parts() const;
   // The screens' pictures, looked up once.
   void useSprites(const eng::SpriteLibrary& sprites);
 

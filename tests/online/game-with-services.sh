@@ -60,6 +60,9 @@ board() { # BOARD [QUERY]
     python3 -c 'import json,sys; [print(e["name"], e["score"]) for e in json.load(sys.stdin)["entries"]]'
 }
 
+# Whether the board has the line "NAME SCORE" (grep reads all of it: no broken pipe).
+on_board() { grep -qx "$2" <<<"$(board "$1")"; }
+
 # The splash is tapped, then the sign-in prompt's confirm.
 printf 'at 300 tap 640 400\nat 430 tap 854 268\n' >"$work/signin.script"
 sign_in() { # DIR
@@ -89,7 +92,7 @@ grep -q '^token ' "$a/OnlineServices.txt" || fail "no player was made at the sig
 name_a=$(player_name "$a")
 score_a=$(blitz "$a" 3)
 [ "$score_a" -gt 0 ] || fail "the Blitz run scored nothing"
-board blitz | grep -qx "$name_a $score_a" || fail "the Blitz board lacks '$name_a $score_a': $(board blitz)"
+on_board blitz "$name_a $score_a" || fail "the Blitz board lacks '$name_a $score_a': $(board blitz)"
 ! grep -q '^item' "$a/OnlineServices.txt" || fail "something is still queued in $a"
 echo "ok 1: Blitz $score_a posted by $name_a"
 
@@ -107,7 +110,7 @@ runs_before=$(grep -c 'POST /v1/runs' "$work/server.log" || true)
 "$game" --headless --frames 5 --data-dir "$b" --services "$url" 2>>"$b/stderr"
 name_b=$(player_name "$b")
 [ -n "$name_b" ] || fail "no player was made when the server came back"
-board blitz | grep -qx "$name_b $score_b" || fail "the Blitz board lacks '$name_b $score_b': $(board blitz)"
+on_board blitz "$name_b $score_b" || fail "the Blitz board lacks '$name_b $score_b': $(board blitz)"
 ! grep -q '^item' "$b/OnlineServices.txt" || fail "something is still queued in $b"
 "$game" --headless --frames 5 --data-dir "$b" --services "$url" 2>>"$b/stderr"
 runs_after=$(grep -c 'POST /v1/runs' "$work/server.log")
@@ -120,7 +123,7 @@ keys 5 6000 Q,O,A,L,SPACE >"$a/classic.script"
   --script "$a/classic.script" --dump-state "$a/classic.state" 2>>"$a/stderr"
 score_c=$(field "$a/classic.state" HighScoreClassic1)
 [ "$score_c" -gt 0 ] || fail "the Classic run scored nothing"
-board classic | grep -qx "$name_a $score_c" || fail "the Classic board lacks '$name_a $score_c': $(board classic)"
+on_board classic "$name_a $score_c" || fail "the Classic board lacks '$name_a $score_c': $(board classic)"
 echo "ok 3: Classic $score_c posted by $name_a"
 
 # 4. Eleven more players, then the boards screen of the first one.
@@ -132,19 +135,22 @@ done
 [ "$(board blitz | wc -l)" = 13 ] || fail "the other players' runs are not all on the board: $(board blitz)"
 rank_a=$(curl -sf -H "Authorization: Bearer $(grep '^token ' "$a/OnlineServices.txt" | cut -d' ' -f2)" \
   "$url/v1/leaderboards/blitz?around=me&limit=5" | python3 -c 'import json,sys; print(json.load(sys.stdin)["me"]["rank"])')
-# The options screen's leaderboard button opens the screen, Escape closes it.
+# The options screen's leaderboard button opens the screen over it (its
+# parts are in the entity dump while it is up), and Escape closes it.
 printf 'at 60 tap 930 250\nat 160 key ESCAPE\n' >"$work/boards.script"
+"$game" --headless --frames 120 --scene rm_Options --data-dir "$a" --services "$url" --script "$work/boards.script" \
+  --screenshot "$work/boards.png" --dump-entities "$a/open.entities" 2>>"$a/stderr"
+grep -q '^ServicesBoards ' "$a/open.entities" || fail "the boards screen did not open"
+grep -q '^ServicesButton_rename ' "$a/open.entities" || fail "the boards screen offers no name change"
 "$game" --headless --frames 200 --scene rm_Options --data-dir "$a" --services "$url" --script "$work/boards.script" \
-  --screenshot "$work/boards.png@120" --screenshot "$work/closed.png@170" --dump-state "$a/boards.state" \
+  --screenshot "$work/closed.png" --dump-entities "$a/closed.entities" --dump-state "$a/closed.state" 2>>"$a/stderr"
+! grep -q '^Services' "$a/closed.entities" || fail "Escape did not close the boards screen"
+[ "$(field "$a/closed.state" Scene)" = rm_Options ] || fail "Escape went past the boards screen to the game"
+# The scores screen's achievements button opens the achievements screen.
+printf 'at 60 tap 170 525\n' >"$work/achievements.script"
+"$game" --headless --frames 120 --scene rm_Scores --data-dir "$a" --services "$url" \
+  --script "$work/achievements.script" --screenshot "$work/achievements.png" --dump-entities "$a/ach.entities" \
   2>>"$a/stderr"
-[ "$(field "$a/boards.state" Scene)" = rm_Options ] || fail "Escape went past the boards screen"
-python3 - "$work/boards.png" "$work/closed.png" <<'PY' || fail "the boards screen was not shown and closed"
-import sys, zlib
-def pixels(path):
-    data = open(path, "rb").read()
-    return data
-# A shown screen and a closed one are different pictures.
-sys.exit(0 if pixels(sys.argv[1]) != pixels(sys.argv[2]) else 1)
-PY
-if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && cp "$work/boards.png" "$work/closed.png" "$SHOTS/"; fi
+grep -q '^ServicesAchievements ' "$a/ach.entities" || fail "the achievements screen did not open"
+if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && cp "$work"/*.png "$SHOTS/"; fi
 echo "ok 4: the boards screen, $name_a ranked $rank_a among $(board blitz | wc -l)"

@@ -9,15 +9,12 @@ namespace assets {
 namespace {
 
 constexpr Rgb kGoldLine = 0xF2C230;
-constexpr Rgb kSlate = 0x2E2A33;
 
-// The board the screens stand on, with a dark slate inside the gold line
-// for the rows to read well on.
+// The board the screens stand on, inside its gold line.
 void paintBoard(Canvas& c, int) {
   const double w = 1140, h = 650 - art::kButtonShadow;
   art::drawButton(c, 0, 0, w, h, 30, art::ButtonFace::Wood, 23);
   c.strokeRoundRect(14, 14, w - 28, h - 28, 18, 3, Fill(kGoldLine, 0.8));
-  c.fillRoundRect(30, 160, w - 60, h - 250, 14, Fill(kSlate));
 }
 
 void paintButton(Canvas& c, double w, double h, art::ButtonFace face) {
