@@ -402,14 +402,7 @@ void OnlineServices::itemAnswered(const HttpResponse& answer) {
   retryAt_ = 0;
   const Item item = queue_.front();
   // A player the server no longer knows: a new one, then the same again.
-  if (answer.status == 401 && item.kind != Item::Kind::Player) {
-    std::cerr << "velmora: services: the server does not know this player; it makes a new one\n";
-    token_.clear();
-    playerId_.clear();
-    queue_.push_front(Item{Item::Kind::Player, "", 0, ""});
-    save();
-    return;
-  }
+  if (answer.status == 401 && item.kind != Item::Kind::Player) return forgetPlayer();
   queue_.pop_front();
   const auto doc = json::parse(answer.body);
   if (answer.status >= 200 && answer.status < 300) {
@@ -431,6 +424,18 @@ void OnlineServices::itemAnswered(const HttpResponse& answer) {
   }
   save();
   if (overlayOpen() && item.kind != Item::Kind::Achievement) fetchShown();
+}
+
+// A player the server no longer knows (its store was replaced): a new one is
+// made first, and what waits goes out for it.
+void OnlineServices::forgetPlayer() {
+  std::cerr << "velmora: services: the server does not know this player; it makes a new one\n";
+  token_.clear();
+  playerId_.clear();
+  // What waits is sent after a new player (sendNext puts one first); with
+  // nothing waiting, the player is asked for now.
+  if (queue_.empty()) queue_.push_back(Item{Item::Kind::Player, "", 0, ""});
+  save();
 }
 
 void OnlineServices::fetchShown() {
@@ -463,6 +468,7 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
     return;
   }
   unanswered_ = false;
+  if (answer.status == 401 && !token_.empty()) return forgetPlayer();
   const auto doc = json::parse(answer.body);
   if (answer.status != 200 || !doc) return;
   if (fetch.what == Fetch::What::Achievements) {

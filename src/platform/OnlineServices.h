@@ -131,6 +131,7 @@ class OnlineServices final : public LocalServices {
   void save();
   void enqueue(Item item);
   void needPlayer();
+  void forgetPlayer();
   double now() const;
   void sendNext();
   void answered(const HttpResponse& answer);

@@ -25,6 +25,9 @@ size_t collect(char* data, size_t size, size_t count, void* into) {
   return n;
 }
 
+class CurlHttp;
+int keepGoing(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
 class CurlHttp final : public HttpClient {
  public:
   CurlHttp() {
@@ -62,6 +65,7 @@ class CurlHttp final : public HttpClient {
   }
 
  private:
+  friend int keepGoing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
   void work() {
     CURL* curl = curl_easy_init();
     for (;;) {
@@ -84,7 +88,14 @@ class CurlHttp final : public HttpClient {
     if (curl) curl_easy_cleanup(curl);
   }
 
-  static HttpResponse perform(CURL* curl, const HttpRequest& request) {
+  // A closing program does not wait out a slow request: the transfer stops.
+  bool stopping() {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+  }
+
+ private:
+  HttpResponse perform(CURL* curl, const HttpRequest& request) {
     HttpResponse out;
     if (!curl) {
       out.error = "libcurl could not start";
@@ -111,6 +122,9 @@ class CurlHttp final : public HttpClient {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.body);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     const CURLcode rc = curl_easy_perform(curl);
     if (rc == CURLE_OK) {
       long status = 0;
@@ -135,6 +149,10 @@ class CurlHttp final : public HttpClient {
   bool stopping_ = false;
   std::thread worker_;
 };
+
+int keepGoing(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<CurlHttp*>(self)->stopping() ? 1 : 0;
+}
 
 }  // namespace
 
