@@ -100,9 +100,9 @@ std::vector<OnlineServices::Part> OnlineServices::parts() const {
 }
 
 // A word on where what is shown comes from, when it is not simply fresh.
-std::string OnlineServices::statusLine(bool fetched, bool empty) const {
-  if (unanswered_) return text(fetched ? "services.stale" : "services.unanswered");
-  if (!fetched) return text("services.loading");
+std::string OnlineServices::statusLine(bool fetched, bool fresh, bool empty) const {
+  if (unanswered_ && !fresh) return text(fetched ? "services.stale" : "services.unanswered");
+  if (!fresh) return text("services.loading");
   if (empty) return text("services.empty");
   return "";
 }
@@ -177,7 +177,7 @@ void OnlineServices::drawBoards(eng::DrawList& out) const {
   if (!lastRefusal_.empty())
     label(out, kRightCol, kRenameTop + 70, text("services.refused") + " " + lastRefusal_, kRowFont, eng::kRed, 0.7);
 
-  const std::string status = statusLine(b.fetched, b.fetched && b.total == 0);
+  const std::string status = statusLine(b.fetched, b.fresh, b.fetched && b.total == 0);
   label(out, kBackLeft + kButtonW + 30, kBackTop + 14, status, kRowFont, kPale, 0.85);
 }
 
@@ -198,7 +198,7 @@ void OnlineServices::drawAchievements(eng::DrawList& out) const {
     y += kStep;
   }
   const std::string status =
-      token_.empty() ? text("services.noplayer") : statusLine(achievementsFetched_, false);
+      token_.empty() ? text("services.noplayer") : statusLine(achievementsFetched_, achievementsFresh_, false);
   label(out, kBackLeft + kButtonW + 30, kBackTop + 14, status, kRowFont, kPale, 0.85);
 }
 

@@ -130,6 +130,7 @@ OnlineServices::OnlineServices(Storage& storage, ServiceIds ids, std::string ser
       texts_(texts),
       waitForAnswers_(waitForAnswers) {
   load();
+  loadFetched();
   // Signed in before the services were ours: a player is made for it.
   needPlayer();
 }
@@ -222,6 +223,69 @@ void OnlineServices::save() {
   if (!store_.write(kStoreName, out)) std::cerr << "velmora: services: cannot write " << kStoreName << "\n";
 }
 
+// "board BOARD/SPAN TOTAL MERANK MESCORE" (rank 0: not on it), its "top" and
+// "around" lines "RANK SCORE PLAYER NAME", and "achievement ID 0|1 WHEN".
+void OnlineServices::loadFetched() {
+  if (token_.empty()) return;
+  auto stored = store_.read(kFetchedName);
+  if (!stored) return;
+  std::istringstream in(*stored);
+  std::string line;
+  Board* board = nullptr;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string tag;
+    words >> tag;
+    if (tag == "board") {
+      std::string key;
+      long long total = 0, rank = 0, score = 0;
+      if (!(words >> key >> total >> rank >> score) || key.find('/') == std::string::npos) {
+        board = nullptr;
+        continue;
+      }
+      board = &boards_[key];
+      board->fetched = true;
+      board->total = total;
+      if (rank > 0) board->me = Entry{rank, name_, score, playerId_};
+    } else if ((tag == "top" || tag == "around") && board) {
+      Entry e;
+      if (!(words >> e.rank >> e.score >> e.player)) continue;
+      words.get();
+      std::getline(words, e.name);
+      e.name = decode(e.name);
+      if (e.player == "-") e.player.clear();
+      (tag == "top" ? board->top : board->around).push_back(std::move(e));
+    } else if (tag == "achievement") {
+      Achievement a;
+      int earned = 0;
+      if (!(words >> a.id >> earned)) continue;
+      words >> a.earnedAt;
+      a.earned = earned == 1;
+      achievements_.push_back(std::move(a));
+      achievementsFetched_ = true;
+    }
+  }
+}
+
+void OnlineServices::saveFetched() {
+  std::string out;
+  auto entries = [&out](const char* tag, const std::vector<Entry>& list) {
+    for (const auto& e : list)
+      out += std::string(tag) + " " + std::to_string(e.rank) + " " + std::to_string(e.score) + " " +
+             (e.player.empty() ? std::string("-") : encode(e.player)) + " " + encode(e.name) + "\n";
+  };
+  for (const auto& [key, b] : boards_) {
+    if (!b.fetched) continue;
+    out += "board " + key + " " + std::to_string(b.total) + " " + std::to_string(b.me ? b.me->rank : 0) + " " +
+           std::to_string(b.me ? b.me->score : 0) + "\n";
+    entries("top", b.top);
+    entries("around", b.around);
+  }
+  for (const auto& a : achievements_)
+    out += "achievement " + a.id + " " + (a.earned ? "1" : "0") + (a.earnedAt.empty() ? "" : " " + a.earnedAt) + "\n";
+  store_.write(kFetchedName, out);
+}
+
 void OnlineServices::enqueue(Item item) {
   queue_.push_back(std::move(item));
   save();
@@ -254,9 +318,10 @@ void OnlineServices::signOut() {
   sentItem_ = 0;  // its answer is no longer waited for
   boards_.clear();
   achievements_.clear();
-  achievementsFetched_ = false;
+  achievementsFetched_ = achievementsFresh_ = false;
   close();
   save();
+  store_.write(kFetchedName, "");
 }
 
 // "leaderboard.blitz" -> "blitz", "achievement.100" -> "100": the services'
@@ -464,7 +529,10 @@ void OnlineServices::fetchShown() {
 
 void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answer) {
   if (unansweredStatus(answer.status)) {
+    // What is shown of it is now what was last fetched.
     unanswered_ = true;
+    if (fetch.what == Fetch::What::Achievements) achievementsFresh_ = false;
+    else boards_[fetch.board + "/" + fetch.span].fresh = false;
     return;
   }
   unanswered_ = false;
@@ -476,11 +544,12 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
     for (const auto& a : (*doc)["achievements"].items)
       achievements_.push_back(Achievement{a["id"].str().value_or(""), a["earned"].boolean,
                                           a["earnedAt"].str().value_or("")});
-    achievementsFetched_ = true;
+    achievementsFetched_ = achievementsFresh_ = true;
+    saveFetched();
     return;
   }
   Board& b = boards_[fetch.board + "/" + fetch.span];
-  b.fetched = true;
+  b.fetched = b.fresh = true;
   b.total = static_cast<long long>((*doc)["total"].num().value_or(0));
   const json::Value& me = (*doc)["me"];
   if (me.kind == json::Value::Kind::Object)
@@ -490,6 +559,7 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
     b.me.reset();
   if (fetch.what == Fetch::What::Top) b.top = entriesOf((*doc)["entries"]);
   else b.around = entriesOf((*doc)["entries"]);
+  saveFetched();
 }
 
 const OnlineServices::Board& OnlineServices::board(const std::string& board, const std::string& span) const {
@@ -561,6 +631,8 @@ eng::FrameInput OnlineServices::takeInput(eng::FrameInput raw) {
       } else if (back) {
         close();
         break;
+      } else if (view_ == View::Boards) {
+        moveByKey(key);
       }
     }
   } else {
@@ -583,6 +655,20 @@ eng::FrameInput OnlineServices::takeInput(eng::FrameInput raw) {
     pass.pointers.push_back(ev);
   }
   return pass;
+}
+
+// Keys and pads page through the boards: left and right the spans, up and
+// down Blitz and Classic, Enter or A the name.
+void OnlineServices::moveByKey(const std::string& key) {
+  static constexpr const char* kSpans[] = {"all", "week", "day"};
+  auto is = [&key](const char* dir) { return key == dir || key.ends_with(std::string("_") + dir); };
+  int span = 0;
+  for (int i = 0; i < 3; ++i)
+    if (shownSpan_ == kSpans[i]) span = i;
+  if (is("RIGHT") || key == "TAB") act(std::string("span:") + kSpans[(span + 1) % 3]);
+  else if (is("LEFT")) act(std::string("span:") + kSpans[(span + 2) % 3]);
+  else if (is("UP") || is("DOWN")) act(shownBoard_ == "blitz" ? "board:classic" : "board:blitz");
+  else if ((key == "ENTER" || key == "RETURN" || key.ends_with("_A")) && !token_.empty()) act("rename");
 }
 
 void OnlineServices::press(double x, double y) {

@@ -26,6 +26,8 @@ namespace plat {
 class OnlineServices final : public LocalServices {
  public:
   static constexpr const char* kStoreName = "OnlineServices.txt";
+  // What the screens last fetched, shown while the services do not answer.
+  static constexpr const char* kFetchedName = "OnlineFetched.txt";
   // Names on the server are 1 to 16 characters.
   static constexpr size_t kMaxNameChars = 16;
   static constexpr int kTopCount = 10;
@@ -47,7 +49,8 @@ class OnlineServices final : public LocalServices {
     std::string player;  // the player's id, where the server gives it
   };
   struct Board {
-    bool fetched = false;  // an answer has come in this session
+    bool fetched = false;  // an answer came in, this session or one before
+    bool fresh = false;    // ... in this session, and its last fetch was answered
     long long total = 0;
     std::vector<Entry> top;
     std::vector<Entry> around;
@@ -129,6 +132,8 @@ class OnlineServices final : public LocalServices {
 
   void load();
   void save();
+  void loadFetched();
+  void saveFetched();
   void enqueue(Item item);
   void needPlayer();
   void forgetPlayer();
@@ -146,13 +151,14 @@ class OnlineServices final : public LocalServices {
   void open(View view);
   void close();
   void press(double x, double y);
+  void moveByKey(const std::string& key);
   void act(const std::string& action);
   void startTyping();
   void stopTyping(bool keep);
   std::vector<Button> buttons() const;
   void drawBoards(eng::DrawList& out) const;
   void drawAchievements(eng::DrawList& out) const;
-  std::string statusLine(bool fetched, bool empty) const;
+  std::string statusLine(bool fetched, bool fresh, bool empty) const;
   std::string text(const char* key) const { return texts_.get(key); }
 
   Storage& store_;
@@ -177,6 +183,7 @@ class OnlineServices final : public LocalServices {
   std::map<std::string, Board> boards_;  // "blitz/week"
   std::vector<Achievement> achievements_;
   bool achievementsFetched_ = false;
+  bool achievementsFresh_ = false;
 
   const eng::SpriteDef* board_ = nullptr;
   const eng::SpriteDef* tab_ = nullptr;

@@ -251,6 +251,12 @@ TEST_F(OnlineServicesTest, TheScreensTakeTheirOwnInputAndEscapeOrBackCloseThem) 
   EXPECT_EQ(s->queue().back().text, "Anne!");
   EXPECT_EQ(s->view(), OnlineServices::View::Boards) << "Enter on the name closed the screen";
 
+  // Keys and pads page through the boards.
+  s->takeInput(eng::FrameInput{{}, {"RIGHT"}, {}});
+  EXPECT_NE(last().url.find("/v1/leaderboards/blitz?span=week"), std::string::npos) << last().url;
+  s->takeInput(eng::FrameInput{{}, {"PAD1_DOWN"}, {}});
+  EXPECT_NE(last().url.find("/v1/leaderboards/classic?span=week"), std::string::npos) << last().url;
+
   s->takeInput(eng::FrameInput{{}, {"ESCAPE"}, {}});
   EXPECT_EQ(s->view(), OnlineServices::View::None);
   s->showAchievements();
@@ -295,4 +301,39 @@ TEST_F(OnlineServicesTest, TheBoardsSayWhenTheyAreEmptyAndWhenTheyShowWhatWasLas
   answer(0);
   s->pump();
   EXPECT_TRUE(shows("services.stale"));
+}
+
+TEST_F(OnlineServicesTest, WhatWasLastFetchedIsKeptForTheNextStartWhenTheServicesDoNotAnswer) {
+  const std::string board =
+      R"({"board": "blitz", "span": "all", "total": 1, "entries": [{"rank": 1, "name": "Ann Goat", "score": 55, "player": 4}], "me": {"rank": 1, "score": 55}})";
+  {
+    auto s = make();
+    playerAndRun(*s, 55);
+    s->pump();
+    answer(201);
+    s->pump();
+    s->showLeaderboards();
+    s->pump();
+    net_.answers.push_back(HttpResponse{net_.sent[net_.sent.size() - 2].first, 200, board, ""});
+    answer(200, board);
+    s->pump();
+  }
+  auto s = make();
+  s->showLeaderboards();
+  s->pump();
+  net_.answers.push_back(HttpResponse{net_.sent[net_.sent.size() - 2].first, 0, "", "refused"});
+  answer(0);
+  s->pump();
+  eng::DrawList out;
+  s->drawOverlay(out);
+  EXPECT_FALSE(out.texts("Ann Goat").empty());
+  EXPECT_FALSE(out.texts(texts_.get("services.stale")).empty());
+  const auto& b = s->board("blitz", "all");
+  ASSERT_TRUE(b.me.has_value());
+  EXPECT_EQ(b.me->rank, 1);
+  // Signing out forgets it with the player.
+  testing::internal::CaptureStderr();
+  s->signOut();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(storage_.files[OnlineServices::kFetchedName], "");
 }
