@@ -132,7 +132,7 @@ void ServicesApi::install(httplib::Server& server) {
     }
     bool ok = byAddress_.allow(req.remote_addr);
     const std::string token = bearerToken(req.get_header_value("Authorization"));
-    if (ok && !token.empty()) ok = byToken_.allow(tokenHash(token));
+    if (ok && !token.empty() && config_.perTokenPerMinute > 0) ok = byToken_.allow(tokenHash(token));
     if (!ok) {
       res.set_header("Retry-After", std::to_string(byAddress_.retryAfter()));
       fail(res, 429, "too many requests; try again in a minute");

@@ -71,6 +71,9 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "SELECT (SELECT COALESCE(SUM(n), 0) FROM score_buckets WHERE board = $1 AND span_key = $2 AND bucket > $4)"
       " + (SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
       "AND score < $5)");
+  set(Stmt::CountBetween,
+      "SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
+      "AND score <= $4");
   set(Stmt::Total, "SELECT n FROM board_totals WHERE board = $1 AND span_key = $2");
   set(Stmt::Top,
       "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
@@ -194,27 +197,24 @@ std::vector<Entry> entriesOf(const std::vector<SqlRow>& rows) {
   return out;
 }
 
-// Ranks in board order: equal scores share the first one's rank. From the
-// top, a new score's rank is its place; elsewhere it is counted.
-void rankInOrder(SqlConnection& c, const char* board, const std::string& span, std::vector<Entry>& entries,
-                 bool fromTheTop) {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0 && entries[i].score == entries[i - 1].score) {
-      entries[i].rank = entries[i - 1].rank;
-    } else if (fromTheTop) {
-      entries[i].rank = static_cast<long long>(i) + 1;
-    } else {
-      entries[i].rank = rankOf(c, board, span, entries[i].score);
-    }
-  }
-}
-
+// The top of a board: equal scores share the first one's rank, and a new
+// score's rank is its place.
 std::vector<Entry> topOf(SqlConnection& c, const char* board, const std::string& span, int limit) {
   auto entries = entriesOf(c.query(Stmt::Top, {board, span, static_cast<long long>(limit)}));
-  rankInOrder(c, board, span, entries, true);
+  for (size_t i = 0; i < entries.size(); ++i)
+    entries[i].rank = i > 0 && entries[i].score == entries[i - 1].score ? entries[i - 1].rank
+                                                                         : static_cast<long long>(i) + 1;
   return entries;
 }
 
+// Players with a best above `low` and up to `high`.
+long long countBetween(SqlConnection& c, const char* board, const std::string& span, long long low, long long high) {
+  const auto rows = c.query(Stmt::CountBetween, {board, span, low, high});
+  return rows.empty() ? 0 : asInt(rows[0][0]);
+}
+
+// The entries around a player's: ranked from the player's own, each
+// neighbour's from the next one's by the few scores between them.
 std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
                             long long score, long long at, int before, int after) {
   auto out = entriesOf(
@@ -223,9 +223,21 @@ std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& 
   const auto behind = entriesOf(
       c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
   const auto name = c.query(Stmt::PlayerById, {playerId});
-  out.push_back(Entry{0, playerId, name.empty() ? std::string() : asText(name[0][0]), score});
+  const size_t me = out.size();
+  out.push_back(Entry{rankOf(c, b, spanKey, score), playerId, name.empty() ? std::string() : asText(name[0][0]), score});
   out.insert(out.end(), behind.begin(), behind.end());
-  rankInOrder(c, b, spanKey, out, false);
+  for (size_t i = me; i-- > 0;) {
+    const Entry& lower = out[i + 1];
+    out[i].rank = out[i].score == lower.score
+                      ? lower.rank
+                      : lower.rank - countBetween(c, b, spanKey, lower.score, out[i].score);
+  }
+  for (size_t i = me + 1; i < out.size(); ++i) {
+    const Entry& higher = out[i - 1];
+    out[i].rank = out[i].score == higher.score
+                      ? higher.rank
+                      : higher.rank + countBetween(c, b, spanKey, out[i].score, higher.score);
+  }
   return out;
 }
 

@@ -43,6 +43,7 @@ enum class Stmt {
   AddBucket,
   AddTotal,
   Rank,
+  CountBetween,
   Total,
   Top,
   Ahead,
