@@ -134,7 +134,8 @@ void readsLine(const char* store, services::Storage& storage, const Settings& s)
         Conn k;
         const std::string auth = "Authorization: Bearer " + benchToken(1 + (c * 3907) % s.players) + "\r\n";
         k.request[0] = "GET /v1/leaderboards/blitz?limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
-        k.request[1] = "GET /v1/leaderboards/blitz?around=me&limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
+        k.request[1] =
+            "GET /v1/leaderboards/blitz?around=me&limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
         k.fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -222,13 +223,13 @@ std::vector<std::string> blitzRuns(int n) {
       const char* keys[] = {"Q", "O", "A", "L"};
       for (long f = 20; f < 12000; f += 3 + static_cast<long>(rng() % 9)) {
         const char* k = keys[rng() % 4];
-        input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k
-              << "\n";
+        input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup "
+              << k << "\n";
       }
     }
     auto parsed = plat::parseCommandLine({"--headless", "--seed", std::to_string(seed), "--scene",
-                                          "rm_RevolutionMode_v2", "--frames", "12000", "--data-dir", dir.string(),
-                                          "--script", (dir / "input.script").string()});
+                                          "rm_RevolutionMode_v2", "--frames", "12000", "--data-dir",
+                                          dir.string(), "--script", (dir / "input.script").string()});
     plat::App app(parsed.options);
     app.run();
     std::ifstream kept(dir / plat::lastRunFile("Blitz"));
@@ -265,9 +266,8 @@ void verifiedLine(const char* store, services::Storage& storage, const std::vect
   const auto t0 = Clock::now();
   for (int t = 0; t < 2 * cores; ++t) {
     posters.emplace_back([&, t] {
-      const auto player = storage.createPlayer(services::tokenHash("bench-poster-" + std::to_string(t) +
-                                                                   std::to_string(getpid())),
-                                               "Poster", 0);
+      const auto player = storage.createPlayer(
+          services::tokenHash("bench-poster-" + std::to_string(t) + std::to_string(getpid())), "Poster", 0);
       for (size_t i = static_cast<size_t>(t); !done; i += 7) {
         const auto c = services::checkRun(bodies[i % bodies.size()], pool, services::RunLimits{});
         if (c.status != 0) {
@@ -292,10 +292,11 @@ void verifiedLine(const char* store, services::Storage& storage, const std::vect
   for (auto& t : posters) t.join();
   const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
   const double perSecond = static_cast<double>(checked) / elapsed;
-  std::printf("# %zu distinct Blitz runs of %.0f frames on average: %.0f checked and posted a second on %d workers"
-              " (%.2fM frames a second)%s\n",
-              bodies.size(), meanFrames, perSecond, cores, perSecond * meanFrames / 1e6,
-              refused ? " SOME REFUSED" : "");
+  std::printf(
+      "# %zu distinct Blitz runs of %.0f frames on average: %.0f checked and posted a second on %d workers"
+      " (%.2fM frames a second)%s\n",
+      bodies.size(), meanFrames, perSecond, cores, perSecond * meanFrames / 1e6,
+      refused ? " SOME REFUSED" : "");
   std::printf("services %s verified_runs_per_s %.0f\n", store, perSecond * meanFrames / 10800.0);
   std::fflush(stdout);
 }
@@ -314,14 +315,16 @@ std::string pgAdmin(const std::string& url, const std::string& sql) {
   return err;
 }
 
-void measure(const char* store, const std::string& url, const Settings& s, const std::vector<std::string>& runs) {
+void measure(const char* store, const std::string& url, const Settings& s,
+             const std::vector<std::string>& runs) {
   auto storage = services::openStorage(url, 64);
   auto* sql = dynamic_cast<services::SqlStorage*>(storage.get());
   const auto t0 = Clock::now();
   const auto all = players(s.players);
   for (size_t from = 0; from < all.size(); from += 50000) {
-    std::vector<services::BulkPlayer> part(all.begin() + static_cast<long>(from),
-                                           all.begin() + static_cast<long>(std::min(all.size(), from + 50000)));
+    std::vector<services::BulkPlayer> part(
+        all.begin() + static_cast<long>(from),
+        all.begin() + static_cast<long>(std::min(all.size(), from + 50000)));
     sql->bulkLoad(services::Board::Blitz, "all", part, 1'798'761'600);
   }
   std::printf("# %s: %d players loaded in %.1f s\n", store, s.players,
@@ -338,10 +341,14 @@ int main(int argc, char** argv) {
   Settings s;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--players") s.players = std::max(100, std::atoi(argv[i + 1]));
-    else if (a == "--clients") s.clients = std::max(1, std::atoi(argv[i + 1]));
-    else if (a == "--seconds") s.seconds = std::max(0.5, std::atof(argv[i + 1]));
-    else if (a == "--runs") s.runs = std::max(1, std::atoi(argv[i + 1]));
+    if (a == "--players")
+      s.players = std::max(100, std::atoi(argv[i + 1]));
+    else if (a == "--clients")
+      s.clients = std::max(1, std::atoi(argv[i + 1]));
+    else if (a == "--seconds")
+      s.seconds = std::max(0.5, std::atof(argv[i + 1]));
+    else if (a == "--runs")
+      s.runs = std::max(1, std::atoi(argv[i + 1]));
     else {
       std::cerr << "usage: services_bench [--players N] [--clients C] [--seconds S] [--runs R]\n";
       return 2;
@@ -357,7 +364,8 @@ int main(int argc, char** argv) {
 
   const char* pg = std::getenv("VELMORA_TEST_POSTGRES");
   if (!pg || !*pg) {
-    std::printf("# postgresql: not measured (set VELMORA_TEST_POSTGRES, or run through scripts/with-postgres.sh)\n");
+    std::printf(
+        "# postgresql: not measured (set VELMORA_TEST_POSTGRES, or run through scripts/with-postgres.sh)\n");
     return 0;
   }
   const std::string schema = "bench" + std::to_string(getpid());
@@ -366,8 +374,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string base = pg;
-  measure("postgresql", base + (base.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema,
-          s, runs);
+  measure("postgresql",
+          base + (base.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema, s,
+          runs);
   pgAdmin(pg, "DROP SCHEMA " + schema + " CASCADE");
   return 0;
 }
