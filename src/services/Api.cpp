@@ -117,17 +117,6 @@ void ServicesApi::install(httplib::Server& server) {
       res.set_header("Access-Control-Allow-Origin", origin);
       res.set_header("Vary", "Origin");
     }
-    if (req.method == "OPTIONS") {
-      if (!allowed) {
-        fail(res, 403, "origin not allowed");
-        return httplib::Server::HandlerResponse::Handled;
-      }
-      res.status = 204;
-      res.set_header("Access-Control-Allow-Methods", "GET, POST, PATCH, OPTIONS");
-      res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
-      res.set_header("Access-Control-Max-Age", "600");
-      return httplib::Server::HandlerResponse::Handled;
-    }
     if (req.headers.size() > config_.maxHeaders) {
       fail(res, 431, "too many headers");
       return httplib::Server::HandlerResponse::Handled;
@@ -138,6 +127,17 @@ void ServicesApi::install(httplib::Server& server) {
     if (!ok) {
       res.set_header("Retry-After", std::to_string(byAddress_.retryAfter()));
       fail(res, 429, "too many requests; try again in a minute");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (req.method == "OPTIONS") {
+      if (!allowed) {
+        fail(res, 403, "origin not allowed");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      res.status = 204;
+      res.set_header("Access-Control-Allow-Methods", "GET, POST, PATCH, OPTIONS");
+      res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+      res.set_header("Access-Control-Max-Age", "600");
       return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
