@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     claimed = static_cast<long long>(data[1]) | static_cast<long long>(data[2]) << 8 |
               static_cast<long long>(data[3]) << 16 | static_cast<long long>(data[4] & 0x7f) << 24;
     const std::string script(reinterpret_cast<const char*>(data + 5), size - 5);
-    body = nlohmann::json{{"replay", script}, {"score", claimed}}.dump(-1, ' ', false,
-                                                                        nlohmann::json::error_handler_t::replace);
+    body = nlohmann::json{{"replay", script}, {"score", claimed}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
   const services::RunCheck c = services::checkRun(body, pool(), services::RunLimits{});
   require(c.status == 0 || c.status == 400 || c.status == 413 || c.status == 422 || c.status == 503,

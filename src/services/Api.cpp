@@ -25,7 +25,9 @@ void send(httplib::Response& res, int status, const json& body) {
   res.set_content(body.dump(), "application/json");
 }
 
-void fail(httplib::Response& res, int status, const std::string& why) { send(res, status, json{{"error", why}}); }
+void fail(httplib::Response& res, int status, const std::string& why) {
+  send(res, status, json{{"error", why}});
+}
 
 std::optional<json> parseObject(const httplib::Request& req, httplib::Response& res) {
   if (!shallowJson(req.body)) {
@@ -109,11 +111,23 @@ std::optional<Player> ServicesApi::caller(const httplib::Request& req, Reply& re
 void ServicesApi::install(httplib::Server& server) {
   server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     const std::string origin = req.get_header_value("Origin");
-    const bool allowed =
-        !origin.empty() && std::find(config_.origins.begin(), config_.origins.end(), origin) != config_.origins.end();
+    const bool allowed = !origin.empty() && std::find(config_.origins.begin(), config_.origins.end(),
+                                                      origin) != config_.origins.end();
     if (allowed) {
       res.set_header("Access-Control-Allow-Origin", origin);
       res.set_header("Vary", "Origin");
+    }
+    if (req.headers.size() > config_.maxHeaders) {
+      fail(res, 431, "too many headers");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    bool ok = byAddress_.allow(req.remote_addr);
+    const std::string token = bearerToken(req.get_header_value("Authorization"));
+    if (ok && !token.empty() && config_.perTokenPerMinute > 0) ok = byToken_.allow(tokenHash(token));
+    if (!ok) {
+      res.set_header("Retry-After", std::to_string(byAddress_.retryAfter()));
+      fail(res, 429, "too many requests; try again in a minute");
+      return httplib::Server::HandlerResponse::Handled;
     }
     if (req.method == "OPTIONS") {
       if (!allowed) {
@@ -124,18 +138,6 @@ void ServicesApi::install(httplib::Server& server) {
       res.set_header("Access-Control-Allow-Methods", "GET, POST, PATCH, OPTIONS");
       res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
       res.set_header("Access-Control-Max-Age", "600");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (req.headers.size() > config_.maxHeaders) {
-      fail(res, 431, "too many headers");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    bool ok = byAddress_.allow(req.remote_addr);
-    const std::string token = bearerToken(req.get_header_value("Authorization"));
-    if (ok && !token.empty()) ok = byToken_.allow(tokenHash(token));
-    if (!ok) {
-      res.set_header("Retry-After", std::to_string(byAddress_.retryAfter()));
-      fail(res, 429, "too many requests; try again in a minute");
       return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
@@ -183,13 +185,16 @@ void ServicesApi::install(httplib::Server& server) {
       res.set_content_provider(a.body->size(), a.type.c_str(),
                                [body = a.body](size_t offset, size_t length, httplib::DataSink& sink) {
                                  if (offset >= body->size()) return false;
-                                 return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+                                 return sink.write(body->data() + offset,
+                                                   std::min(length, body->size() - offset));
                                });
     });
   }
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) {
-      const char* why = res.status == 413 ? "the body is too large" : res.status == 404 ? "not found" : "bad request";
+      const char* why = res.status == 413   ? "the body is too large"
+                        : res.status == 404 ? "not found"
+                                            : "bad request";
       fail(res, res.status, why);
     }
   });
@@ -197,12 +202,14 @@ void ServicesApi::install(httplib::Server& server) {
     if (!config_.log) return;
     // The path only: no header (a token), no query, no body ever reaches the log.
     std::lock_guard lock(logMutex_);
-    *config_.log << isoTime(now()) << ' ' << req.remote_addr << ' ' << req.method << ' ' << req.path.substr(0, 200)
-                 << ' ' << res.status << '\n';
+    *config_.log << isoTime(now()) << ' ' << req.remote_addr << ' ' << req.method << ' '
+                 << req.path.substr(0, 200) << ' ' << res.status << '\n';
   });
 }
 
-void ServicesApi::health(const httplib::Request&, httplib::Response& res) { send(res, 200, json{{"ok", true}}); }
+void ServicesApi::health(const httplib::Request&, httplib::Response& res) {
+  send(res, 200, json{{"ok", true}});
+}
 
 void ServicesApi::createPlayer(const httplib::Request& req, httplib::Response& res) {
   auto body = parseObject(req, res);
@@ -253,7 +260,8 @@ void ServicesApi::postRun(const httplib::Request& req, httplib::Response& res) {
   run.spanKeys = spanKeys(run.postedAt);
   run.grants = check.grants;
   const PostResult kept = storage_.postRun(run);
-  if (kept.kind == PostResult::Kind::OtherPlayer) return fail(res, 409, "this run was posted by another player");
+  if (kept.kind == PostResult::Kind::OtherPlayer)
+    return fail(res, 409, "this run was posted by another player");
   json out{{"board", boardName(kept.board)},
            {"score", kept.score},
            {"rank", kept.rank},
@@ -272,7 +280,8 @@ void ServicesApi::leaderboard(const httplib::Request& req, httplib::Response& re
   int limit = 10;
   if (req.has_param("limit")) {
     const std::string l = req.get_param_value("limit");
-    if (l.empty() || l.size() > 3 || !std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (l.empty() || l.size() > 3 ||
+        !std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; }))
       return fail(res, 400, "limit is a number from 1 to 100");
     limit = std::stoi(l);
     if (limit < 1 || limit > kMaxLimit) return fail(res, 400, "limit is a number from 1 to 100");
@@ -307,7 +316,8 @@ void ServicesApi::postAchievement(const httplib::Request& req, httplib::Response
   if (id == "100" || id == "400") {
     // Earned by a verified run only: reported, it only reads back.
     for (const auto& a : storage_.achievements(player->id))
-      if (a.id == id) return send(res, 200, json{{"id", id}, {"earned", true}, {"earnedAt", isoTime(a.earnedAt)}});
+      if (a.id == id)
+        return send(res, 200, json{{"id", id}, {"earned", true}, {"earnedAt", isoTime(a.earnedAt)}});
     return fail(res, 403, "this achievement is earned by a verified run with the score");
   }
   const long long t = now();

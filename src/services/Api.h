@@ -9,11 +9,11 @@
 // and, when a folder is given, the browser build from it.
 #include <array>
 #include <functional>
-#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "services/RateLimiter.h"

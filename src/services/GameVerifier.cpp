@@ -38,11 +38,21 @@ ReplayResult GameVerifier::play(std::string_view script, const ReplayLimits& lim
   ReplayResult r;
   using S = replay::Outcome::Status;
   switch (o.status) {
-    case S::Finished: r.status = ReplayResult::Status::Finished; break;
-    case S::NotFinished: r.status = ReplayResult::Status::NotFinished; break;
-    case S::Invalid: r.status = ReplayResult::Status::Invalid; break;
-    case S::TooLong: r.status = ReplayResult::Status::TooLong; break;
-    case S::TimedOut: r.status = ReplayResult::Status::TimedOut; break;
+    case S::Finished:
+      r.status = ReplayResult::Status::Finished;
+      break;
+    case S::NotFinished:
+      r.status = ReplayResult::Status::NotFinished;
+      break;
+    case S::Invalid:
+      r.status = ReplayResult::Status::Invalid;
+      break;
+    case S::TooLong:
+      r.status = ReplayResult::Status::TooLong;
+      break;
+    case S::TimedOut:
+      r.status = ReplayResult::Status::TimedOut;
+      break;
   }
   r.error = o.error;
   r.mode = o.mode;

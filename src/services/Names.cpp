@@ -88,9 +88,9 @@ NameCheck checkName(const std::string& raw) {
 }
 
 std::string madeUpName() {
-  static constexpr std::array<const char*, 16> kWords = {"Swift", "Brave", "Lucky", "Sunny", "Jolly", "Fuzzy",
-                                                         "Zippy", "Merry", "Bold",  "Quick", "Happy", "Nimble",
-                                                         "Plucky", "Dizzy", "Mighty", "Rocky"};
+  static constexpr std::array<const char*, 16> kWords = {
+      "Swift", "Brave", "Lucky", "Sunny",  "Jolly",  "Fuzzy", "Zippy",  "Merry",
+      "Bold",  "Quick", "Happy", "Nimble", "Plucky", "Dizzy", "Mighty", "Rocky"};
   const std::string r = randomHex(3);
   const unsigned v = static_cast<unsigned>(std::stoul(r, nullptr, 16));
   return std::string(kWords[v % kWords.size()]) + "Goat" + std::to_string((v / kWords.size()) % 100);

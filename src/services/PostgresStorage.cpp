@@ -107,7 +107,8 @@ class PostgresConnection final : public SqlConnection {
         if (PQgetisnull(r.get(), i, j)) {
           row.emplace_back(nullptr);
         } else {
-          row.emplace_back(std::string(PQgetvalue(r.get(), i, j), static_cast<size_t>(PQgetlength(r.get(), i, j))));
+          row.emplace_back(
+              std::string(PQgetvalue(r.get(), i, j), static_cast<size_t>(PQgetlength(r.get(), i, j))));
         }
       }
       rows.push_back(std::move(row));
@@ -125,8 +126,8 @@ class PostgresConnection final : public SqlConnection {
     std::vector<std::string> text;
     std::vector<const char*> values;
     textOf(params, text, values);
-    PgResult r(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr,
-                            nullptr, 0));
+    PgResult r(PQexecParams(conn_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
+                            nullptr, nullptr, 0));
     check(r.get(), "bulk");
   }
 

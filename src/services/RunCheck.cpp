@@ -42,11 +42,16 @@ long long lastFrameNamed(const std::string& script) {
 
 const char* statusText(ReplayResult::Status s) {
   switch (s) {
-    case ReplayResult::Status::Finished: return "finished";
-    case ReplayResult::Status::NotFinished: return "the replay does not finish its run";
-    case ReplayResult::Status::Invalid: return "the replay is not a run";
-    case ReplayResult::Status::TooLong: return "the replay is longer than an hour of play";
-    case ReplayResult::Status::TimedOut: return "the replay took longer than its time limit";
+    case ReplayResult::Status::Finished:
+      return "finished";
+    case ReplayResult::Status::NotFinished:
+      return "the replay does not finish its run";
+    case ReplayResult::Status::Invalid:
+      return "the replay is not a run";
+    case ReplayResult::Status::TooLong:
+      return "the replay is longer than an hour of play";
+    case ReplayResult::Status::TimedOut:
+      return "the replay took longer than its time limit";
   }
   return "?";
 }
@@ -66,8 +71,10 @@ bool shallowJson(const std::string& text, size_t maxDepth) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
@@ -85,13 +92,15 @@ RunCheck checkRun(const std::string& body, ReplayPool& replays, const RunLimits&
   if (request.is_discarded() || !request.is_object()) return refuse(400, "the body is not a JSON object");
   const auto replay = request.find("replay");
   const auto score = request.find("score");
-  if (replay == request.end() || !replay->is_string()) return refuse(400, "give the run's replay as a string");
+  if (replay == request.end() || !replay->is_string())
+    return refuse(400, "give the run's replay as a string");
   if (score == request.end() || !score->is_number_integer() || score->get<long long>() < 0)
     return refuse(400, "give the run's score as a whole number");
   const std::string& script = replay->get_ref<const std::string&>();
   const long long claimed = score->get<long long>();
   if (script.size() > limits.maxReplayBytes) return refuse(413, "the replay is larger than 1 MiB");
-  if (lastFrameNamed(script) > limits.maxFrames) return refuse(422, statusText(ReplayResult::Status::TooLong));
+  if (lastFrameNamed(script) > limits.maxFrames)
+    return refuse(422, statusText(ReplayResult::Status::TooLong));
 
   auto pending = replays.submit(script);
   if (!pending) {

@@ -17,8 +17,8 @@ struct RunLimits {
 };
 
 struct RunCheck {
-  int status = 0;     // an HTTP status when refused, 0 when the run holds
-  std::string error;  // why, when refused
+  int status = 0;           // an HTTP status when refused, 0 when the run holds
+  std::string error;        // why, when refused
   bool retryLater = false;  // refused only for now (the workers are all busy)
   // When it holds:
   Board board = Board::Blitz;

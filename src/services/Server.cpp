@@ -72,7 +72,8 @@ bool parseServerOptions(const std::vector<std::string>& args, ServerOptions& o, 
         return false;
       }
       o.host = v.substr(0, colon);
-      if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']') o.host = o.host.substr(1, o.host.size() - 2);
+      if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']')
+        o.host = o.host.substr(1, o.host.size() - 2);
     } else if (a == "--db") {
       if (!value(o.db)) return false;
     } else if (a == "--web") {
@@ -88,12 +89,18 @@ bool parseServerOptions(const std::vector<std::string>& args, ServerOptions& o, 
     } else {
       int* target = nullptr;
       int low = 1, high = 4096;
-      if (a == "--replay-workers") target = &o.replayWorkers;
-      else if (a == "--http-threads") target = &o.httpThreads;
-      else if (a == "--db-connections") target = &o.dbConnections;
-      else if (a == "--replay-ms") target = &o.replayMillis, high = 600000;
-      else if (a == "--rate-address") target = &o.perAddressPerMinute, low = 0, high = 100000000;
-      else if (a == "--rate-token") target = &o.perTokenPerMinute, low = 0, high = 100000000;
+      if (a == "--replay-workers")
+        target = &o.replayWorkers;
+      else if (a == "--http-threads")
+        target = &o.httpThreads;
+      else if (a == "--db-connections")
+        target = &o.dbConnections;
+      else if (a == "--replay-ms")
+        target = &o.replayMillis, high = 600000;
+      else if (a == "--rate-address")
+        target = &o.perAddressPerMinute, low = 0, high = 100000000;
+      else if (a == "--rate-token")
+        target = &o.perTokenPerMinute, low = 0, high = 100000000;
       if (!target) {
         error = "unknown option " + a + "\n" + serverUsage();
         return false;
@@ -117,7 +124,8 @@ int runServer(const ServerOptions& o, Verifier& verifier, std::ostream& log) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
-  if (geteuid() == 0) log << "velmora-services: running as root; give it a user of its own (see the README)\n";
+  if (geteuid() == 0)
+    log << "velmora-services: running as root; give it a user of its own (see the README)\n";
 
   std::unique_ptr<Storage> storage;
   try {
@@ -127,7 +135,8 @@ int runServer(const ServerOptions& o, Verifier& verifier, std::ostream& log) {
     return 1;
   }
   const int workers = o.replayWorkers > 0 ? o.replayWorkers : cores;
-  ReplayPool replays(verifier, workers, 8 * workers, std::chrono::milliseconds(o.replayMillis), 60LL * 60 * 60);
+  ReplayPool replays(verifier, workers, 8 * workers, std::chrono::milliseconds(o.replayMillis),
+                     60LL * 60 * 60);
 
   ApiConfig config;
   config.origins = o.origins;

@@ -34,9 +34,12 @@ std::optional<Span> spanFromName(const std::string& name) {
 
 const char* spanName(Span span) {
   switch (span) {
-    case Span::All: return "all";
-    case Span::Week: return "week";
-    case Span::Day: return "day";
+    case Span::All:
+      return "all";
+    case Span::Week:
+      return "week";
+    case Span::Day:
+      return "day";
   }
   return "all";
 }
@@ -44,12 +47,14 @@ const char* spanName(Span span) {
 std::string spanKey(Span span, long long unixSeconds) {
   const long long day = floorDiv(unixSeconds, 86400);
   switch (span) {
-    case Span::All: return "all";
+    case Span::All:
+      return "all";
     case Span::Week: {
       const long long sinceMonday = day + 3 - floorDiv(day + 3, 7) * 7;  // 1970-01-01 was a Thursday
       return "w" + dateOfDay(day - sinceMonday);
     }
-    case Span::Day: return "d" + dateOfDay(day);
+    case Span::Day:
+      return "d" + dateOfDay(day);
   }
   return "all";
 }

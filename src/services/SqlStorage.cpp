@@ -51,7 +51,8 @@ std::vector<std::string> statementTexts(bool lockRows) {
   set(Stmt::InsertBest,
       "INSERT INTO bests(board, span_key, player_id, score, neg_score, achieved_at) "
       "VALUES($1, $2, $3, $4, $5, $6) ON CONFLICT (board, span_key, player_id) DO NOTHING");
-  const std::string bestOf = "SELECT score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND player_id = $3";
+  const std::string bestOf =
+      "SELECT score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND player_id = $3";
   set(Stmt::BestOf, bestOf);
   set(Stmt::BestToUpdate, bestOf + (lockRows ? " FOR UPDATE" : ""));
   set(Stmt::UpdateBest,
@@ -68,9 +69,13 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "ON CONFLICT (board, span_key) DO UPDATE SET n = board_totals.n + excluded.n");
   // $3 the score, $4 its block, $5 the first score of the next block.
   set(Stmt::Rank,
-      "SELECT (SELECT COALESCE(SUM(n), 0) FROM score_buckets WHERE board = $1 AND span_key = $2 AND bucket > $4)"
+      "SELECT (SELECT COALESCE(SUM(n), 0) FROM score_buckets WHERE board = $1 AND span_key = $2 AND bucket > "
+      "$4)"
       " + (SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
       "AND score < $5)");
+  set(Stmt::CountBetween,
+      "SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
+      "AND score <= $4");
   set(Stmt::Total, "SELECT n FROM board_totals WHERE board = $1 AND span_key = $2");
   set(Stmt::Top,
       "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
@@ -87,7 +92,8 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "INSERT INTO achievements(player_id, id, earned_at) VALUES($1, $2, $3) "
       "ON CONFLICT (player_id, id) DO NOTHING");
   set(Stmt::AchievementOf, "SELECT earned_at FROM achievements WHERE player_id = $1 AND id = $2");
-  set(Stmt::AchievementsOf, "SELECT id, earned_at FROM achievements WHERE player_id = $1 ORDER BY earned_at, id");
+  set(Stmt::AchievementsOf,
+      "SELECT id, earned_at FROM achievements WHERE player_id = $1 ORDER BY earned_at, id");
   return t;
 }
 
@@ -183,7 +189,8 @@ auto SqlStorage::inWrite(F&& f) {
 namespace {
 
 long long rankOf(SqlConnection& c, const char* board, const std::string& span, long long score) {
-  const auto rows = c.query(Stmt::Rank, {board, span, score, bucketOf(score), (bucketOf(score) + 1) << kBucketShift});
+  const auto rows =
+      c.query(Stmt::Rank, {board, span, score, bucketOf(score), (bucketOf(score) + 1) << kBucketShift});
   return 1 + (rows.empty() ? 0 : asInt(rows[0][0]));
 }
 
@@ -194,27 +201,25 @@ std::vector<Entry> entriesOf(const std::vector<SqlRow>& rows) {
   return out;
 }
 
-// Ranks in board order: equal scores share the first one's rank. From the
-// top, a new score's rank is its place; elsewhere it is counted.
-void rankInOrder(SqlConnection& c, const char* board, const std::string& span, std::vector<Entry>& entries,
-                 bool fromTheTop) {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0 && entries[i].score == entries[i - 1].score) {
-      entries[i].rank = entries[i - 1].rank;
-    } else if (fromTheTop) {
-      entries[i].rank = static_cast<long long>(i) + 1;
-    } else {
-      entries[i].rank = rankOf(c, board, span, entries[i].score);
-    }
-  }
-}
-
+// The top of a board: equal scores share the first one's rank, and a new
+// score's rank is its place.
 std::vector<Entry> topOf(SqlConnection& c, const char* board, const std::string& span, int limit) {
   auto entries = entriesOf(c.query(Stmt::Top, {board, span, static_cast<long long>(limit)}));
-  rankInOrder(c, board, span, entries, true);
+  for (size_t i = 0; i < entries.size(); ++i)
+    entries[i].rank = i > 0 && entries[i].score == entries[i - 1].score ? entries[i - 1].rank
+                                                                        : static_cast<long long>(i) + 1;
   return entries;
 }
 
+// Players with a best above `low` and up to `high`.
+long long countBetween(SqlConnection& c, const char* board, const std::string& span, long long low,
+                       long long high) {
+  const auto rows = c.query(Stmt::CountBetween, {board, span, low, high});
+  return rows.empty() ? 0 : asInt(rows[0][0]);
+}
+
+// The entries around a player's: ranked from the player's own, each
+// neighbour's from the next one's by the few scores between them.
 std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
                             long long score, long long at, int before, int after) {
   auto out = entriesOf(
@@ -223,9 +228,22 @@ std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& 
   const auto behind = entriesOf(
       c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
   const auto name = c.query(Stmt::PlayerById, {playerId});
-  out.push_back(Entry{0, playerId, name.empty() ? std::string() : asText(name[0][0]), score});
+  const size_t me = out.size();
+  out.push_back(Entry{rankOf(c, b, spanKey, score), playerId,
+                      name.empty() ? std::string() : asText(name[0][0]), score});
   out.insert(out.end(), behind.begin(), behind.end());
-  rankInOrder(c, b, spanKey, out, false);
+  for (size_t i = me; i-- > 0;) {
+    const Entry& lower = out[i + 1];
+    out[i].rank = out[i].score == lower.score
+                      ? lower.rank
+                      : lower.rank - countBetween(c, b, spanKey, lower.score, out[i].score);
+  }
+  for (size_t i = me + 1; i < out.size(); ++i) {
+    const Entry& higher = out[i - 1];
+    out[i].rank = out[i].score == higher.score
+                      ? higher.rank
+                      : higher.rank + countBetween(c, b, spanKey, out[i].score, higher.score);
+  }
   return out;
 }
 
@@ -260,7 +278,8 @@ PostResult SqlStorage::postOne(SqlConnection& c, const RunRecord& run) {
   const char* board = boardName(run.board);
   PostResult result;
   result.board = run.board;
-  if (c.execute(Stmt::InsertRun, {run.runId, run.playerId, board, run.score, run.frames, run.postedAt}) == 0) {
+  if (c.execute(Stmt::InsertRun, {run.runId, run.playerId, board, run.score, run.frames, run.postedAt}) ==
+      0) {
     const auto rows = c.query(Stmt::RunById, {run.runId});
     if (rows.empty()) throw StorageError("a kept run is missing");
     result.score = asInt(rows[0][2]);
@@ -350,7 +369,8 @@ void SqlStorage::bulkLoad(Board board, const std::string& spanKey, const std::ve
         ++counts[p.score];
         ++buckets[bucketOf(p.score)];
       }
-      c.executeText("INSERT INTO players(id, token_hash, name, created_at) VALUES " + placeholders(n, 4), people);
+      c.executeText("INSERT INTO players(id, token_hash, name, created_at) VALUES " + placeholders(n, 4),
+                    people);
       c.executeText("INSERT INTO bests(board, span_key, player_id, score, neg_score, achieved_at) VALUES " +
                         placeholders(n, 6),
                     bests);
@@ -375,8 +395,8 @@ std::vector<Entry> SqlStorage::top(Board board, const std::string& spanKey, int 
   return inRead([&](SqlConnection& c) { return topOf(c, boardName(board), spanKey, limit); });
 }
 
-BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
-                           bool aroundMe) {
+BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit,
+                           std::optional<long long> playerId, bool aroundMe) {
   return inRead([&](SqlConnection& c) {
     const char* b = boardName(board);
     BoardView v;
@@ -429,7 +449,8 @@ long long SqlStorage::grantAchievement(long long playerId, const std::string& id
 std::vector<Achievement> SqlStorage::achievements(long long playerId) {
   return inRead([&](SqlConnection& c) {
     std::vector<Achievement> out;
-    for (const auto& r : c.query(Stmt::AchievementsOf, {playerId})) out.push_back({asText(r[0]), asInt(r[1])});
+    for (const auto& r : c.query(Stmt::AchievementsOf, {playerId}))
+      out.push_back({asText(r[0]), asInt(r[1])});
     return out;
   });
 }

@@ -43,6 +43,7 @@ enum class Stmt {
   AddBucket,
   AddTotal,
   Rank,
+  CountBetween,
   Total,
   Top,
   Ahead,
@@ -112,7 +113,8 @@ class SqlStorage : public Storage {
   void postRuns(const std::vector<RunRecord>& runs);
   // New players with their bests on one board and span, many rows a
   // statement, in one transaction (the bench's million players).
-  void bulkLoad(Board board, const std::string& spanKey, const std::vector<BulkPlayer>& players, long long at);
+  void bulkLoad(Board board, const std::string& spanKey, const std::vector<BulkPlayer>& players,
+                long long at);
 
  private:
   class Lease;

@@ -114,8 +114,12 @@ class SqliteConnection final : public SqlConnection {
       const int n = sqlite3_column_count(s);
       for (int i = 0; i < n; ++i) {
         switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(s, i))); break;
-          case SQLITE_NULL: row.emplace_back(nullptr); break;
+          case SQLITE_INTEGER:
+            row.emplace_back(static_cast<long long>(sqlite3_column_int64(s, i)));
+            break;
+          case SQLITE_NULL:
+            row.emplace_back(nullptr);
+            break;
           default:
             row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
                                          static_cast<size_t>(sqlite3_column_bytes(s, i))));
@@ -204,7 +208,8 @@ class SqliteConnection final : public SqlConnection {
 std::unique_ptr<Storage> openSqliteStorage(const std::string& path, int connections) {
   auto writers = std::make_shared<std::mutex>();
   struct Owning : SqlStorage {
-    Owning(Factory f, int n, std::shared_ptr<std::mutex> w) : SqlStorage(std::move(f), n), keep(std::move(w)) {}
+    Owning(Factory f, int n, std::shared_ptr<std::mutex> w)
+        : SqlStorage(std::move(f), n), keep(std::move(w)) {}
     std::shared_ptr<std::mutex> keep;
   };
   std::mutex* w = writers.get();

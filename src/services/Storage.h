@@ -58,9 +58,9 @@ struct PostResult {
 
 // What one read of a board shows.
 struct BoardView {
-  long long total = 0;           // players on the board in the span
-  std::vector<Entry> entries;    // the top, or the entries around the player
-  std::optional<Standing> me;    // the player's, when asked for and there
+  long long total = 0;         // players on the board in the span
+  std::vector<Entry> entries;  // the top, or the entries around the player
+  std::optional<Standing> me;  // the player's, when asked for and there
 };
 
 struct Achievement {
@@ -98,8 +98,8 @@ class Storage {
 
   // One read in one transaction: the top `limit` entries, or (aroundMe, with
   // the player on the board) `limit` entries around the player.
-  virtual BoardView view(Board board, const std::string& spanKey, int limit, std::optional<long long> playerId,
-                         bool aroundMe) = 0;
+  virtual BoardView view(Board board, const std::string& spanKey, int limit,
+                         std::optional<long long> playerId, bool aroundMe) = 0;
 
   // Records an achievement once; returns when it was earned (now, or the
   // first time).

@@ -78,7 +78,8 @@ TEST_P(ApiTest, RefusedNamesSayWhy) {
   for (const auto& [name, why] : cases) {
     const Reply r = h->call("PATCH", "/v1/players/me", "{\"name\":\"" + name + "\"}", t);
     EXPECT_EQ(r.status, 400) << name;
-    EXPECT_NE(r.body.value("error", std::string()).find(why), std::string::npos) << name << ": " << r.body.dump();
+    EXPECT_NE(r.body.value("error", std::string()).find(why), std::string::npos)
+        << name << ": " << r.body.dump();
   }
   EXPECT_EQ(h->call("POST", "/v1/players", R"({"name":"a\u0000b"})").status, 400);
   EXPECT_EQ(h->call("POST", "/v1/players", R"({"name":42})").status, 400);
@@ -87,7 +88,8 @@ TEST_P(ApiTest, RefusedNamesSayWhy) {
 }
 
 TEST_P(ApiTest, VerifiedRunsAreRankedOnTheirBoard) {
-  const std::string a = token(h->newPlayer("Ann")), b = token(h->newPlayer("Bob")), c = token(h->newPlayer("Cy"));
+  const std::string a = token(h->newPlayer("Ann")), b = token(h->newPlayer("Bob")),
+                    c = token(h->newPlayer("Cy"));
   Reply r = h->postRun(a, run("Blitz", 120), 120);
   EXPECT_EQ(r.status, 201) << r.body.dump();
   EXPECT_EQ(r.body["board"], "blitz");
@@ -158,7 +160,7 @@ TEST_P(ApiTest, RunsThatDoNotEndAsClaimedPostNothing) {
   EXPECT_EQ(h->call("POST", "/v1/runs", R"({"replay":"mode Blitz","score":1.5})", a).status, 400);
   EXPECT_EQ(h->call("POST", "/v1/runs", R"({"score":1})", a).status, 400);
   EXPECT_EQ(h->call("POST", "/v1/runs", "not json", a).status, 400);
-  EXPECT_EQ(h->call("POST", "/v1/runs", std::string(100000, '[') , a).status, 400);
+  EXPECT_EQ(h->call("POST", "/v1/runs", std::string(100000, '['), a).status, 400);
   EXPECT_EQ(h->postRun("", run("Blitz", 1), 1).status, 401);
   EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz").body["total"], 0);
   EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz").body["entries"], json::array());
@@ -193,7 +195,8 @@ TEST_P(ApiTest, AroundMeShowsTheNeighbours) {
   std::vector<std::string> tokens;
   for (int i = 0; i < 30; ++i) {
     tokens.push_back(token(h->newPlayer("P" + std::to_string(i))));
-    h->postRun(tokens.back(), run("Blitz", 1000 - 10 * (i / 2), "fake " + std::to_string(i)), 1000 - 10 * (i / 2));
+    h->postRun(tokens.back(), run("Blitz", 1000 - 10 * (i / 2), "fake " + std::to_string(i)),
+               1000 - 10 * (i / 2));
   }
   // Player 20 has 900 with player 21: rank 21 (twenty ahead).
   const Reply r = h->call("GET", "/v1/leaderboards/blitz?around=me&limit=5", {}, tokens[20]);
@@ -209,8 +212,10 @@ TEST_P(ApiTest, AroundMeShowsTheNeighbours) {
   EXPECT_EQ(ranks, (std::vector<long long>{19, 19, 21, 21, 23}));
   EXPECT_EQ(r.body["entries"][2]["me"], true);
   // The first and the last are around themselves as far as there are neighbours.
-  EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?around=me&limit=3", {}, tokens[0]).body["entries"].size(), 2u);
-  EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?around=me&limit=3", {}, tokens[29]).body["entries"].size(), 2u);
+  EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?around=me&limit=3", {}, tokens[0]).body["entries"].size(),
+            2u);
+  EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?around=me&limit=3", {}, tokens[29]).body["entries"].size(),
+            2u);
   // Without an entry, the top.
   const std::string none = token(h->newPlayer("None"));
   const Reply top = h->call("GET", "/v1/leaderboards/blitz?around=me&limit=2", {}, none);
@@ -231,7 +236,7 @@ TEST_P(ApiTest, Achievements) {
   h->clock += 100;
   r = h->call("POST", "/v1/achievements/getalife", "", a);
   EXPECT_EQ(r.status, 200);
-  EXPECT_EQ(r.body["earnedAt"], when);  // the first time stays
+  EXPECT_EQ(r.body["earnedAt"], when);                                    // the first time stays
   EXPECT_EQ(h->call("POST", "/v1/achievements/100", "", a).status, 403);  // only a verified run earns it
   EXPECT_EQ(h->call("POST", "/v1/achievements/nope", "", a).status, 404);
   EXPECT_EQ(h->call("POST", "/v1/achievements/getalife").status, 401);
@@ -242,8 +247,10 @@ TEST_P(ApiTest, Achievements) {
   ASSERT_EQ(r.status, 200);
   std::map<std::string, bool> earned;
   for (const auto& e : r.body["achievements"]) earned[e["id"]] = e["earned"];
-  EXPECT_EQ(earned, (std::map<std::string, bool>{
-                        {"customized", false}, {"100", true}, {"400", false}, {"10deaths", false}, {"getalife", true}}));
+  EXPECT_EQ(
+      earned,
+      (std::map<std::string, bool>{
+          {"customized", false}, {"100", true}, {"400", false}, {"10deaths", false}, {"getalife", true}}));
   EXPECT_EQ(h->call("POST", "/v1/achievements/100", "", a).status, 200);
 }
 
@@ -299,8 +306,9 @@ TEST_P(ApiTest, LimitsOnRequestsAndCors) {
   EXPECT_EQ(allowed.header("Access-Control-Allow-Origin"), "https://play.example");
   const Reply other = h->call("GET", "/v1/health", {}, {}, {{"Origin", "https://evil.example"}});
   EXPECT_EQ(other.header("Access-Control-Allow-Origin"), "");
-  const Reply preflight = h->call("OPTIONS", "/v1/runs", {}, {},
-                                  {{"Origin", "https://play.example"}, {"Access-Control-Request-Method", "POST"}});
+  const Reply preflight =
+      h->call("OPTIONS", "/v1/runs", {}, {},
+              {{"Origin", "https://play.example"}, {"Access-Control-Request-Method", "POST"}});
   EXPECT_EQ(preflight.status, 204);
   EXPECT_NE(preflight.header("Access-Control-Allow-Headers").find("Authorization"), std::string::npos);
   EXPECT_EQ(h->call("OPTIONS", "/v1/runs", {}, {}, {{"Origin", "https://evil.example"}}).status, 403);
@@ -335,7 +343,8 @@ TEST_P(ApiTest, TheBrowserBuildIsServedCompressedAndCached) {
   r = client.Get("/assets/game.wasm");
   EXPECT_EQ(r->get_header_value("Content-Type"), "application/wasm");
   EXPECT_EQ(r->body.size(), 5000u);
-  for (const char* path : {"/../secret.txt", "/assets/../../secret.txt", "/%2e%2e/secret.txt", "/nothing.js"}) {
+  for (const char* path :
+       {"/../secret.txt", "/assets/../../secret.txt", "/%2e%2e/secret.txt", "/nothing.js"}) {
     r = client.Get(path);
     ASSERT_TRUE(r) << path;
     EXPECT_EQ(r->status, 404) << path;

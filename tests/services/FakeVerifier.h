@@ -20,12 +20,18 @@ class FakeVerifier final : public services::Verifier {
     bool any = false, unfinished = false, endless = false;
     while (in >> word) {
       any = true;
-      if (word == "mode") in >> r.mode;
-      else if (word == "score") in >> r.score;
-      else if (word == "frames") in >> r.frames;
-      else if (word == "unfinished") unfinished = true;
-      else if (word == "endless") endless = true;
-      else if (word == "fake") in >> word;  // any salt, to tell runs apart
+      if (word == "mode")
+        in >> r.mode;
+      else if (word == "score")
+        in >> r.score;
+      else if (word == "frames")
+        in >> r.frames;
+      else if (word == "unfinished")
+        unfinished = true;
+      else if (word == "endless")
+        endless = true;
+      else if (word == "fake")
+        in >> word;  // any salt, to tell runs apart
       else {
         r.status = S::Invalid;
         r.error = "unknown word " + word.substr(0, 20);

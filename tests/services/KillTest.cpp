@@ -3,11 +3,11 @@
 // and the store's counts still agree with its entries.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <netinet/in.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -66,7 +66,7 @@ TEST_P(KillTest, NoAcknowledgedRunIsLost) {
   if (!db.available()) GTEST_SKIP() << "no PostgreSQL: set VELMORA_TEST_POSTGRES (scripts/ci/services.sh)";
   const int rounds = std::getenv("VELMORA_RANDOM_KILLS") ? std::atoi(std::getenv("VELMORA_RANDOM_KILLS")) : 4;
   std::mt19937 random(std::random_device{}());
-  std::map<std::string, long long> acked;  // run -> score
+  std::map<std::string, long long> acked;      // run -> score
   std::map<std::string, long long> bestAcked;  // player's token -> best acknowledged score
   std::map<std::string, long long> playerOf;   // token -> id
   for (int round = 0; round < rounds; ++round) {
@@ -95,7 +95,8 @@ TEST_P(KillTest, NoAcknowledgedRunIsLost) {
         for (int i = 0; !dead && i < 100000; ++i) {
           const long long score = (round * 7919 + static_cast<long long>(t) * 104729 + i * 31) % 5000;
           const std::string replay = "mode Blitz score " + std::to_string(score) + " frames 100 fake r" +
-                                     std::to_string(round) + "t" + std::to_string(t) + "i" + std::to_string(i);
+                                     std::to_string(round) + "t" + std::to_string(t) + "i" +
+                                     std::to_string(i);
           auto r = c.Post("/v1/runs", auth, nlohmann::json{{"replay", replay}, {"score", score}}.dump(),
                           "application/json");
           if (!r) continue;  // the server is gone: whether this one landed is not known
@@ -109,7 +110,8 @@ TEST_P(KillTest, NoAcknowledgedRunIsLost) {
       });
     }
     while (answered < 30) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300000)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300000)(random)));
     kill(pid, SIGKILL);
     dead = true;
     int status = 0;
@@ -120,7 +122,8 @@ TEST_P(KillTest, NoAcknowledgedRunIsLost) {
 
   // Back up after the last kill: all that was acknowledged is there.
   auto store = services::openStorage(db.url(), 2);
-  for (const auto& [run, score] : acked) EXPECT_TRUE(store->hasRun(run)) << run << " (score " << score << ") lost";
+  for (const auto& [run, score] : acked)
+    EXPECT_TRUE(store->hasRun(run)) << run << " (score " << score << ") lost";
   for (const auto& [token, best] : bestAcked) {
     const auto standing = store->standing(services::Board::Blitz, "all", playerOf[token]);
     ASSERT_TRUE(standing.has_value());

@@ -43,7 +43,7 @@ int runGame(const std::vector<std::string>& args) {
 }
 
 struct GameRun {
-  std::string script;  // LastRun-MODE.script as the game kept it
+  std::string script;    // LastRun-MODE.script as the game kept it
   long long score = -1;  // the score the game itself ends the script with
 };
 
@@ -71,8 +71,8 @@ class RealRunTest : public testing::TestWithParam<StoreKind> {
     fs::remove_all(empty);
     fs::create_directories(empty);
     std::ofstream(dir / "check.script") << script;
-    EXPECT_EQ(runGame({"--headless", "--data-dir", empty.string(), "--script", (dir / "check.script").string(),
-                       "--dump-state", (dir / "state.txt").string()}),
+    EXPECT_EQ(runGame({"--headless", "--data-dir", empty.string(), "--script",
+                       (dir / "check.script").string(), "--dump-state", (dir / "state.txt").string()}),
               0);
     const std::string state = readFile(dir / "state.txt");
     const auto at = state.find("\nScore=");
