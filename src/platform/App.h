@@ -18,12 +18,12 @@
 #include "platform/Audio.h"
 #include "platform/DeviceQueries.h"
 #include "platform/EventInput.h"
-#include "platform/InputRecorder.h"
-#include "platform/KeyMapper.h"
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimes.h"
+#include "platform/InputRecorder.h"
+#include "platform/KeyMapper.h"
 #include "platform/LocalServices.h"
 #include "platform/Options.h"
 #include "platform/Preparation.h"
@@ -31,6 +31,7 @@
 #include "platform/RunStart.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
+#include "play/SaveNotice.h"
 
 namespace plat {
 
@@ -79,6 +80,7 @@ class App {
     pacer_.useClock(&clock);
     pacer_.restart();
   }
+  const play::SaveNotice& saveNotice() const { return notice_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
 
@@ -110,6 +112,7 @@ class App {
   bool screenshot(const std::string& path);
   bool done() const;
   void measureRate();
+  void tellSaveProblems();
 
   Options options_;
   Registrar registrar_;
@@ -126,6 +129,7 @@ class App {
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
+  play::SaveNotice notice_;
   long ticks_ = 0;
   bool soundHeld_ = false;
   std::unique_ptr<Preparation> preparation_;
