@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "core/GlobalState.h"
@@ -53,8 +54,8 @@ std::optional<int> readInt(const std::string& text, long lo, long hi) {
 }
 
 constexpr long kMaxFinger = 1000000;
-// Far more frames and scenes than any session has, far from where counting overflows.
-constexpr long kMaxFrame = 1L << 40;
+// Far more frames and scenes than any session has, short of where counting overflows.
+constexpr long kMaxFrame = std::numeric_limits<long>::max() / 2;
 constexpr size_t kMaxCarriedValues = 64;
 
 // What a game-state number of a start may be: what the rules and the saves
