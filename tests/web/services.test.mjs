@@ -4,7 +4,8 @@
 // page's hidden text field (the one that brings up a phone's keyboard).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
@@ -13,11 +14,22 @@ import * as h from './harness.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const binary = process.env.VELMORA_SERVICES || join(repo, 'build', 'velmora-services');
-const port = Number(process.env.VELMORA_SERVICES_PORT || 8313);
-const url = `http://127.0.0.1:${port}/`;
+let services, browser, dir, url, log = '';
 
-let services, browser, dir, log = '';
+// A port no one listens on now (the other suites take 8311 and up).
+function freePort() {
+  return new Promise((ok, fail) => {
+    const probe = createServer();
+    probe.once('error', fail).listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => ok(port));
+    });
+  });
+}
+
 before(async () => {
+  const port = Number(process.env.VELMORA_SERVICES_PORT) || (await freePort());
+  url = `http://127.0.0.1:${port}/`;
   dir = mkdtempSync(join(tmpdir(), 'velmora-web-services-'));
   services = spawn(binary, ['--listen', `127.0.0.1:${port}`, '--db', `sqlite:${join(dir, 'services.sqlite')}`,
     '--web', join(repo, 'build-web')]);
