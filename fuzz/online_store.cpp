@@ -37,9 +37,9 @@ class EchoHttp final : public plat::HttpClient {
 
 std::unique_ptr<plat::OnlineServices> open(fuzzing::MemoryStorage& storage, const core::ProgramTexts& texts,
                                            const std::string& answers) {
-  return std::make_unique<plat::OnlineServices>(storage, plat::ServiceIds::parse("achievement.getalife=ACH\n"),
-                                                "http://fuzz.test",
-                                                std::make_unique<EchoHttp>(answers), texts, false);
+  return std::make_unique<plat::OnlineServices>(
+      storage, plat::ServiceIds::parse("achievement.getalife=ACH\n"), "http://fuzz.test",
+      std::make_unique<EchoHttp>(answers), texts, false);
 }
 
 }  // namespace
@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto second = open(storage, texts, "");
     fuzzing::require(second->queue().size() == first->queue().size(), "the queue reads back");
     second->postAchievement("ACH", 100);
-    fuzzing::require(storage.files[plat::OnlineServices::kStoreName] == written + "item achievement getalife\n",
-                     "the store writes the same again");
+    fuzzing::require(
+        storage.files[plat::OnlineServices::kStoreName] == written + "item achievement getalife\n",
+        "the store writes the same again");
     second->signOut();
     fuzzing::require(open(storage, texts, "")->queue().empty(), "a signed-out store holds no queue");
   }

@@ -17,8 +17,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  long id = 0;      // what send() returned for its request
-  int status = 0;   // the HTTP status; 0 when no answer came (no network, refused, timed out)
+  long id = 0;     // what send() returned for its request
+  int status = 0;  // the HTTP status; 0 when no answer came (no network, refused, timed out)
   std::string body;
   std::string error;  // why there was no answer
 };

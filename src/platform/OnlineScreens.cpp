@@ -33,13 +33,13 @@ struct Tab {
   const char* key;
 };
 constexpr Tab kTabs[] = {
-    {110, "board:blitz", "services.blitz"},    {300, "board:classic", "services.classic"},
-    {590, "span:all", "services.span.all"},    {780, "span:week", "services.span.week"},
+    {110, "board:blitz", "services.blitz"}, {300, "board:classic", "services.classic"},
+    {590, "span:all", "services.span.all"}, {780, "span:week", "services.span.week"},
     {970, "span:day", "services.span.day"},
 };
 
 void label(eng::DrawList& out, double x, double y, const std::string& s, const char* font, eng::Color color,
-          double scale = 1, eng::HAlign h = eng::HAlign::Left, eng::VAlign v = eng::VAlign::Top) {
+           double scale = 1, eng::HAlign h = eng::HAlign::Left, eng::VAlign v = eng::VAlign::Top) {
   if (s.empty()) return;
   // The ink shadow the game's labels have.
   eng::DrawCmd shadow = eng::screenText(x + 2, y + 2, s, font, eng::kBlack);
@@ -63,7 +63,7 @@ void button(eng::DrawList& out, const eng::SpriteDef* sprite, double left, doubl
             const std::string& caption) {
   picture(out, sprite, left, top);
   label(out, left + w / 2, top + (h - 6) / 2, caption, kTitleFont, eng::kWhite, 0.7, eng::HAlign::Center,
-       eng::VAlign::Middle);
+        eng::VAlign::Middle);
 }
 
 }  // namespace
@@ -112,13 +112,17 @@ void OnlineServices::drawOverlay(eng::DrawList& out) const {
   out.add(eng::screenRect(0, 0, eng::kScreenWidth, eng::kScreenHeight, eng::kBlack, 0.55, false));
   picture(out, board_, kBoardLeft, kBoardTop);
   // The dark slate the rows are read on.
-  out.add(eng::screenRect(kBoardLeft + 30, kBoardTop + 160, kBoardLeft + 1110, kBoardTop + 554, kSlate, 1, false));
+  out.add(eng::screenRect(kBoardLeft + 30, kBoardTop + 160, kBoardLeft + 1110, kBoardTop + 554, kSlate, 1,
+                          false));
   const bool boards = view_ == View::Boards;
-  label(out, 640, 50, text(boards ? "services.leaderboards" : "services.achievements") + " \xC2\xB7 " +
-                         text("services.name"),
-       kTitleFont, kGold, 0.9, eng::HAlign::Center);
-  if (boards) drawBoards(out);
-  else drawAchievements(out);
+  label(
+      out, 640, 50,
+      text(boards ? "services.leaderboards" : "services.achievements") + " \xC2\xB7 " + text("services.name"),
+      kTitleFont, kGold, 0.9, eng::HAlign::Center);
+  if (boards)
+    drawBoards(out);
+  else
+    drawAchievements(out);
   button(out, button_, kBackLeft, kBackTop, kButtonW, kButtonH, text("services.back"));
 }
 
@@ -175,7 +179,8 @@ void OnlineServices::drawBoards(eng::DrawList& out) const {
     button(out, typing_ ? action_ : button_, kRenameLeft, kRenameTop, kButtonW, kButtonH,
            text(typing_ ? "services.rename.ok" : "services.rename"));
   if (!lastRefusal_.empty())
-    label(out, kRightCol, kRenameTop + 70, text("services.refused") + " " + lastRefusal_, kRowFont, eng::kRed, 0.7);
+    label(out, kRightCol, kRenameTop + 70, text("services.refused") + " " + lastRefusal_, kRowFont, eng::kRed,
+          0.7);
 
   const std::string status = statusLine(b.fetched, b.fresh, b.fetched && b.total == 0);
   label(out, kBackLeft + kButtonW + 30, kBackTop + 14, status, kRowFont, kPale, 0.85);
@@ -192,13 +197,13 @@ void OnlineServices::drawAchievements(eng::DrawList& out) const {
     const bool earned = got && got->earned;
     label(out, kLeftCol, y, e.title, kTitleFont, earned ? kGold : kPale, 0.7);
     label(out, kLeftCol, y + 36, text(("services.ask." + key).c_str()), kRowFont, eng::kWhite, 0.8);
-    const std::string when = earned ? text("services.earned") + " " + got->earnedAt.substr(0, 10)
-                                    : text("services.notyet");
+    const std::string when =
+        earned ? text("services.earned") + " " + got->earnedAt.substr(0, 10) : text("services.notyet");
     label(out, kColRight, y + 14, when, kRowFont, earned ? kMine : kPale, 0.9, eng::HAlign::Right);
     y += kStep;
   }
-  const std::string status =
-      token_.empty() ? text("services.noplayer") : statusLine(achievementsFetched_, achievementsFresh_, false);
+  const std::string status = token_.empty() ? text("services.noplayer")
+                                            : statusLine(achievementsFetched_, achievementsFresh_, false);
   label(out, kBackLeft + kButtonW + 30, kBackTop + 14, status, kRowFont, kPale, 0.85);
 }
 

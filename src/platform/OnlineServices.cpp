@@ -29,10 +29,14 @@ std::string encode(const std::string& s) {
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
-    if (c == '%') out += "%25";
-    else if (c == '\r') out += "%0D";
-    else if (c == '\n') out += "%0A";
-    else out += c;
+    if (c == '%')
+      out += "%25";
+    else if (c == '\r')
+      out += "%0D";
+    else if (c == '\n')
+      out += "%0A";
+    else
+      out += c;
   }
   return out;
 }
@@ -60,10 +64,14 @@ std::string decode(const std::string& s) {
 
 const char* kindName(OnlineServices::Item::Kind k) {
   switch (k) {
-    case OnlineServices::Item::Kind::Player: return "player";
-    case OnlineServices::Item::Kind::Run: return "run";
-    case OnlineServices::Item::Kind::Achievement: return "achievement";
-    case OnlineServices::Item::Kind::Name: return "name";
+    case OnlineServices::Item::Kind::Player:
+      return "player";
+    case OnlineServices::Item::Kind::Run:
+      return "run";
+    case OnlineServices::Item::Kind::Achievement:
+      return "achievement";
+    case OnlineServices::Item::Kind::Name:
+      return "name";
   }
   return "?";
 }
@@ -156,10 +164,14 @@ void OnlineServices::load() {
     const auto sp = line.find(' ');
     if (sp == std::string::npos) continue;
     const std::string tag = line.substr(0, sp), rest = line.substr(sp + 1);
-    if (tag == "server") server = decode(rest);
-    else if (tag == "player") id = decode(rest);
-    else if (tag == "token") token = decode(rest);
-    else if (tag == "name") name = decode(rest);
+    if (tag == "server")
+      server = decode(rest);
+    else if (tag == "player")
+      id = decode(rest);
+    else if (tag == "token")
+      token = decode(rest);
+    else if (tag == "name")
+      name = decode(rest);
     else if (tag == "item") {
       std::istringstream words(rest);
       std::string kind;
@@ -213,10 +225,17 @@ void OnlineServices::save() {
   for (const auto& item : queue_) {
     out += std::string("item ") + kindName(item.kind);
     switch (item.kind) {
-      case Item::Kind::Player: break;
-      case Item::Kind::Run: out += " " + item.board + " " + std::to_string(item.score) + " " + encode(item.text); break;
-      case Item::Kind::Achievement: out += " " + item.board; break;
-      case Item::Kind::Name: out += " " + encode(item.text); break;
+      case Item::Kind::Player:
+        break;
+      case Item::Kind::Run:
+        out += " " + item.board + " " + std::to_string(item.score) + " " + encode(item.text);
+        break;
+      case Item::Kind::Achievement:
+        out += " " + item.board;
+        break;
+      case Item::Kind::Name:
+        out += " " + encode(item.text);
+        break;
     }
     out += "\n";
   }
@@ -276,13 +295,14 @@ void OnlineServices::saveFetched() {
   };
   for (const auto& [key, b] : boards_) {
     if (!b.fetched) continue;
-    out += "board " + key + " " + std::to_string(b.total) + " " + std::to_string(b.me ? b.me->rank : 0) + " " +
-           std::to_string(b.me ? b.me->score : 0) + "\n";
+    out += "board " + key + " " + std::to_string(b.total) + " " + std::to_string(b.me ? b.me->rank : 0) +
+           " " + std::to_string(b.me ? b.me->score : 0) + "\n";
     entries("top", b.top);
     entries("around", b.around);
   }
   for (const auto& a : achievements_)
-    out += "achievement " + a.id + " " + (a.earned ? "1" : "0") + (a.earnedAt.empty() ? "" : " " + a.earnedAt) + "\n";
+    out += "achievement " + a.id + " " + (a.earned ? "1" : "0") +
+           (a.earnedAt.empty() ? "" : " " + a.earnedAt) + "\n";
   store_.write(kFetchedName, out);
 }
 
@@ -309,7 +329,8 @@ void OnlineServices::needPlayer() {
 void OnlineServices::signOut() {
   LocalServices::signOut();
   if (!queue_.empty())
-    std::cerr << "velmora: services: signed out with " << queue_.size() << " post(s) not sent; they are dropped\n";
+    std::cerr << "velmora: services: signed out with " << queue_.size()
+              << " post(s) not sent; they are dropped\n";
   playerId_.clear();
   token_.clear();
   name_.clear();
@@ -531,8 +552,10 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
   if (unansweredStatus(answer.status)) {
     // What is shown of it is now what was last fetched.
     unanswered_ = true;
-    if (fetch.what == Fetch::What::Achievements) achievementsFresh_ = false;
-    else boards_[fetch.board + "/" + fetch.span].fresh = false;
+    if (fetch.what == Fetch::What::Achievements)
+      achievementsFresh_ = false;
+    else
+      boards_[fetch.board + "/" + fetch.span].fresh = false;
     return;
   }
   unanswered_ = false;
@@ -542,8 +565,8 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
   if (fetch.what == Fetch::What::Achievements) {
     achievements_.clear();
     for (const auto& a : (*doc)["achievements"].items)
-      achievements_.push_back(Achievement{a["id"].str().value_or(""), a["earned"].boolean,
-                                          a["earnedAt"].str().value_or("")});
+      achievements_.push_back(
+          Achievement{a["id"].str().value_or(""), a["earned"].boolean, a["earnedAt"].str().value_or("")});
     achievementsFetched_ = achievementsFresh_ = true;
     saveFetched();
     return;
@@ -557,8 +580,10 @@ void OnlineServices::fetchAnswered(const Fetch& fetch, const HttpResponse& answe
                  static_cast<long long>(me["score"].num().value_or(0)), playerId_};
   else
     b.me.reset();
-  if (fetch.what == Fetch::What::Top) b.top = entriesOf((*doc)["entries"]);
-  else b.around = entriesOf((*doc)["entries"]);
+  if (fetch.what == Fetch::What::Top)
+    b.top = entriesOf((*doc)["entries"]);
+  else
+    b.around = entriesOf((*doc)["entries"]);
   saveFetched();
 }
 
@@ -605,9 +630,12 @@ void OnlineServices::typed(const std::string& text) {
     // One character at a time, control characters left out.
     size_t n = 1;
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
+    if (c >= 0xF0)
+      n = 4;
+    else if (c >= 0xE0)
+      n = 3;
+    else if (c >= 0xC0)
+      n = 2;
     const std::string ch = text.substr(i, n);
     i += n;
     if (c < 0x20 || c == 0x7F) continue;
@@ -625,9 +653,12 @@ eng::FrameInput OnlineServices::takeInput(eng::FrameInput raw) {
       const bool back = key == "ESCAPE" || key == "BACK" || key.ends_with("_B");
       const bool enter = key == "ENTER" || key == "RETURN" || key == "KP_ENTER";
       if (typing_) {
-        if (back) stopTyping(false);
-        else if (enter) stopTyping(true);
-        else if (key == "BACKSPACE") dropLastChar(draft_);
+        if (back)
+          stopTyping(false);
+        else if (enter)
+          stopTyping(true);
+        else if (key == "BACKSPACE")
+          dropLastChar(draft_);
       } else if (back) {
         close();
         break;
@@ -665,10 +696,14 @@ void OnlineServices::moveByKey(const std::string& key) {
   int span = 0;
   for (int i = 0; i < 3; ++i)
     if (shownSpan_ == kSpans[i]) span = i;
-  if (is("RIGHT") || key == "TAB") act(std::string("span:") + kSpans[(span + 1) % 3]);
-  else if (is("LEFT")) act(std::string("span:") + kSpans[(span + 2) % 3]);
-  else if (is("UP") || is("DOWN")) act(shownBoard_ == "blitz" ? "board:classic" : "board:blitz");
-  else if ((key == "ENTER" || key == "RETURN" || key.ends_with("_A")) && !token_.empty()) act("rename");
+  if (is("RIGHT") || key == "TAB")
+    act(std::string("span:") + kSpans[(span + 1) % 3]);
+  else if (is("LEFT"))
+    act(std::string("span:") + kSpans[(span + 2) % 3]);
+  else if (is("UP") || is("DOWN"))
+    act(shownBoard_ == "blitz" ? "board:classic" : "board:blitz");
+  else if ((key == "ENTER" || key == "RETURN" || key.ends_with("_A")) && !token_.empty())
+    act("rename");
 }
 
 void OnlineServices::press(double x, double y) {
@@ -686,8 +721,10 @@ void OnlineServices::act(const std::string& action) {
     shownSpan_ = action.substr(5);
     fetchShown();
   } else if (action == "rename") {
-    if (typing_) stopTyping(true);
-    else startTyping();
+    if (typing_)
+      stopTyping(true);
+    else
+      startTyping();
   }
 }
 

@@ -39,7 +39,7 @@ class OnlineServices final : public LocalServices {
     Kind kind = Kind::Player;
     std::string board;  // Run: "blitz" or "classic"; Achievement: its id on the server
     long long score = 0;
-    std::string text;   // Run: the replay; Name: the new name
+    std::string text;  // Run: the replay; Name: the new name
   };
 
   struct Entry {

@@ -61,7 +61,8 @@ class OnlineServicesTest : public ::testing::Test {
   }
   const HttpRequest& last() const { return net_.sent.back().second; }
   void answer(int status, std::string body = "{}") {
-    net_.answers.push_back(HttpResponse{net_.sent.back().first, status, std::move(body), status ? "" : "refused"});
+    net_.answers.push_back(
+        HttpResponse{net_.sent.back().first, status, std::move(body), status ? "" : "refused"});
   }
   std::string id(const std::string& key) const {
     auto ids = plat::ServiceIds::load(data_);

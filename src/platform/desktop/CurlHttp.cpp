@@ -54,14 +54,16 @@ class CurlHttp final : public HttpClient {
 
   std::vector<HttpResponse> take() override {
     std::lock_guard lock(mutex_);
-    std::vector<HttpResponse> out(std::make_move_iterator(answers_.begin()), std::make_move_iterator(answers_.end()));
+    std::vector<HttpResponse> out(std::make_move_iterator(answers_.begin()),
+                                  std::make_move_iterator(answers_.end()));
     answers_.clear();
     return out;
   }
 
   bool wait(double seconds) override {
     std::unique_lock lock(mutex_);
-    return answered_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !answers_.empty(); });
+    return answered_.wait_for(lock, std::chrono::duration<double>(seconds),
+                              [this] { return !answers_.empty(); });
   }
 
  private:

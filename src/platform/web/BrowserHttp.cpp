@@ -12,6 +12,7 @@ namespace plat {
 namespace {
 
 // Starts a fetch; its end calls velmora_http_done(client, id, status, body, error).
+// clang-format off
 EM_JS(void, startFetch, (void* client, int id, const char* method, const char* url, const char* body, const char* token), {
   var m = UTF8ToString(method), b = UTF8ToString(body), t = UTF8ToString(token);
   var headers = {"Accept": "application/json"};
@@ -37,6 +38,7 @@ EM_JS(void, startFetch, (void* client, int id, const char* method, const char* u
     .then(function(a) { if (!done) { done = true; clearTimeout(timer); give(a[0], a[1], ""); } },
           function(e) { if (!done) { done = true; clearTimeout(timer); give(0, "", String(e)); } });
 });
+// clang-format on
 
 class BrowserHttp final : public HttpClient {
  public:
