@@ -109,6 +109,15 @@ std::string OnlineServices::statusLine(bool fetched, bool fresh, bool empty) con
 
 void OnlineServices::drawOverlay(eng::DrawList& out) const {
   if (view_ == View::None) return;
+  if (drawnVersion_ != shownVersion_) {
+    drawn_.clear();
+    drawScreen(drawn_);
+    drawnVersion_ = shownVersion_;
+  }
+  for (const auto& cmd : drawn_.cmds()) out.add(cmd);
+}
+
+void OnlineServices::drawScreen(eng::DrawList& out) const {
   out.add(eng::screenRect(0, 0, eng::kScreenWidth, eng::kScreenHeight, eng::kBlack, 0.55, false));
   picture(out, board_, kBoardLeft, kBoardTop);
   // The dark slate the rows are read on.

@@ -459,6 +459,7 @@ void OnlineServices::finish() {
 }
 
 void OnlineServices::answered(const HttpResponse& answer) {
+  changed();
   if (sentItem_ && answer.id == sentItem_) {
     sentItem_ = 0;
     itemAnswered(answer);
@@ -596,11 +597,13 @@ const OnlineServices::Board& OnlineServices::board(const std::string& board, con
 // --- The screens' input -------------------------------------------------------------
 
 void OnlineServices::open(View view) {
+  changed();  // also in another language than when it was last up
   view_ = view;
   fetchShown();
 }
 
 void OnlineServices::close() {
+  changed();
   if (typing_) stopTyping(false);
   view_ = View::None;
 }
@@ -626,6 +629,7 @@ void OnlineServices::stopTyping(bool keep) {
 
 void OnlineServices::typed(const std::string& text) {
   if (!typing_) return;
+  changed();
   for (size_t i = 0; i < text.size();) {
     // One character at a time, control characters left out.
     size_t n = 1;
@@ -646,6 +650,7 @@ void OnlineServices::typed(const std::string& text) {
 
 eng::FrameInput OnlineServices::takeInput(eng::FrameInput raw) {
   if (view_ == View::None && fingers_.empty()) return raw;
+  if (!raw.keys.empty() || !raw.pointers.empty()) changed();
   eng::FrameInput pass;
   pass.keysUp = std::move(raw.keysUp);
   if (view_ != View::None) {

@@ -156,6 +156,8 @@ class OnlineServices final : public LocalServices {
   void startTyping();
   void stopTyping(bool keep);
   std::vector<Button> buttons() const;
+  void changed() { ++shownVersion_; }
+  void drawScreen(eng::DrawList& out) const;
   void drawBoards(eng::DrawList& out) const;
   void drawAchievements(eng::DrawList& out) const;
   std::string statusLine(bool fetched, bool fresh, bool empty) const;
@@ -190,6 +192,12 @@ class OnlineServices final : public LocalServices {
   const eng::SpriteDef* tabOn_ = nullptr;
   const eng::SpriteDef* button_ = nullptr;
   const eng::SpriteDef* action_ = nullptr;
+
+  // The screen's commands, made again only when what it shows has changed
+  // (an answer, an input, a letter typed), not every frame.
+  long shownVersion_ = 0;
+  mutable long drawnVersion_ = -1;
+  mutable eng::DrawList drawn_;
 
   View view_ = View::None;
   std::string shownBoard_ = "blitz", shownSpan_ = "all";
