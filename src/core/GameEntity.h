@@ -27,6 +27,8 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   void playEffect(const std::string& name) const {
     if (gs().SoundMute == 0) sound().play(name, ScreenPan(*this));
   }
+  // One of the program's own texts in the current language.
+  const std::string& shown(core::ShownText& text) const { return text.get(gs().programTexts, gs().Language); }
   // A dark rounded badge behind a label, so it reads on a bright sky or a
   // sun's glow alike. Drawing only.
   void drawBadge(double left, double top, double width, double height, double opacity = kBadgeOpacity,
