@@ -38,6 +38,30 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
   drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity, color);
 }
 
+void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age, double scale) const {
+  constexpr const char* kFont = "fnt_SignUI_A";
+  constexpr eng::Color kGold = 0x3AC5F4, kInk = 0x08223A;  // blue, green, red
+  constexpr double kPopFrames = 12;
+  Effects& fx = gs().effects;
+  if (age == 0) {
+    fx.burst(id(), cx, cy, 26, kGold);
+    fx.burst(id(), cx, cy, 12, eng::kWhite);
+  }
+  drawParticles();
+  if (age < 0 || text.empty()) return;
+  // Pops in past its size and settles, then breathes a little.
+  const double t = std::min(1.0, age / kPopFrames);
+  const double u = t - 1;
+  const double pop = 1 + 2.7 * u * u * u + 1.7 * u * u;
+  const double s = scale * (t < 1 ? pop : 1 + 0.04 * std::sin((age - kPopFrames) * 0.12));
+  const double w = textWidth(kFont, text) * s;
+  const double h = game().textMetrics().lineHeight(kFont) * s;
+  const double padX = 22 * s, padY = 6 * s;
+  drawBadge(cx - w / 2 - padX + 4, cy - h / 2 - padY + 5, w + 2 * padX, h + 2 * padY, 0.35, kInk);
+  drawBadge(cx - w / 2 - padX, cy - h / 2 - padY, w + 2 * padX, h + 2 * padY, 1, kGold);
+  drawText(cx - w / 2, cy - h / 2, text, kFont, kInk, s);
+}
+
 void GameEntity::drawParticles() const {
   gs().effects.drawAndAge(id(), [this](const Particle& p) {
     const double t = p.age / p.life;

@@ -45,6 +45,10 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   // shakes the whole picture with a red flash. `up` is -1 for a runner that
   // hangs upside down, `drift` the way its ground scrolls. Scales sx and sy.
   void runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up = 1, double drift = -1) const;
+  // A celebration (a new best, a purchase): a gold ribbon with the text pops
+  // up centred on (cx, cy) and sparks fly out as it appears. `age` counts the
+  // frames since it began (sparks at 0). Draws this entity's particles too.
+  void drawCelebration(double cx, double cy, const std::string& text, double age, double scale = 1) const;
   // Draws this entity's own puffs and sparks and ages them by a frame.
   void drawParticles() const;
 

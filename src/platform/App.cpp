@@ -145,6 +145,7 @@ int App::start() {
   game_->setTextMetrics(fonts_.get());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
+  fade_ = std::make_unique<play::SceneFade>(*game_);
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {
     std::cerr << "velmora: --scene: there is no scene '" << options_.scene << "'\n";
     return 2;
@@ -304,6 +305,7 @@ void App::stepGame() {
     FrameTimes::Span span(times_, FrameTimes::Logic);
     services_->tick();
     game_->step(input);
+    fade_->stepped();
     times_.countStep();
   }
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
@@ -401,6 +403,7 @@ void App::playSounds() {
 
 void App::drawFrame() {
   eng::DrawList overlay;
+  fade_->draw(overlay);
   keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);

@@ -29,6 +29,7 @@
 #include "platform/Renderer.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
+#include "play/SceneFade.h"
 
 namespace plat {
 
@@ -118,6 +119,7 @@ class App {
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
+  std::unique_ptr<play::SceneFade> fade_;
   long ticks_ = 0;
   bool soundHeld_ = false;
   std::unique_ptr<Preparation> preparation_;

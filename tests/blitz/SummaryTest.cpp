@@ -223,7 +223,7 @@ TEST(RunSummary, PlayIntroLabelStaysOnItsButton) {
     BlitzWorld w;
     w.gs.PlayIntroButtonLabel = label;
     ASSERT_NE(endRun(w, 12), nullptr);
-    w.step();
+    w.step(static_cast<int>(play::kPanelEntryFrames) + 1);  // come in and settled
     auto* intro = w.first<RevModePlayIntro>();
     const eng::DrawCmd* white = nullptr;
     for (const eng::DrawCmd* d : w.drawn().texts(label))
@@ -386,4 +386,31 @@ TEST(RunSummary, AutoplayedIntroThenAnIdleStageThreeEndsWithTheAwardSaved) {
   EXPECT_GE(saved[2], w.gs.Score);
   w.step(120);
   EXPECT_EQ(w.all<RevPauseMenu>().size(), 1u);
+}
+
+// The panel and its buttons drop in from above, but only in the picture: the
+// buttons' boxes stand where the rules put them from the first frame, and the
+// picture settles exactly on them. A first best gets its ribbon, a tie does not.
+TEST(RunSummary, ThePanelComesInDrawnOnlyAndANewBestIsCelebrated) {
+  const struct {
+    double oldBest, score;
+    bool ribbon;
+  } cases[] = {{4, 12, true}, {12, 12, false}, {20, 12, false}, {0, 0, false}};
+  for (const auto& c : cases) {
+    BlitzWorld w;
+    w.gs.HighScoreBlitz1 = c.oldBest;
+    ASSERT_NE(endRun(w, c.score), nullptr);
+    auto* again = w.first<RevModePlayAgain>();
+    ASSERT_TRUE(again);
+    const eng::Box box = *again->box();
+    auto drawnY = [&]() {
+      const auto found = w.drawn().sprites("RevModePlayAgain");
+      return found.empty() ? 0.0 : found.front()->y;
+    };
+    EXPECT_LT(drawnY(), again->y);
+    w.step(static_cast<int>(play::kPanelEntryFrames) + 2);
+    EXPECT_EQ(drawnY(), again->y);
+    EXPECT_EQ(again->box()->top, box.top);
+    EXPECT_EQ(w.drawn().texts("New best!").empty(), !c.ribbon) << c.oldBest << " " << c.score;
+  }
 }

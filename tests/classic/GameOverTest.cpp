@@ -143,6 +143,7 @@ TEST(ClassicGameOver, TheReplayButtonLooksPressedOnlyWhileTheFingerThatWentDownO
     const auto found = w.drawn().sprites("PlayButton");
     return found.empty() ? nullptr : found.front();
   };
+  w.step(static_cast<int>(play::kPanelEntryFrames) + 1);  // the board has come in
   ASSERT_TRUE(picture());
   const double restY = picture()->y;
   EXPECT_EQ(picture()->tint, eng::kWhite);
