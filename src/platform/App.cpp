@@ -246,11 +246,17 @@ void App::pauseRun() {
 }
 
 void App::holdSound() {
-  const bool hold = background_ || pause_->isOpen();
   // A device still opening is held (or let go) once it is there.
-  if (hold == soundHeld_ || !mixer_ || !soundReady()) return;
-  soundHeld_ = hold;
-  if (hold) mixer_->pause();
+  if (!mixer_ || !soundReady()) return;
+  // The pause fades the effects out and ducks the music; they play on.
+  if (const bool paused = pause_->isOpen(); paused != soundDucked_) {
+    soundDucked_ = paused;
+    mixer_->setPaused(paused);
+  }
+  // Away, everything stops where it is.
+  if (background_ == soundHeld_) return;
+  soundHeld_ = background_;
+  if (soundHeld_) mixer_->pause();
   else mixer_->resume();
 }
 

@@ -59,6 +59,8 @@ class App {
   // a hidden browser tab.
   void pauseRun();
   bool paused() const { return pause_ && pause_->isOpen(); }
+  // Whether the pause's fade has the effects down and the music ducked.
+  bool soundDucked() const { return soundDucked_; }
   // The texts --dump-state and --dump-entities write, as of now.
   std::string stateText();
   std::string entitiesText();
@@ -121,7 +123,8 @@ class App {
   std::unique_ptr<play::ProgramPause> pause_;
   std::unique_ptr<play::SceneFade> fade_;
   long ticks_ = 0;
-  bool soundHeld_ = false;
+  bool soundHeld_ = false;   // the mixer stopped: the app is away
+  bool soundDucked_ = false;  // the pause's fade is down
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;
