@@ -50,8 +50,10 @@ double welcomeStandX(double w) {
 
 void RevolutionControler_v2::onUpdate() {
   GlobalState& g = gs();
-  if (g.Lives == 0) g.Pause = 1;
+  // The floor comes first: lives that run out in the intro (both stage-2
+  // goats falling in one frame) are refilled before they can end the run.
   keepLivesFloor();
+  if (g.Lives == 0) g.Pause = 1;
   if (g.Stage == 1 && g.Counter == 0) setUpStage1();
   if (g.Stage == 2 && AdvanceTo2 == 0) setUpStage2();
   if (g.Stage == 3 && AdvanceTo4 == 0) setUpStage3();

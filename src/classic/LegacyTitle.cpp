@@ -40,9 +40,8 @@ void readBestScore(GlobalState& gs, const plat::Storage& storage) {
 
 void playTitleMusic(eng::Game& game, const GlobalState& gs) {
   eng::SoundModel& sound = game.sound();
-  const bool playing = sound.isPlaying("snd_Music");
-  if (gs.SoundMute == 0 && !playing) sound.loop("snd_Music");
-  if (gs.SoundMute == 1 && playing) sound.stop("snd_Music");
+  if (gs.SoundMute == 0) LegacyTitleMusic(game);
+  if (gs.SoundMute == 1 && sound.isPlaying("snd_Music")) sound.stop("snd_Music");
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ void MenuClick_V2(eng::Game& game);
 void JumpSounds(eng::Game& game, double pan = 0);
 void DeathSounds(eng::Game& game, double pan = 0);
 void JetPackPickup(eng::Game& game, double pan = 0);
+// The legacy title's music, which follows the sound-effect setting there:
+// snd_Music, started only while the music is on and no track is playing.
+void LegacyTitleMusic(eng::Game& game);
 // Where an entity stands on the screen, as a pan.
 double ScreenPan(const eng::Entity& e);
 

@@ -75,6 +75,8 @@ class Entity {
   bool persistent = false; // survives scene changes and restarts
 
   std::uint64_t id() const { return id_; }
+  // The game frame in which the entity was made.
+  long bornFrame() const { return bornFrame_; }
   bool alive() const { return !removed_; }
   double depth() const { return depth_; }
   void setDepth(double d) { depth_ = d; }
@@ -193,6 +195,7 @@ class Entity {
   Game* game_ = nullptr;
   std::uint64_t id_ = 0;
   std::uint64_t order_ = 0;  // creation order within the run
+  long bornFrame_ = 0;
   bool removed_ = false;
   bool created_ = false;
   double depth_ = 0;

@@ -74,6 +74,26 @@ class Registry {
   // live, space is left to it and does not tap the focused control.
   void addSpaceKeyOwner(const std::string& typeName) { addOnce(spaceOwners_, typeName); }
   const std::vector<std::string>& spaceKeyOwners() const { return spaceOwners_; }
+  // Types that answer Escape and Back themselves (a dialog that Back cancels):
+  // while one is live, a back gesture reaches it as the BACK key and taps no way back.
+  void addBackKeyOwner(const std::string& typeName) { addOnce(backOwners_, typeName); }
+  const std::vector<std::string>& backKeyOwners() const { return backOwners_; }
+  // The control a screen's focus starts on, where it has one (a panel's main action).
+  void addMainControl(const std::string& typeName) { addOnce(mainControls_, typeName); }
+  const std::vector<std::string>& mainControls() const { return mainControls_; }
+  // A control that the first Enter taps at once instead of only showing the
+  // focus: the only way on from its screen (the title sign).
+  void addFirstPressControl(const std::string& typeName) { addOnce(firstPressControls_, typeName); }
+  const std::vector<std::string>& firstPressControls() const { return firstPressControls_; }
+  // Types that take every touch while they are up (a popup and its veil, the
+  // title splash): the controls drawn behind one cannot be reached.
+  template <class T>
+  void addCover() {
+    for (const TypeInfo* t : covers_)
+      if (t == &T::staticType()) return;
+    covers_.push_back(&T::staticType());
+  }
+  const std::vector<const TypeInfo*>& covers() const { return covers_; }
   const std::vector<std::string>& controls() const { return controls_; }
   const std::vector<std::string>& backControls() const { return backControls_; }
 
@@ -90,6 +110,10 @@ class Registry {
   std::vector<std::string> controls_;
   std::vector<std::string> backControls_;
   std::vector<std::string> spaceOwners_;
+  std::vector<std::string> backOwners_;
+  std::vector<std::string> mainControls_;
+  std::vector<std::string> firstPressControls_;
+  std::vector<const TypeInfo*> covers_;
 };
 
 // The runtime: owns the current scene and runs the frame loop.

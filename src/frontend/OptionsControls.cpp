@@ -162,7 +162,7 @@ void SoundMuteSmall::onPress(const eng::Touch&) {
   }
   gs().SoundMute = 0;
   sound().play(kClick);
-  if (!sound().isPlaying(kTitleMusic)) sound().loop(kTitleMusic);
+  LegacyTitleMusic(game());
 }
 
 }  // namespace frontend

@@ -52,6 +52,13 @@ void GoogleSignInPopup::onDraw() {
                    kNoteWrap, kNoteSep);
 }
 
+void GoogleSignInPopup::onKey(const std::string& key) {
+  if (key != "BACK" && key != "ESCAPE") return;
+  MenuClick(game());
+  gs().UICanClick = 0;
+  closePrompt(scene());
+}
+
 void PromptButton::onUpdate() { followHost(scene().first<GoogleSignInPopup>(), promptDy()); }
 
 void GoogleConfirm::onPress(const eng::Touch&) {

@@ -294,7 +294,7 @@ void App::stepGame() {
   // Recorded by step slot, as scripts count, so a replay pauses where the session did.
   noteRun(ticks_);
   recorder_.add(ticks_, raw);
-  eng::FrameInput mapped = keys_.translate(*game_, std::move(raw));
+  eng::FrameInput mapped = keys_.translate(*game_, std::move(raw), pause_->isOpen());
   // While the services' screen is up, its touches are not the game's.
   eng::FrameInput input;
   input.keys = std::move(mapped.keys);

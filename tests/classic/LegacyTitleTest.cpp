@@ -61,6 +61,30 @@ TEST(LegacyTitle, NoBestScoreNoTrophy_MutedSoundStopsTheTitleMusic) {
   EXPECT_EQ(w.gs.StartButtonText, "Tap to Play");  // the shipped file, English
 }
 
+// The title's music joins no other track and wakes no muted music: with the
+// chosen track already playing, or with the music switched off, it stays so.
+TEST(LegacyTitle, TheTitleMusicPlaysOnlyWhenNoTrackDoesAndMusicIsOn) {
+  const std::vector<std::string> tracks = {"snd_Music", "snd_Music_Baahlectronica", "snd_AlienWalk"};
+  struct Case {
+    const char* playing;  // the track playing as the screen starts, or none
+    double musicMute;
+    const char* after;  // the one track playing afterwards, or none
+  };
+  for (const Case c : {Case{"snd_Music_Baahlectronica", 0, "snd_Music_Baahlectronica"},
+                       Case{"snd_AlienWalk", 0, "snd_AlienWalk"}, Case{"snd_Music", 0, "snd_Music"},
+                       Case{"", 1, ""}, Case{"", 0, "snd_Music"}}) {
+    ClassicWorld w;
+    w.storage.files["Settings.ini"] = "0 0 0\n";
+    w.gs.MusicMute = c.musicMute;
+    if (*c.playing) w.sound().loop(c.playing);
+    w.enter("rm_MainMenu");
+    w.step();
+    for (const std::string& track : tracks)
+      EXPECT_EQ(w.sound().isPlaying(track), track == c.after)
+          << track << ", with \"" << c.playing << "\" playing and music mute " << c.musicMute;
+  }
+}
+
 TEST(LegacyTitle, TheStartButtonAndTheSpaceKeyLeadIntoAClassicGame) {
   {
     ClassicWorld w;

@@ -162,6 +162,33 @@ TEST(Options, TheSpaceKeyLeadsToTheLegacyTitleScreen) {
   EXPECT_TRUE(w.first<SoundMuteSmall>());
 }
 
+// The legacy title's small sound toggle, switched back on, clicks and starts
+// the title music only where no track plays and the music is on.
+TEST(Options, TheSmallSoundToggleWakesNoMutedMusicAndAddsNoSecondTrack) {
+  const std::vector<std::string> tracks = {"snd_Music", "snd_Music_Baahlectronica", "snd_AlienWalk"};
+  struct Case {
+    const char* playing;  // the track playing before the press, or none
+    double musicMute;
+    const char* after;  // the one track playing afterwards, or none
+  };
+  for (const Case c : {Case{"", 1, ""}, Case{"snd_Music_Baahlectronica", 0, "snd_Music_Baahlectronica"},
+                       Case{"", 0, "snd_Music"}}) {
+    FrontWorld w;
+    w.startIn("rm_MainMenu");
+    w.gs.SoundMute = 1;
+    w.gs.MusicMute = c.musicMute;
+    w.sound().stopAll();
+    if (*c.playing) w.sound().loop(c.playing);
+    w.sound().clearHistory();
+    w.click<SoundMuteSmall>();
+    EXPECT_EQ(w.gs.SoundMute, 0);
+    EXPECT_EQ(w.sound().playCount("snd_ClickWav"), 1);
+    for (const std::string& track : tracks)
+      EXPECT_EQ(w.sound().isPlaying(track), track == c.after)
+          << track << ", with \"" << c.playing << "\" playing and music mute " << c.musicMute;
+  }
+}
+
 // Short and long mode titles, in any language, sit in the middle of their sign.
 TEST(ScoresScreen, ModeTitlesSitInTheMiddleOfTheirSigns) {
   for (const std::string title : {"Blitz", "Klassisch", "Classique"}) {
