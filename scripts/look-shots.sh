@@ -26,7 +26,7 @@ shot() {
 }
 SIGNED_IN=0 shot splash 300 0 ""
 SIGNED_IN=0 shot signin_prompt 200 0 "at 60 tap 640 450\n" --os android
-shot main_menu 60 0 ""
+shot main_menu 60 0 "" --scene rm_MainMenu_Rev
 shot mode_picker 90 0 "at 40 tap 220 215\n" --scene rm_MainMenu_Rev
 shot shop_entry 60 0 "" --scene rm_Customize
 shot shop_runners 100 0 "at 40 tap 220 200\n" --scene rm_Customize
