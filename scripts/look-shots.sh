@@ -31,6 +31,7 @@ shot mode_picker 90 0 "at 40 tap 220 215\n" --scene rm_MainMenu_Rev
 shot shop_entry 60 0 "" --scene rm_Customize
 shot shop_runners 100 0 "at 40 tap 220 200\n" --scene rm_Customize
 shot shop_confirm 160 5000 "at 40 tap 220 200\nat 100 tap 600 300\n" --scene rm_Customize
+shot shop_bought 190 5000 "at 40 tap 220 200\nat 100 tap 600 300\nat 170 tap 450 491\n" --scene rm_Customize
 shot shop_not_enough 160 0 "at 40 tap 220 200\nat 100 tap 600 300\n" --scene rm_Customize
 shot options 60 0 "" --scene rm_Options
 shot scores 60 0 "" --scene rm_Scores

@@ -34,6 +34,13 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
   bool isOffer() const { return MessageItem != kNone; }
   // What the popup says, as it is drawn.
   std::string message() const;
+
+ private:
+  // Under the message: the price of the offer, or how many Goat Bucks are
+  // missing for it.
+  void drawPriceLine();
+  core::ShownText priceLabel_{"look.shop.price"};
+  core::ShownText shortBy_{"look.shop.short"};
 };
 
 class PopUpButton : public FrontEntity {

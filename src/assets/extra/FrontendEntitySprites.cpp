@@ -362,14 +362,18 @@ void paintHighScoreBoard(Canvas& c, int) {
   }
 }
 
+// The Goat Buck: a gold coin with a goat's horns stamped on it.
+void goatBuck(Canvas& c, double cx, double cy, double r) {
+  roundBadge(c, cx, cy, r, kGold);
+  const double k = r / 34;
+  c.strokeCircle(cx, cy, 22 * k, 3 * k, Fill(shade(kGold, -0.4)));
+  c.arc(cx - 6 * k, cy + 4 * k, 14 * k, 200, 300, 5 * k, Fill(shade(kGold, -0.5)));
+  c.arc(cx + 6 * k, cy + 4 * k, 14 * k, 240, 340, 5 * k, Fill(shade(kGold, -0.5)));
+}
+
 void paintGoatBuckSign(Canvas& c, int) {
   woodSign(c, 0, 0, c.width(), c.height(), kWood, 29);
-  const double cx = 55, cy = c.height() / 2.0;
-  roundBadge(c, cx, cy, 34, kGold);
-  c.strokeCircle(cx, cy, 22, 3, Fill(shade(kGold, -0.4)));
-  // A goat's horns stamped on the coin.
-  c.arc(cx - 6, cy + 4, 14, 200, 300, 5, Fill(shade(kGold, -0.5)));
-  c.arc(cx + 6, cy + 4, 14, 240, 340, 5, Fill(shade(kGold, -0.5)));
+  goatBuck(c, 55, c.height() / 2.0, 34);
 }
 
 void paintConfirmPopup(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height()); }
@@ -531,6 +535,8 @@ void addFrontendEntitySprites(Catalogue& c) {
   c.addSprite(sprite("img_HighScoreBoard", 460, 660).origin(0, 660).noBox().paint(paintHighScoreBoard));
   c.addSprite(sprite("img_PageBar", 230, 660).origin(0, 660).noBox().paint(paintPageBar));
   c.addSprite(sprite("img_GoatBuckSign", 300, 100).paint(paintGoatBuckSign));
+  // The coin alone, beside a price.
+  c.addSprite(sprite("spr_GoatBuckCoin", 60, 60).centred().noBox().paint([](Canvas& cv, int) { goatBuck(cv, 30, 30, 27); }));
 
   // Purchase popup.
   c.addSprite(sprite("img_ConfirmPopup", 700, 440).origin(0, 440).paint(paintConfirmPopup));
