@@ -13,6 +13,9 @@ class BackToMenu : public eng::Kind<BackToMenu, GameEntity> {
   BackToMenu() { setSprite(TypeName); }
   void onPress(const eng::Touch&) override;
   void onKey(const std::string& key) override;
+  // Not shown: the screen's home button is its one way back in sight; this
+  // one keeps its box, its press and the space key's way to the legacy title.
+  void onDraw() override {}
 };
 
 }  // namespace classic

@@ -84,6 +84,9 @@ class FrontEntity : public GameEntity {
   // not owned (price >= 0), the lock and its price in Goat Bucks.
   void drawCardFace(double left, double top, const std::string& title, double titleScale, const char* icon,
                     bool inUse, double price) const;
+  // A control's name, centred under its picture (shrunk to its width and a
+  // little more).
+  void drawNameUnder(const std::string& name) const;
   // The dark veil behind a modal popup, over the whole shown camera.
   void drawVeil() const;
   double lineHeight(const std::string& font) const;
