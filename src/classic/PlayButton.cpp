@@ -1,17 +1,18 @@
 #include "classic/PlayButton.h"
 
+#include <algorithm>
+
 #include "classic/ClassicText.h"
 
 namespace classic {
 
 namespace {
 constexpr const char* kBoardFont = "font_Oswald_Germ";
-constexpr const char* kLabelFont = "fnt_BogusFlow_34";
+constexpr const char* kButtonFont = "fnt_SignUI_A";
+constexpr double kLabelMargin = 16, kLabelScale = 0.9;
 constexpr double kBoardWrap = 300;
 constexpr double kScoreTilt = 12;
 constexpr double kShadowOffset = 5;
-// A soft shadow: at full strength the offset copy reads as a second print.
-constexpr double kShadowOpacity = 0.18;
 }  // namespace
 
 PlayButton::PlayButton() { setSprite("PlayButton"); }
@@ -38,12 +39,20 @@ void PlayButton::drawBoard() {
            1, 0, kBoardWrap);
 }
 
+// The label as every button of the game has it: one line in the display
+// face, white over a black copy, centred on the face and shrunk to fit.
 void PlayButton::drawLabel() {
-  const LabelPlace p = startLabelPlace(gs().Language);
-  const std::string label = withLineBreaks(gs().StartButtonText);
-  drawStretchedText(p.x + kShadowOffset, p.y + kShadowOffset, label, kLabelFont, eng::kBlack, p.scaleX,
-                    p.scaleY, -1, kShadowOpacity);
-  drawStretchedText(p.x, p.y, label, kLabelFont, eng::kWhite, p.scaleX, p.scaleY);
+  std::string label = gs().StartButtonText;
+  std::replace(label.begin(), label.end(), '#', ' ');
+  const auto b = box();
+  if (!b || label.empty()) return;
+  const double room = b->right - b->left - 2 * kLabelMargin;
+  const double width = textWidth(kButtonFont, label);
+  const double scale = std::min(kLabelScale, room / std::max(1.0, width));
+  const double height = game().textMetrics().lineHeight(kButtonFont) * scale;
+  const double left = (b->left + b->right - width * scale) / 2 - kShadowOffset / 2;
+  const double top = (b->top + b->bottom - height) / 2 - kShadowOffset / 2;
+  drawShadowedText(left, top, label, kButtonFont, eng::kWhite, scale, 0, kShadowOffset * scale);
 }
 
 void PlayButton::onClick() {
