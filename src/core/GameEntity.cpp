@@ -126,7 +126,8 @@ void GameEntity::drawTapHint(bool live, double flipFinger) const {
   picture("fx_Finger", fx + 10, cy + 6 + 10 * press * flipFinger, 1, flipFinger, opacity);
 }
 
-void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up, double drift) const {
+void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up, double drift,
+                             const eng::Box* ownArea) const {
   Effects& fx = gs().effects;
   const double now = static_cast<double>(game().frame());
   BodyLook& look = fx.body(id(), onGround ? 0 : 1, lossMark);
@@ -149,7 +150,6 @@ void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double&
   if (fx.shakeOwner == id()) {
     if (const double left = fx.shakeLeft(now); left > 0) {
       const double wobble = std::sin(left * kShakeTurns) * kShakePixels * left;
-      drawList().shiftPicture(wobble, wobble * 0.5);
       eng::DrawCmd flash;
       flash.kind = eng::DrawCmd::Kind::Rect;
       flash.screenSpace = true;
@@ -157,7 +157,16 @@ void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double&
       flash.y2 = eng::kScreenHeight;
       flash.color = eng::kRed;
       flash.alpha = kFlashOpacity * left;
-      drawList().add(flash);
+      if (ownArea) {
+        flash.x = ownArea->left;
+        flash.y = ownArea->top;
+        flash.x2 = ownArea->right;
+        flash.y2 = ownArea->bottom;
+        drawList().addInFront(flash);
+      } else {
+        drawList().shiftPicture(wobble, wobble * 0.5);
+        drawList().add(flash);
+      }
     }
   }
 
