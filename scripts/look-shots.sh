@@ -39,7 +39,7 @@ shot thanks 60 0 "" --scene rm_ThankYou
 shot languages 60 0 "" --scene rm_Loc
 shot legacy_title 60 0 "" --scene rm_MainMenu
 shot blitz_tutorial 150 0 "" --scene rm_RevolutionMode_v2
-shot blitz_stage3 3000 0 "" --scene rm_RevolutionMode_v2 --autoplay=intro
+shot blitz_stage3 2400 0 "" --scene rm_RevolutionMode_v2 --autoplay
 shot blitz_summary 3000 0 "" --scene rm_RevolutionMode_v2 --autoplay=intro
 # The built-in player through the intro, then keys in stage 3 until the goats are gone: a first best.
 best=$(for f in $(seq 1100 6 1694); do k=(Q O A L); echo "at $f key ${k[$(((f / 6) % 4))]}"; done)

@@ -248,3 +248,12 @@ TEST(Options, EveryControlIsNamedAndTheBestScoreFollowsItsCaption) {
   EXPECT_FALSE(w.drawn().hasSprite("BackToMenu"));
   EXPECT_TRUE(w.drawn().hasSprite("BackToMainMenu"));
 }
+
+// Each flag of the language screen has its language's own name under it.
+TEST(Languages, EachFlagIsNamedInItsOwnLanguage) {
+  FrontWorld w;
+  w.startIn("rm_Loc");
+  w.settle();
+  for (const char* name : {"English", "Français", "Deutsch", "Español", "Italiano", "Português"})
+    EXPECT_TRUE(w.drawn().hasText(name)) << name;
+}
