@@ -46,5 +46,8 @@ best=$(for f in $(seq 1100 6 1694); do k=(Q O A L); echo "at $f key ${k[$(((f / 
 shot blitz_summary_best 3000 0 "$best\n" --scene rm_RevolutionMode_v2 --autoplay=intro
 shot pause 120 0 "at 100 key ESCAPE\n" --scene rm_RevolutionMode_v2
 shot classic_gameover 900 0 "" --scene rm_GameSpace
+# Keys that keep the goats going for a while: a first best.
+keys=$(for f in $(seq 30 11 700); do k=(Q O A L); echo "at $f key ${k[$(((f / 11) % 4))]}"; done)
+shot classic_gameover_best 900 0 "$keys\n" --scene rm_GameSpace
 shot versus_hit 919 0 "" --scene rm_HeadButt --autoplay=bottom
 shot versus_winner 2400 0 "" --scene rm_HeadButt --autoplay=bottom

@@ -3,8 +3,8 @@
 44100 Hz, as the game's mixer opens it): RMS and peak in dBFS, each
 channel's RMS, the stereo width (side over mid, in dB: -inf for mono) and
 how long the loudest event stays within 30 dB of its peak. With --pause, the
-level in 10 ms steps around the first drop of 6 dB or more (a pause) and the
-first rise after it (the resume), and the largest step from one sample to the
+level in 10 ms steps around the largest fall of the level from one second
+to the next (a pause) and the largest rise after it (the resume), and the largest step from one sample to the
 next there (a cut shows as a step of the signal's size).
 
     sound_levels.py CAPTURE.raw [SKIP_SECONDS] [--pause]
@@ -91,13 +91,17 @@ def pause_profile(left, right, skip):
         print("  " + " ".join(f"{v:.0f}" for v in db[lo:hi]))
         print(f"  largest sample step there {jump}")
 
-    drop = next((i for i in range(50, len(db) - 30) if avg(i, i + 5) < avg(i - 50, i) - 6), None)
-    if drop is None:
-        print("no pause found")
+    # The pause: where the second after is the most below the second before;
+    # the resume: the same upwards, after it.
+    span = 100
+    if len(db) < 3 * span:
+        print("too short to find a pause")
         return
+    drop = max(range(span, len(db) - span), key=lambda i: avg(i - span, i) - avg(i, i + span))
     show(drop, "pause")
-    rise = next((i for i in range(drop + 30, len(db) - 30) if avg(i, i + 5) > avg(i - 20, i) + 6), None)
-    if rise is not None:
+    print(f"  level {avg(drop - span, drop):.1f} dBFS before, {avg(drop + 20, drop + span):.1f} dBFS while paused")
+    if drop + 2 * span < len(db):
+        rise = max(range(drop + span // 2, len(db) - span), key=lambda i: avg(i, i + span) - avg(i - span, i))
         show(rise, "resume")
 
 

@@ -13,6 +13,8 @@ constexpr double kLabelMargin = 16, kLabelScale = 0.9;
 constexpr double kBoardWrap = 300;
 constexpr double kScoreTilt = 12;
 constexpr double kShadowOffset = 5;
+// The ribbon of a new best, right of the replay button.
+constexpr double kNewBestX = 600, kNewBestY = 246, kNewBestScale = 0.75;
 }  // namespace
 
 PlayButton::PlayButton() { setSprite("PlayButton"); }
@@ -37,6 +39,11 @@ void PlayButton::drawBoard() {
            kBoardWrap);
   drawText(420, 305, withLineBreaks(g.HighScoreText + scoreText(g.HighScoreClassic1)), kBoardFont, eng::kBlack,
            1, 0, kBoardWrap);
+  // A game that beat every earlier one: the sort has put it first, the old best second.
+  if (g.Score > 0 && g.Score == g.HighScoreClassic1 && g.Score > g.HighScoreClassic2) {
+    const double age = gs().effects.shownFor(id(), static_cast<double>(game().frame())) - play::kPanelEntryFrames;
+    drawCelebration(kNewBestX, kNewBestY, shown(newBest_), age, kNewBestScale);
+  }
 }
 
 // The label as every button of the game has it: one line in the display

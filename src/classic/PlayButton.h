@@ -25,6 +25,7 @@ class PlayButton : public eng::Kind<PlayButton, PressedButton> {
 
  private:
   void drawBoard();
+  core::ShownText newBest_{"look.best.new"};
   void drawLabel();
 };
 

@@ -62,6 +62,10 @@ TEST(ClassicGameOver, TheBoardShowsTheScoreAndTheSortedBestAtOnce) {
     const auto score = w.drawn().texts("Score: " + std::to_string(static_cast<int>(c.score)));
     ASSERT_EQ(score.size(), 1u);
     EXPECT_EQ(score[0]->angle, 12);
+    // A new best is celebrated once the board has come in.
+    w.step(static_cast<int>(play::kPanelEntryFrames) + 2);
+    EXPECT_EQ(w.drawn().hasText(w.gs.programTexts.get("look.best.new")), c.score == c.expectBest && c.score > 0)
+        << c.score;
   }
 }
 
