@@ -145,13 +145,15 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
     EXPECT_EQ(a->channels, static_cast<int>(ch)) << name;
     ASSERT_EQ(s.size(), ch * assets::synth::sampleCount(a->seconds, rate)) << name << " at " << rate;
     float peak = 0, biggestStep = 0;
-    double sum = 0, mid = 0, side = 0;
+    double sum = 0, mid = 0, side = 0, leftEnergy = 0, rightEnergy = 0;
     for (size_t i = 0; i < s.size(); ++i) {
       ASSERT_TRUE(std::isfinite(s[i])) << name << " sample " << i;
       peak = std::max(peak, std::fabs(s[i]));
       sum += s[i];
       if (i >= ch) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - ch]));
       if (ch == 2 && i % 2 == 1) {
+        leftEnergy += s[i - 1] * s[i - 1];
+        rightEnergy += s[i] * s[i];
         mid += (s[i - 1] + s[i]) * (s[i - 1] + s[i]);
         side += (s[i - 1] - s[i]) * (s[i - 1] - s[i]);
       }
@@ -162,6 +164,7 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
       const double width = 10 * std::log10(side / mid);
       EXPECT_GT(width, -24) << name << " is nearly mono";
       EXPECT_LT(width, -6) << name << " falls apart in mono";
+      EXPECT_NEAR(10 * std::log10(leftEnergy / rightEnergy), 0, 0.5) << name << " leans to one side";
     }
     EXPECT_LE(peak, 1.0f) << name;
     // No constant offset: it wastes the mix's headroom and thumps when the sound starts or stops.

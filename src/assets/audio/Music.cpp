@@ -80,8 +80,8 @@ Song goatGroove() {
   melody.stepBeats = 0.5;
   melody.instrument = lead(0.25);
   melody.gain = 0.34;
-  melody.pan = -0.2;
-  melody.echo = 0.22;
+  melody.pan = -0.3;
+  melody.echo = 0.5;
   Lane bass;
   bass.steps = bassLine(chords, "R . H . F . H R");
   bass.stepBeats = 0.5;
@@ -117,8 +117,8 @@ Song baahlectronica() {
   melody.instrument.vibratoSemitones = 0.35;
   melody.instrument.vibratoHz = 6.5;
   melody.gain = 0.26;
-  melody.pan = -0.25;
-  melody.echo = 0.2;
+  melody.pan = -0.3;
+  melody.echo = 0.5;
   // Every fourth bar ends on a little "baa-aa".
   Lane baa;
   baa.steps = join({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . E6 -",
@@ -182,8 +182,8 @@ Song alienWalk() {
   melody.instrument.vibratoDelay = 0.05;
   melody.instrument.glide = 0.06;
   melody.gain = 0.45;
-  melody.pan = -0.15;
-  melody.echo = 0.25;
+  melody.pan = -0.3;
+  melody.echo = 0.5;
   Lane bass;
   bass.steps = join({"D3 F#3 A3 F#3", "E3 G#3 B3 G#3", "B2 D3 F#3 D3", "G2 B2 D3 B2",
                      "D3 F#3 A3 F#3", "E3 G#3 B3 G#3", "G2 B2 D3 E3", "A2 B2 C#3 A2"});

@@ -420,6 +420,21 @@ Samples renderSong(const Song& song, int rate, double peak) {
       }
     }
   }
+  // The lanes give the image; the two sides are then made equally loud, so
+  // the song stands in the middle as a whole.
+  double left = 0, right = 0;
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    left += static_cast<double>(out[i]) * out[i];
+    right += static_cast<double>(out[i + 1]) * out[i + 1];
+  }
+  if (left > 0 && right > 0) {
+    const double mean = (left + right) / 2;
+    const auto kl = static_cast<float>(std::sqrt(mean / left)), kr = static_cast<float>(std::sqrt(mean / right));
+    for (size_t i = 0; i + 1 < out.size(); i += 2) {
+      out[i] *= kl;
+      out[i + 1] *= kr;
+    }
+  }
   normalize(out, peak);
   return out;
 }
