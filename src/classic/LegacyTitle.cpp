@@ -34,7 +34,8 @@ bool readLanguageFile(GlobalState& gs, const plat::GameData& data) {
 
 void readBestScore(GlobalState& gs, const plat::Storage& storage) {
   // The first value (the Goat Bucks) is not this screen's business.
-  const std::vector<double> values = ReadSaveNumbers(storage.read("Score.ini").value_or(std::string()), 2);
+  const std::vector<double> values =
+      ReadSaveNumbers(storage.readFront("Score.ini", 4096).value_or(std::string()), 2);
   gs.HighScore = values[1];
 }
 

@@ -5,10 +5,18 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "platform/Interfaces.h"
+
+struct GlobalState;
 
 // Save files
 void ScoreSave(eng::Game& game);
 void SettingsSave(eng::Game& game);
+// The files' texts as those two would write them from `gs`.
+std::string ScoreFileText(const GlobalState& gs);
+std::string SettingsFileText(const GlobalState& gs);
+// The program text (Texts-Saves.ini) that tells the player why a save failed.
+const char* SaveProblemKey(plat::SaveProblem problem);
 // Readers: the first `count` values of each file into their fields, in file order.
 void ReadScoreFile(eng::Game& game, int count);
 void ReadSettingsFile(eng::Game& game, int count);

@@ -1,7 +1,9 @@
 #include "frontend/ConfirmPopup.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/Procedures.h"
 #include "engine/Scene.h"
 #include "frontend/ItemCards.h"
 
@@ -19,6 +21,7 @@ constexpr eng::Color kGold = 0x4CD8FF;  // blue, green, red
 void ConfirmPopup::onCreate() { setTimer(0, kButtonDelaySeconds); }
 
 void ConfirmPopup::onTimer(int index) {
+  if (index == 1) answerPurchase();
   if (index != 0) return;
   if (!isOffer()) {
     scene().spawnAtDepth<PopUpDeny>(x + kLoneDenyDx, y + kButtonSpawnDy, kFrontDepth);
@@ -26,6 +29,34 @@ void ConfirmPopup::onTimer(int index) {
   }
   scene().spawnAtDepth<PopUpConfirm>(x + kConfirmDx, y + kButtonSpawnDy, kFrontDepth);
   scene().spawnAtDepth<PopUpDeny>(x + kDenyDx, y + kButtonSpawnDy, kFrontDepth);
+}
+
+void ConfirmPopup::awaitPurchase(plat::SaveTicket ticket, double price, double& ownedFlag) {
+  ticket_ = ticket;
+  price_ = price;
+  owned_ = &ownedFlag;
+  for (auto* b : scene().all<PopUpConfirm>()) b->destroy();
+  for (auto* b : scene().all<PopUpDeny>()) b->destroy();
+  setTimerFrames(1, kSaveAnswerFrames);
+}
+
+void ConfirmPopup::answerPurchase() {
+  double* owned = std::exchange(owned_, nullptr);
+  if (!owned) return;
+  const plat::SaveProblem problem = platform().storage.answer(ticket_);
+  if (problem == plat::SaveProblem::None) {
+    gs().GoatBucks -= price_;
+    *owned = 1;
+    Ach_Customized(game());
+    // Closes as the confirming tap's lift would have closed it.
+    gs().OpenPopUp = 0;
+    gs().UICanClick = 0;
+    return;
+  }
+  // Nothing was bought: the notice says why, with the button that closes it.
+  MessageBody = gs().programTexts.get(SaveProblemKey(problem));
+  MessageItem = kNone;
+  scene().spawnAtDepth<PopUpDeny>(x + kLoneDenyDx, y + kButtonSpawnDy, kFrontDepth);
 }
 
 void ConfirmPopup::onUpdate() {
@@ -61,7 +92,9 @@ void ConfirmPopup::drawPriceLine() {
     drawLabel(left + labelW + 2 * kCoinGap + 2 * kCoinR, top, number, kGold);
     return;
   }
-  // How many are missing, with the coin before it.
+  // How many are missing, with the coin before it (a notice of a failed
+  // save of an affordable purchase says only why).
+  if (price <= gs().GoatBucks) return;
   std::string text = shown(shortBy_);
   const std::string missing = wholeNumberText(std::max(0.0, price - gs().GoatBucks));
   if (const size_t at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, missing);
@@ -86,10 +119,14 @@ std::string ConfirmPopup::message() const {
 void PopUpButton::onUpdate() { followHost(scene().first<ConfirmPopup>(), kButtonDy); }
 
 // The card may be gone (a page arrow still works under the popup): then the
-// popup only closes, and nothing is paid or unlocked.
+// popup only closes, and nothing is paid or unlocked. Otherwise it stays
+// until the purchase is saved.
 void PopUpConfirm::onPress(const eng::Touch&) {
   if (const ConfirmPopup* popup = scene().first<ConfirmPopup>())
-    if (PricedCard* card = popup->Master.get()) card->ConfirmPurchase = 1;
+    if (PricedCard* card = popup->Master.get()) {
+      card->ConfirmPurchase = 1;
+      return;
+    }
   gs().OpenPopUp = 0;
 }
 

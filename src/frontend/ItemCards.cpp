@@ -1,5 +1,6 @@
 #include "frontend/ItemCards.h"
 
+#include "core/Procedures.h"
 #include "core/SaveBatch.h"
 #include "engine/Scene.h"
 #include "frontend/ConfirmPopup.h"
@@ -57,20 +58,28 @@ void PricedCard::onUpdate() {
   CatalogueEntry::onUpdate();
   if (!alive()) return;
   IsLocked = ownedFlag() == 1 ? 1 : 0;
-  if (ConfirmPurchase == 1 && ownedFlag() == 0) completePurchase();
+  if (ConfirmPurchase == 1 && ownedFlag() == 0) handOverPurchase();
 }
 
 // Nothing can change the balance while the popup is open, so it is not
 // tested again. Score file first, then the settings, as one batch: the bucks
-// are never taken on disk without the item.
-void PricedCard::completePurchase() {
-  gs().GoatBucks -= price();
-  ownedFlag() = 1;
-  Ach_Customized(game());
-  IsLocked = 1;
-  core::SaveBatch batch(game());
-  ScoreSave(game());
-  SettingsSave(game());
+// are never taken on disk without the item. The files are made as they will
+// be after the purchase, but the game keeps the bucks and the lock until the
+// popup hears that they are on the disk: a purchase that cannot be saved
+// does not happen.
+void PricedCard::handOverPurchase() {
+  ConfirmPurchase = 0;
+  auto* popup = scene().first<ConfirmPopup>();
+  if (!popup) return;
+  GlobalState after = gs();
+  after.GoatBucks -= price();
+  ownedFlagIn(after) = 1;
+  if (after.Achievement_Customized == 0 && ServicesGateOpen(game())) after.Achievement_Customized = 1;
+  core::SaveBatch batch(game(), /*quiet=*/true);
+  plat::Storage& storage = platform().storage;
+  storage.write("Score.ini", ScoreFileText(after));
+  storage.write("Settings.ini", SettingsFileText(after));
+  popup->awaitPurchase(batch.commit(), price(), ownedFlagIn(gs()));
 }
 
 // The title, the icon at the right end, and the price in Goat Bucks: the

@@ -51,11 +51,13 @@ class PricedCard : public ItemCard {
   bool owned() const override { return ownedFlag() == 1; }
   void offer() override;
   double shownLockedPrice() const override { return IsLocked != 0 ? -1 : price(); }
-  virtual double& ownedFlag() const = 0;
+  double& ownedFlag() const { return ownedFlagIn(gs()); }
+  // The card's unlock flag in a record (the game's, or the one a purchase saves).
+  virtual double& ownedFlagIn(GlobalState& state) const = 0;
   virtual double price() const = 0;
 
  private:
-  void completePurchase();
+  void handOverPurchase();
   core::ShownText unlocked_{"look.shop.unlocked"};
 };
 
@@ -85,7 +87,7 @@ class Runner_WDD : public eng::Kind<Runner_WDD, PricedCard> {
   double value() const override { return 1; }
   const std::string& title() const override { return gs().SkinUnlock_WDD_Title; }
   const char* icon() const override { return "spr_Whiskey_Dog_Doodle_Icon"; }
-  double& ownedFlag() const override { return gs().SkinUnlock_WDD; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.SkinUnlock_WDD; }
   double price() const override { return gs().SkinUnlock_WDD_Cost; }
 };
 
@@ -101,7 +103,7 @@ class Runner_PixelBike : public eng::Kind<Runner_PixelBike, PricedCard> {
   const std::string& title() const override { return gs().SkinUnlock_PixelBike_Title; }
   double titleScale() const override { return 0.9; }
   const char* icon() const override { return "spr_PixelBike_Icon"; }
-  double& ownedFlag() const override { return gs().SkinUnlock_PixelBike; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.SkinUnlock_PixelBike; }
   double price() const override { return gs().SkinUnlock_PixelBikeCost; }
 };
 
@@ -131,7 +133,7 @@ class Env_Sketchy : public eng::Kind<Env_Sketchy, PricedCard> {
   double value() const override { return 1; }
   const std::string& title() const override { return gs().EnvUnlock_Sketchy_Title; }
   const char* icon() const override { return "spr_SketchedUpIcon"; }
-  double& ownedFlag() const override { return gs().EnvUnlock_Sketchy; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.EnvUnlock_Sketchy; }
   double price() const override { return gs().EnvUnlock_SketchyCost; }
 };
 
@@ -146,7 +148,7 @@ class Env_PixelCity : public eng::Kind<Env_PixelCity, PricedCard> {
   double value() const override { return 2; }
   const std::string& title() const override { return gs().EnvUnlock_PixelCity_Title; }
   const char* icon() const override { return "spr_PixelCityIcon"; }
-  double& ownedFlag() const override { return gs().EnvUnlock_PixelCity; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.EnvUnlock_PixelCity; }
   double price() const override { return gs().EnvUnlock_PixelCityCost; }
 };
 
@@ -178,7 +180,7 @@ class Audio_NotBaahd : public eng::Kind<Audio_NotBaahd, PricedCard> {
   const std::string& title() const override { return gs().MusicUnlock_NotBaahd_Title; }
   const char* icon() const override { return "spr_NotBaahd_Icon"; }
   const char* track() const override { return "snd_Music_Baahlectronica"; }
-  double& ownedFlag() const override { return gs().MusicUnlock_NotBaahd; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.MusicUnlock_NotBaahd; }
   double price() const override { return gs().MusicUnlock_NotBaahd_Cost; }
 };
 
@@ -195,7 +197,7 @@ class Music_AlienWalkToWork : public eng::Kind<Music_AlienWalkToWork, PricedCard
   double titleScale() const override { return 0.9; }
   const char* icon() const override { return "spr_Music_AlienWalkToWork"; }
   const char* track() const override { return "snd_AlienWalk"; }
-  double& ownedFlag() const override { return gs().MusicUnlock_AlienWalkToWork; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.MusicUnlock_AlienWalkToWork; }
   double price() const override { return gs().MusicUnlock_AlienWalkToWork_Cost; }
 };
 

@@ -2,19 +2,20 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <iterator>
-#include <thread>
 #include <iostream>
+#include <iterator>
 #include <random>
+#include <thread>
 
 #include "RegisterAll.h"
+#include "core/Procedures.h"
 #include "platform/Dumps.h"
 #include "platform/Host.h"
 #include "platform/Screenshot.h"
@@ -30,6 +31,8 @@ constexpr const char* kBootScene = "rm_BootUp";
 // Preparation done on this thread per display frame where there are no workers.
 constexpr double kPrepareSliceMs = 4;
 constexpr double kUploadSliceMs = 1;
+// A file of data/ the game cannot start without.
+constexpr const char* kNeededData = "ENG.ini";
 
 // Without a session bus, the first D-Bus call (SDL asks for the screensaver
 // and the input method) would try to launch one, which costs the start a
@@ -49,13 +52,33 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ t;
 }
 
+// The preference folder; empty when there is none (no HOME). The XDG rules
+// count an empty or relative XDG_DATA_HOME as unset, and an empty HOME is
+// no home: neither may put the saves at the file system's root or in
+// whatever folder the game was started from.
 std::string prefFolder() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/') ::unsetenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (!std::getenv("XDG_DATA_HOME") && (!home || home[0] == '\0')) return {};
+#endif
   if (char* p = SDL_GetPrefPath("Velmora", "Velmora")) {
     std::string s = p;
     SDL_free(p);
     return s;
   }
-  return "velmora-data";
+  return {};
+}
+
+// The program's own texts in the language the saves in `folder` chose, for
+// what is said before the game has read them itself.
+core::ProgramTexts savedLanguageTexts(const GameData& data, const std::string& folder) {
+  static constexpr const char* kCodes[] = {"ENG", "FR", "DEU", "ESP", "ITL", "PRT"};
+  const FileRead settings = readFileFront((fs::path(folder) / "Settings.ini").string(), 64);
+  const std::vector<double> language = ReadSaveNumbers(settings.text, 1, 5);
+  core::ProgramTexts texts;
+  texts.load(data, kCodes[static_cast<size_t>(language[0])]);
+  return texts;
 }
 
 }  // namespace
@@ -111,13 +134,37 @@ int App::start() {
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
 
-  // Storage: the chosen folder must be usable, the preference folder is best effort.
-  storage_ = host::storage(options_.dataDir.empty() ? prefFolder() : options_.dataDir);
+  data_ = std::make_unique<BundledData>(BundledData::standard());
+  if (!data_->read(kNeededData)) {
+    std::cerr << "velmora: the game's data is missing: no " << kNeededData << " in";
+    for (const auto& f : data_->folders()) std::cerr << " '" << f << "'";
+    std::cerr << " (the data/ folder belongs beside the program)\n";
+    return 1;
+  }
+
+  // Storage: the chosen folder must be usable, the preference folder is best
+  // effort; one copy of the game a folder.
+  const std::string folder = options_.dataDir.empty() ? prefFolder() : options_.dataDir;
+  storage_ = host::storage(folder);
+  if (storage_->busy()) {
+    const std::string text = savedLanguageTexts(*data_, folder).get("saves.running");
+    std::cerr << "velmora: " << text << " (" << folder << ")\n";
+    if (!options_.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Velmora", (text + "\n\n" + folder).c_str(), nullptr);
+    return 1;
+  }
   if (!storage_->ok() && !options_.dataDir.empty()) {
     std::cerr << "velmora: --data-dir: '" << options_.dataDir << "' is not a folder that can be used\n";
     return 2;
   }
-  data_ = std::make_unique<BundledData>(BundledData::standard());
+  if (folder.empty()) {
+    std::cerr << "velmora: HOME is not set, so there is no folder for the saves; --data-dir chooses one\n";
+    notice_.show("saves.nohome");
+  } else if (!storage_->writable()) {
+    std::cerr << "velmora: saves cannot be kept in '" << folder << "': " << storage_->writeProblemText()
+              << "; --data-dir chooses another folder\n";
+    notice_.show(SaveProblemKey(storage_->writeProblem()), folder);
+  }
 
   if (!options_.scriptFile.empty()) {
     if (auto error = script_.load(options_.scriptFile)) {
@@ -224,9 +271,12 @@ void App::keyDown(const std::string& name) {
   }
 }
 
+// A phone may end the app in the background without a word: the saves on
+// their way go to the disk first.
 void App::enterBackground() {
   background_ = true;
   if (mixer_ && soundReady()) mixer_->pause();
+  if (storage_) storage_->flush();
 }
 
 void App::returnToForeground() {
@@ -315,12 +365,20 @@ void App::stepGame() {
     times_.countStep();
   }
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
+  tellSaveProblems();
   playSounds();
   // A paused slot still counts, so timers keep their length after a pause.
   measureRate();
 
   for (const auto& shot : options_.screenshots)
     if (shot.frame == ticks_ && !screenshot(shot.file)) screenshotFailed_ = true;
+}
+
+// What the writer found since the last step (each kind once a session; it
+// has said so on stderr already).
+void App::tellSaveProblems() {
+  notice_.tick();
+  for (SaveProblem p : storage_->newProblems()) notice_.show(SaveProblemKey(p));
 }
 
 void App::measureRate() {
@@ -413,6 +471,7 @@ void App::drawFrame() {
   keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);
+  notice_.draw(overlay, state_);
   renderer_->draw(View::of(game_->scene()), game_->drawList(), &overlay);
 }
 
@@ -465,6 +524,12 @@ int App::finish() {
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
   if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText());
+  // The game ends once everything it saved is on the disk.
+  if (storage_) storage_->flush();
+  if (!times_.close()) {
+    std::cerr << "velmora: --frame-times: cannot write '" << options_.frameTimes << "'\n";
+    rc = 1;
+  }
   if (!options_.recordFile.empty() && !writeOut(options_.recordFile, recorder_.text())) rc = 1;
   if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateText())) rc = 1;
   if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entitiesText())) rc = 1;

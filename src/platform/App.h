@@ -17,12 +17,12 @@
 #include "platform/Audio.h"
 #include "platform/DeviceQueries.h"
 #include "platform/EventInput.h"
-#include "platform/InputRecorder.h"
-#include "platform/KeyMapper.h"
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimes.h"
+#include "platform/InputRecorder.h"
+#include "platform/KeyMapper.h"
 #include "platform/LocalServices.h"
 #include "platform/Options.h"
 #include "platform/Preparation.h"
@@ -30,6 +30,7 @@
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
 #include "play/SceneFade.h"
+#include "play/SaveNotice.h"
 
 namespace plat {
 
@@ -74,6 +75,7 @@ class App {
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
   const KeyMapper& keys() const { return keys_; }
+  const play::SaveNotice& saveNotice() const { return notice_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
 
@@ -105,6 +107,7 @@ class App {
   bool screenshot(const std::string& path);
   bool done() const;
   void measureRate();
+  void tellSaveProblems();
 
   Options options_;
   Registrar registrar_;
@@ -122,6 +125,7 @@ class App {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
   std::unique_ptr<play::SceneFade> fade_;
+  play::SaveNotice notice_;
   long ticks_ = 0;
   bool soundHeld_ = false;   // the mixer stopped: the app is away
   bool soundDucked_ = false;  // the pause's fade is down

@@ -32,7 +32,10 @@ class MenuKeys : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    app_.reset();  // the game and the saves it still writes go before their folder
+    fs::remove_all(dir_);
+  }
 
   plat::App& open(const std::string& scene) {
     auto parsed = plat::parseCommandLine({"--headless", "--seed", "3", "--scene", scene, "--data-dir", dir_.string()});

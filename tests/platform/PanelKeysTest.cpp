@@ -56,7 +56,10 @@ class EndPanel : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    app_.reset();  // the game and the saves it still writes go before their folder
+    fs::remove_all(dir_);
+  }
 
   // Plays `run` to its end panel and stops on the frame it came up in:
   // Blitz with the built-in player into its four-goat stage and on without

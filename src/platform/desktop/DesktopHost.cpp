@@ -15,7 +15,10 @@ std::vector<std::string> arguments(int argc, char** argv) {
 
 std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<InterfaceNetwork>(forcedOffline); }
 
-std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<FileStorage>(folder); }
+// The disk is written on a thread of its own, beside the frames.
+std::unique_ptr<FileStorage> storage(const std::string& folder) {
+  return std::make_unique<FileStorage>(folder, FileStorage::Writer::Thread);
+}
 
 void startWorkers(Preparation& preparation, size_t urgentJobs) { preparation.startThreads(urgentJobs); }
 

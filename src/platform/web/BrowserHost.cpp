@@ -44,8 +44,12 @@ EM_JS(int, browserOnline, (), { return navigator.onLine ? 1 : 0; });
 // Copies the save folder to IndexedDB after this frame (pre.js groups the requests).
 EM_JS(void, keepSaves, (), { Module.velmoraSaves.request(); });
 
-// The page learns of each shown frame and how far the preparation is.
-EM_JS(void, announcePage, (void* page), { Module.velmoraPage = page; });
+// The page learns of each shown frame and how far the preparation is. A
+// game that another tab took over before it started stops at once.
+EM_JS(void, announcePage, (void* page), {
+  Module.velmoraPage = page;
+  if (Module.velmoraTabs && Module.velmoraTabs.movedAway) Module._velmora_stop(page);
+});
 EM_JS(void, announceFrame, (int frame, double prepared), {
   if (Module.onVelmoraFrame) Module.onVelmoraFrame(frame, prepared);
 });
@@ -74,8 +78,8 @@ class BrowserStorage final : public FileStorage {
     return true;
   }
   // A batch's files reach the disk at its end.
-  bool commitBatch() override {
-    const bool ok = FileStorage::commitBatch();
+  bool commitBatch(bool quiet) override {
+    const bool ok = FileStorage::commitBatch(quiet);
     keepSaves();
     return ok;
   }
@@ -148,6 +152,14 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
   auto* page = static_cast<plat::Page*>(data);
   page->text = page->app->stateText();
   return page->text.c_str();
+}
+// Another tab plays with the saves now: this one's game stops where it is,
+// its saves already handed to IndexedDB.
+EMSCRIPTEN_KEEPALIVE void velmora_stop(void* data) {
+  auto* page = static_cast<plat::Page*>(data);
+  if (page->ended) return;
+  page->ended = true;
+  emscripten_cancel_main_loop();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_entities(void* data) {
   auto* page = static_cast<plat::Page*>(data);
