@@ -15,8 +15,8 @@ constexpr eng::Color kGold = 0x30BEF4, kRim = 0x105896, kInk = 0x08285C;  // blu
 constexpr eng::Color kSlate = 0x5A4A3E, kSlateRim = 0x2A1E18, kPale = 0xE6E0DA;
 }  // namespace
 
-void WinnerBanner::ribbon(double cy, double halfW, double halfH, eng::Color face, eng::Color rim, bool facesTop,
-                          double grow) const {
+void WinnerBanner::ribbon(double cy, double halfW, double halfH, eng::Color face, eng::Color rim,
+                          bool facesTop, double grow) const {
   const double w = halfW * grow, h = halfH * grow;
   // The shadow falls away from its player: down for the bottom one, up for the top one.
   const double shadow = facesTop ? -6 : 6;
