@@ -172,6 +172,9 @@ TEST_F(MixerTest, EffectsArePannedByWhereTheyHappen) {
   EXPECT_GT(l2, 2 * r2);
   // The channel the right-hand jump used plays the music unpanned: the
   // track's own stereo image leans a little, a leftover pan would lean 2:1.
+  // Made once first: a song takes a while to make, and the capture would
+  // otherwise hear the silence before it starts.
+  levels({{Kind::Loop, "snd_Music"}});
   const auto [l3, r3] = levels({{Kind::Loop, "snd_Music"}});
   EXPECT_GT(l3 / r3, 0.7);
   EXPECT_LT(l3 / r3, 1.4);
