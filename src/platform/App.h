@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/Catalogue.h"
@@ -27,6 +28,7 @@
 #include "platform/Options.h"
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
+#include "platform/RunStart.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
 #include "play/SceneFade.h"
@@ -75,6 +77,12 @@ class App {
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
   const KeyMapper& keys() const { return keys_; }
+  // Frames paced by `clock` instead of the real one (a test's); the caller keeps it.
+  void usePacerClock(PacerClock& clock) {
+    pacerClock_ = &clock;
+    pacer_.useClock(&clock);
+    pacer_.restart();
+  }
   const play::SaveNotice& saveNotice() const { return notice_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
@@ -145,10 +153,13 @@ class App {
   EventInput input_;  // gathered since the last step
   KeyMapper keys_;    // keys and pads played as fingers
   InputRecorder recorder_;
+  std::optional<RunStart> runStart_;  // where the run scene entered last starts
   std::uint64_t seed_ = 0;
   long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;
   FramePacer pacer_;
+  PacerClock* pacerClock_ = nullptr;  // none: the real clock
+  void waitFor(double seconds);
   FrameTimes times_;
   // Set from the system's thread as well (see lifecycleWatch).
   std::atomic<bool> background_ = false;

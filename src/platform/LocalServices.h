@@ -52,6 +52,12 @@ class LocalServices final : public GameServices {
   void tick() override;
 
   bool signInPending() const { return signInFramesLeft_ > 0; }
+  // The sign-in as a replay's start carries it: signed in, or frames to go.
+  int signInFramesLeft() const { return signInFramesLeft_; }
+  void resumeSignIn(bool signedIn, int framesLeft) {
+    signedIn_ = signedIn;
+    signInFramesLeft_ = framesLeft > 0 ? framesLeft : 0;
+  }
   bool unlocked(const std::string& id) const { return unlocked_.count(id) != 0; }
   std::optional<double> best(const std::string& leaderboardId) const;
   const std::deque<std::pair<std::string, double>>& recentPosts() const { return recent_; }
