@@ -227,6 +227,7 @@ int App::start() {
   if (online_) online_->useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
+  fade_ = std::make_unique<play::SceneFade>(*game_);
   // Each run's start is taken as its scene is entered, for its script.
   game_->setEnterHook([this](const std::string& scene) {
     if (game_->registry().runControls(scene))
@@ -341,11 +342,17 @@ void App::pauseRun() {
 }
 
 void App::holdSound() {
-  const bool hold = background_ || pause_->isOpen();
   // A device still opening is held (or let go) once it is there.
-  if (hold == soundHeld_ || !mixer_ || !soundReady()) return;
-  soundHeld_ = hold;
-  if (hold) mixer_->pause();
+  if (!mixer_ || !soundReady()) return;
+  // The pause fades the effects out and ducks the music; they play on.
+  if (const bool paused = pause_->isOpen(); paused != soundDucked_) {
+    soundDucked_ = paused;
+    mixer_->setPaused(paused);
+  }
+  // Away, everything stops where it is.
+  if (background_ == soundHeld_) return;
+  soundHeld_ = background_;
+  if (soundHeld_) mixer_->pause();
   else mixer_->resume();
 }
 
@@ -395,6 +402,7 @@ void App::stepGame() {
   if (!pause_->isOpen()) {
     FrameTimes::Span span(times_, FrameTimes::Logic);
     stepUnlessPaused(*game_, *services_, *pause_, input);
+    fade_->stepped();
     times_.countStep();
   }
   // Answers of the services, paused or not; nothing here waits on the network
@@ -509,6 +517,7 @@ void App::playSounds() {
 
 void App::drawFrame() {
   eng::DrawList overlay;
+  fade_->draw(overlay);
   keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);

@@ -32,6 +32,7 @@
 #include "platform/RunStart.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
+#include "play/SceneFade.h"
 #include "play/SaveNotice.h"
 
 namespace plat {
@@ -62,6 +63,8 @@ class App {
   // a hidden browser tab.
   void pauseRun();
   bool paused() const { return pause_ && pause_->isOpen(); }
+  // Whether the pause's fade has the effects down and the music ducked.
+  bool soundDucked() const { return soundDucked_; }
   // The texts --dump-state and --dump-entities write, as of now.
   std::string stateText();
   std::string entitiesText();
@@ -131,9 +134,11 @@ class App {
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
+  std::unique_ptr<play::SceneFade> fade_;
   play::SaveNotice notice_;
   long ticks_ = 0;
-  bool soundHeld_ = false;
+  bool soundHeld_ = false;   // the mixer stopped: the app is away
+  bool soundDucked_ = false;  // the pause's fade is down
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;

@@ -216,10 +216,12 @@ TEST_F(MixerTest, EffectsArePannedByWhereTheyHappen) {
   eng::SoundCommand jumpLeft{Kind::Play, "snd_JumpWav", -1.0};
   const auto [l2, r2] = levels({jumpLeft});
   EXPECT_GT(l2, 2 * r2);
-  // The channel the right-hand jump used plays the music unpanned.
+  // The channel the right-hand jump used plays the music unpanned: the
+  // track's own stereo image leans a little, a leftover pan would lean 2:1.
   const auto [l3, r3] = levels({{Kind::Loop, "snd_Music"}});
   ASSERT_GT(r3, 0) << "the music was not heard";
-  EXPECT_NEAR(l3 / r3, 1.0, 0.05);
+  EXPECT_GT(l3 / r3, 0.7);
+  EXPECT_LT(l3 / r3, 1.4);
 }
 
 }  // namespace

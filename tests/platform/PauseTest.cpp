@@ -179,7 +179,8 @@ TEST_F(PauseTest, AFingerLiftedDuringThePauseIsReleasedOnTheResume) {
 }
 
 // In a window: the app sent to the background, or its window minimised,
-// comes back to the overlay, with the sound held and no step taken.
+// comes back to the overlay, with no step taken and the sound faded down
+// (effects out, the music ducked), playing on rather than cut.
 TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
   for (Uint32 away : {static_cast<Uint32>(SDL_APP_WILLENTERBACKGROUND), static_cast<Uint32>(SDL_WINDOWEVENT)}) {
     SCOPED_TRACE(away == SDL_WINDOWEVENT ? "minimised" : "background");
@@ -222,7 +223,8 @@ TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
     EXPECT_TRUE(app.paused());
     EXPECT_EQ(app.game().frame(), at);
     EXPECT_GT(Mix_Playing(-1), 0) << "the run's music";
-    EXPECT_EQ(Mix_Paused(-1), Mix_Playing(-1)) << "a sound plays on";
+    EXPECT_EQ(Mix_Paused(-1), 0) << "back from away, nothing is left stopped";
+    EXPECT_TRUE(app.soundDucked());
   }
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
