@@ -332,7 +332,7 @@ void measure(const char* store, const std::string& url, const Settings& s,
   std::fflush(stdout);
   rankLine(store, *storage, s.players);
   readsLine(store, *storage, s);
-  verifiedLine(store, *storage, runs, s);
+  if (!runs.empty()) verifiedLine(store, *storage, runs, s);
 }
 
 }  // namespace
@@ -348,13 +348,13 @@ int main(int argc, char** argv) {
     else if (a == "--seconds")
       s.seconds = std::max(0.5, std::atof(argv[i + 1]));
     else if (a == "--runs")
-      s.runs = std::max(1, std::atoi(argv[i + 1]));
+      s.runs = std::max(0, std::atoi(argv[i + 1]));  // 0: no verified runs
     else {
       std::cerr << "usage: services_bench [--players N] [--clients C] [--seconds S] [--runs R]\n";
       return 2;
     }
   }
-  const auto runs = blitzRuns(s.runs);
+  const auto runs = s.runs > 0 ? blitzRuns(s.runs) : std::vector<std::string>{};
 
   const fs::path dir = fs::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);

@@ -87,9 +87,17 @@ class PostgresConnection final : public SqlConnection {
   }
   ~PostgresConnection() override { PQfinish(conn_); }
 
-  void beginWrite() override { run("BEGIN ISOLATION LEVEL READ COMMITTED"); }
-  void beginRead() override { run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
-  void commit() override { run("COMMIT"); }
+  void beginWrite() override {
+    run("BEGIN ISOLATION LEVEL READ COMMITTED");
+    writing_ = true;
+  }
+  // A read is its statements one by one, each seeing what is committed when
+  // it runs: two round trips fewer, and a board a moment old at worst.
+  void beginRead() override { writing_ = false; }
+  void commit() override {
+    if (writing_) run("COMMIT");
+    writing_ = false;
+  }
   void rollback() override {
     if (PQstatus(conn_) != CONNECTION_OK) throw StorageError("connection lost");
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE) run("ROLLBACK");
@@ -183,6 +191,7 @@ class PostgresConnection final : public SqlConnection {
   }
 
   PGconn* conn_ = nullptr;
+  bool writing_ = false;
 };
 
 }  // namespace

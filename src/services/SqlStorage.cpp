@@ -73,9 +73,20 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "$4)"
       " + (SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
       "AND score < $5)");
-  set(Stmt::CountBetween,
-      "SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
-      "AND score <= $4");
+  set(Stmt::CountsIn,
+      "SELECT score, n FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 AND score <= $4");
+  // A board read's first statement (blocks of 64 as kBucketShift): the total, and the player's best, when
+  // reached, rank (as Rank counts it) and name.
+  set(Stmt::Head,
+      "SELECT (SELECT n FROM board_totals WHERE board = $1 AND span_key = $2), b.score, b.achieved_at, "
+      "(SELECT COALESCE(SUM(n), 0) FROM score_buckets WHERE board = $1 AND span_key = $2 AND bucket > "
+      "b.score / 64)"
+      " + (SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > "
+      "b.score "
+      "AND score < (b.score / 64 + 1) * 64), p.name "
+      "FROM (SELECT 1 AS one) AS x "
+      "LEFT JOIN bests b ON b.board = $1 AND b.span_key = $2 AND b.player_id = $3 "
+      "LEFT JOIN players p ON p.id = $3");
   set(Stmt::Total, "SELECT n FROM board_totals WHERE board = $1 AND span_key = $2");
   set(Stmt::Top,
       "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
@@ -211,40 +222,58 @@ std::vector<Entry> topOf(SqlConnection& c, const char* board, const std::string&
   return entries;
 }
 
-// Players with a best above `low` and up to `high`.
-long long countBetween(SqlConnection& c, const char* board, const std::string& span, long long low,
-                       long long high) {
-  const auto rows = c.query(Stmt::CountBetween, {board, span, low, high});
-  return rows.empty() ? 0 : asInt(rows[0][0]);
-}
-
-// The entries around a player's: ranked from the player's own, each
-// neighbour's from the next one's by the few scores between them.
-std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
-                            long long score, long long at, int before, int after) {
-  auto out = entriesOf(
-      c.query(Stmt::Ahead, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, before))}));
+// The entries around a player's (score reached at `at`, ranked `rank`):
+// each neighbour ranked from the next one's by the counts of the few scores
+// between them, read at once.
+std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, const Entry& me,
+                            long long at, int before, int after) {
+  auto out = entriesOf(c.query(
+      Stmt::Ahead, {b, spanKey, -me.score, at, me.playerId, static_cast<long long>(std::max(0, before))}));
   std::reverse(out.begin(), out.end());
-  const auto behind = entriesOf(
-      c.query(Stmt::Behind, {b, spanKey, -score, at, playerId, static_cast<long long>(std::max(0, after))}));
-  const auto name = c.query(Stmt::PlayerById, {playerId});
-  const size_t me = out.size();
-  out.push_back(Entry{rankOf(c, b, spanKey, score), playerId,
-                      name.empty() ? std::string() : asText(name[0][0]), score});
+  const auto behind = entriesOf(c.query(
+      Stmt::Behind, {b, spanKey, -me.score, at, me.playerId, static_cast<long long>(std::max(0, after))}));
+  const size_t mine = out.size();
+  out.push_back(me);
   out.insert(out.end(), behind.begin(), behind.end());
-  for (size_t i = me; i-- > 0;) {
-    const Entry& lower = out[i + 1];
-    out[i].rank = out[i].score == lower.score
-                      ? lower.rank
-                      : lower.rank - countBetween(c, b, spanKey, lower.score, out[i].score);
+  std::map<long long, long long> counts;  // score -> players, between the lowest and the highest shown
+  if (out.front().score != out.back().score) {
+    for (const auto& r : c.query(Stmt::CountsIn, {b, spanKey, out.back().score, out.front().score}))
+      counts[asInt(r[0])] = asInt(r[1]);
   }
-  for (size_t i = me + 1; i < out.size(); ++i) {
+  auto between = [&](long long low, long long high) {  // above low, up to high
+    long long n = 0;
+    for (auto it = counts.upper_bound(low); it != counts.end() && it->first <= high; ++it) n += it->second;
+    return n;
+  };
+  for (size_t i = mine; i-- > 0;) {
+    const Entry& lower = out[i + 1];
+    out[i].rank = out[i].score == lower.score ? lower.rank : lower.rank - between(lower.score, out[i].score);
+  }
+  for (size_t i = mine + 1; i < out.size(); ++i) {
     const Entry& higher = out[i - 1];
-    out[i].rank = out[i].score == higher.score
-                      ? higher.rank
-                      : higher.rank + countBetween(c, b, spanKey, out[i].score, higher.score);
+    out[i].rank =
+        out[i].score == higher.score ? higher.rank : higher.rank + between(out[i].score, higher.score);
   }
   return out;
+}
+
+// The total, and the player's entry and when it was reached, if there.
+struct Head {
+  long long total = 0;
+  std::optional<Entry> me;
+  long long at = 0;
+};
+Head headOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId) {
+  Head h;
+  const auto rows = c.query(Stmt::Head, {b, spanKey, playerId});
+  if (rows.empty()) return h;
+  const SqlRow& r = rows[0];
+  h.total = asInt(r[0]);
+  if (!std::holds_alternative<std::nullptr_t>(r[1])) {
+    h.me = Entry{1 + asInt(r[3]), playerId, asText(r[4]), asInt(r[1])};
+    h.at = asInt(r[2]);
+  }
+  return h;
 }
 
 long long totalOf(SqlConnection& c, const char* board, const std::string& span) {
@@ -399,19 +428,13 @@ BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit,
                            std::optional<long long> playerId, bool aroundMe) {
   return inRead([&](SqlConnection& c) {
     const char* b = boardName(board);
+    const Head head = headOf(c, b, spanKey, playerId.value_or(0));
     BoardView v;
-    v.total = totalOf(c, b, spanKey);
-    std::optional<std::pair<long long, long long>> mine;  // score, when reached
-    if (playerId) {
-      const auto rows = c.query(Stmt::BestOf, {b, spanKey, *playerId});
-      if (!rows.empty()) {
-        mine = std::pair(asInt(rows[0][0]), asInt(rows[0][1]));
-        v.me = Standing{rankOf(c, b, spanKey, mine->first), mine->first};
-      }
-    }
-    if (aroundMe && mine) {
+    v.total = head.total;
+    if (playerId && head.me) v.me = Standing{head.me->rank, head.me->score};
+    if (aroundMe && playerId && head.me) {
       const int before = (limit - 1) / 2;
-      v.entries = aroundOf(c, b, spanKey, *playerId, mine->first, mine->second, before, limit - 1 - before);
+      v.entries = aroundOf(c, b, spanKey, *head.me, head.at, before, limit - 1 - before);
     } else {
       v.entries = topOf(c, b, spanKey, limit);
     }
@@ -421,10 +444,9 @@ BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit,
 
 std::optional<Standing> SqlStorage::standing(Board board, const std::string& spanKey, long long playerId) {
   return inRead([&](SqlConnection& c) -> std::optional<Standing> {
-    const auto rows = c.query(Stmt::BestOf, {boardName(board), spanKey, playerId});
-    if (rows.empty()) return std::nullopt;
-    const long long score = asInt(rows[0][0]);
-    return Standing{rankOf(c, boardName(board), spanKey, score), score};
+    const Head head = headOf(c, boardName(board), spanKey, playerId);
+    if (!head.me) return std::nullopt;
+    return Standing{head.me->rank, head.me->score};
   });
 }
 
@@ -432,9 +454,9 @@ std::vector<Entry> SqlStorage::around(Board board, const std::string& spanKey, l
                                       int after) {
   return inRead([&](SqlConnection& c) {
     const char* b = boardName(board);
-    const auto mine = c.query(Stmt::BestOf, {b, spanKey, playerId});
-    if (mine.empty()) return std::vector<Entry>{};
-    return aroundOf(c, b, spanKey, playerId, asInt(mine[0][0]), asInt(mine[0][1]), before, after);
+    const Head head = headOf(c, b, spanKey, playerId);
+    if (!head.me) return std::vector<Entry>{};
+    return aroundOf(c, b, spanKey, *head.me, head.at, before, after);
   });
 }
 

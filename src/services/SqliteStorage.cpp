@@ -66,6 +66,10 @@ class SqliteConnection final : public SqlConnection {
       sqlite3_busy_timeout(db_, 10000);
       run("PRAGMA journal_mode=WAL");
       run("PRAGMA synchronous=FULL");
+      // Reads straight from the file's pages, shared by every connection,
+      // rather than each connection's own copies.
+      run("PRAGMA mmap_size=4294967296");
+      run("PRAGMA cache_size=-16384");
       {
         std::lock_guard lock(writers_);
         run("BEGIN IMMEDIATE");

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "FakeVerifier.h"
 #include "Harness.h"
@@ -274,6 +277,31 @@ TEST_P(ApiTest, RequestsPastTheLimitGet429) {
   EXPECT_EQ(h->call("GET", "/v1/health").status, 429);  // the 21st from the address
   h->clock += 60;                                       // the next minute
   EXPECT_EQ(h->call("GET", "/v1/achievements", {}, a).status, 200);
+}
+
+TEST_P(ApiTest, AFullReplayQueueRefusesAtOnce) {
+  Harness::Options o;
+  o.workers = 1;
+  o.queue = 1;
+  o.replayTime = std::chrono::seconds(60);
+  start(o);
+  const std::string a = token(h->newPlayer("Ann"));
+  std::array<std::atomic<int>, 3> statuses{};
+  std::thread first([&] { statuses[0] = h->postRun(a, run("Blitz", 10, "hold fake 0"), 10).status; });
+  while (verifier.holding == 0 && statuses[0] == 0) std::this_thread::yield();  // the one worker is taken
+  ASSERT_EQ(statuses[0], 0) << "the held replay ended";
+  std::thread second([&] { statuses[1] = h->postRun(a, run("Blitz", 20, "fake 1"), 20).status; });
+  std::thread third([&] { statuses[2] = h->postRun(a, run("Blitz", 30, "fake 2"), 30).status; });
+  // The queue holds one: whichever came first waits, the other is refused at once.
+  while (statuses[1] == 0 && statuses[2] == 0) std::this_thread::yield();
+  const int refused = statuses[1] != 0 ? 1 : 2;
+  EXPECT_EQ(statuses[refused], 503);
+  verifier.released = true;
+  first.join();
+  second.join();
+  third.join();
+  EXPECT_EQ(statuses[0], 201);
+  EXPECT_EQ(statuses[3 - refused], 201);
 }
 
 TEST_P(ApiTest, TokensAreNeitherLoggedNorKept) {

@@ -1,7 +1,9 @@
 #pragma once
 // A stand-in for the game's replay in the API tests and the kill tests: a
 // "script" of lines "mode Blitz", "score 120", "frames 900", "unfinished",
-// "endless", "fake SALT" says how its run ends; its identity is its text's hash.
+// "endless", "hold" (until the test releases it), "fake SALT" says how its run ends; its identity is its
+// text's hash.
+#include <atomic>
 #include <sstream>
 #include <thread>
 
@@ -12,12 +14,14 @@ namespace services_test {
 
 class FakeVerifier final : public services::Verifier {
  public:
+  std::atomic<int> holding{0};        // replays with "hold" that have begun
+  std::atomic<bool> released{false};  // lets them end
   services::ReplayResult play(std::string_view script, const services::ReplayLimits& limits) override {
     using S = services::ReplayResult::Status;
     services::ReplayResult r;
     std::istringstream in{std::string(script)};
     std::string word;
-    bool any = false, unfinished = false, endless = false;
+    bool any = false, unfinished = false, endless = false, hold = false;
     while (in >> word) {
       any = true;
       if (word == "mode")
@@ -30,6 +34,8 @@ class FakeVerifier final : public services::Verifier {
         unfinished = true;
       else if (word == "endless")
         endless = true;
+      else if (word == "hold")
+        hold = true;
       else if (word == "fake")
         in >> word;  // any salt, to tell runs apart
       else {
@@ -42,6 +48,11 @@ class FakeVerifier final : public services::Verifier {
       r.status = S::Invalid;
       r.error = "empty";
       return r;
+    }
+    if (hold) {
+      // Keeps its worker until the test lets it go.
+      ++holding;
+      while (!released && std::chrono::steady_clock::now() < limits.deadline) std::this_thread::yield();
     }
     if (endless) {
       // Plays until its limit, as a run that never ends does.
