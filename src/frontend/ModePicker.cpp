@@ -7,13 +7,10 @@ namespace frontend {
 
 namespace {
 constexpr double kTitleScale = 1.2;
-constexpr const char* kDescFont = "font_ComixSans";
-// The description is drawn 1.2 times its font's size, so that it reads at
-// 12 CSS pixels on a small phone held sideways; its lines break at the
-// font's own size, so the width left of the icon is 300 / 1.2 there.
-constexpr double kDescScale = 1.2;
-constexpr double kDescWrap = 250, kDescSep = 20, kDescShadow = 2;
-constexpr double kTextDx = 20, kTitleDy = 22, kDescDy = 88;
+// The description in the display face at 26 px, so it reads on a phone.
+constexpr const char* kDescFont = "font_Oswald_Germ_Classic";
+constexpr double kDescWrap = 300, kDescSep = 28, kDescShadow = 2;
+constexpr double kTextDx = 20, kTitleDy = 18, kDescDy = 86;
 constexpr double kIconMargin = 14, kIconScale = 0.85;
 }  // namespace
 
@@ -32,7 +29,7 @@ void ModeSign::onPress(const eng::Touch&) {
 void ModeSign::onDraw() {
   drawSelf();
   drawLabel(x + kTextDx, y + kTitleDy, title(), eng::kWhite, kTitleScale);
-  drawShadowedText(x + kTextDx, y + kDescDy, description(), kDescFont, eng::kWhite, kDescScale, 0, kDescShadow,
+  drawShadowedText(x + kTextDx, y + kDescDy, description(), kDescFont, eng::kWhite, 1, 0, kDescShadow,
                    kDescWrap, kDescSep);
   if (const eng::SpriteDef* s = sprite())
     drawAtRightEnd(icon(), 0, x - s->originX + s->width - kIconMargin, y - s->originY + s->height / 2.0,

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/GainFollower.h"
+
 namespace plat {
 
 namespace {
@@ -39,6 +41,22 @@ void SDLCALL applyRamp(int, void* stream, int len, void* udata) {
 }
 
 void SDLCALL dropRamp(int, void* udata) { delete static_cast<Ramp*>(udata); }
+
+// One voice's share of its bus: its gain follows the bus's level, so a
+// pause fades instead of cutting.
+struct Follower {
+  const Mixer::Bus* bus;
+  int channels;
+  GainFollower gain;
+};
+
+void SDLCALL applyFollower(int, void* stream, int len, void* udata) {
+  Follower& f = *static_cast<Follower*>(udata);
+  f.gain.process(static_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16) / static_cast<size_t>(f.channels),
+                 f.bus->target.load(std::memory_order_relaxed));
+}
+
+void SDLCALL dropFollower(int, void* udata) { delete static_cast<Follower*>(udata); }
 
 void SDLCALL applyLimiter(int, void* stream, int len, void* udata) {
   static_cast<Limiter*>(udata)->process(static_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16) /
@@ -113,25 +131,46 @@ size_t Mixer::prepare(Preparation& preparation, int lane) {
 Mix_Chunk* Mixer::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second->chunk;
   auto loaded = std::make_unique<Loaded>();
-  std::vector<float> mono = catalogue_.synthesize(name, rate_);
-  if (!mono.empty()) {
-    // Made at the device's rate, so only the sample format and the channels
-    // change: each sample to 16 bits (open() takes no other format), copied
-    // to every channel, straight into the chunk's bytes, so the music's
-    // minute never needs room for more than itself twice.
-    const size_t channels = static_cast<size_t>(std::max(1, channels_));
-    loaded->bytes.resize(mono.size() * channels * sizeof(Sint16));
-    auto* out = reinterpret_cast<Sint16*>(loaded->bytes.data());
-    for (float s : mono) {
-      const float c = std::clamp(s, -1.0f, 1.0f);
-      const auto v = static_cast<Sint16>(c >= 1.0f ? 32767 : c <= -1.0f ? -32768 : static_cast<int>(c * 32767.0f));
-      for (size_t k = 0; k < channels; ++k) *out++ = v;
+  std::vector<float> made = catalogue_.synthesize(name, rate_);
+  const assets::SoundAsset* asset = catalogue_.sound(name);
+  const int madeChannels = asset ? asset->channels : 1;
+  if (!made.empty()) {
+    for (float& s : made) s = std::clamp(s, -1.0f, 1.0f);
+    if (madeChannels == 1 || madeChannels == channels_) {
+      // Made at the device's rate, so only the sample format (16 bits, the
+      // one open() takes) and perhaps the channels change: written straight
+      // into the chunk's bytes, a one-channel sound copied to every channel,
+      // so the music's minute never needs room for more than itself twice.
+      const size_t copies = static_cast<size_t>(madeChannels == 1 ? std::max(1, channels_) : 1);
+      loaded->bytes.resize(made.size() * copies * sizeof(Sint16));
+      auto* out = reinterpret_cast<Sint16*>(loaded->bytes.data());
+      for (float v : made) {
+        const auto sample = static_cast<Sint16>(v >= 1.0f ? 32767 : v <= -1.0f ? -32768 : static_cast<int>(v * 32767.0f));
+        for (size_t k = 0; k < copies; ++k) *out++ = sample;
+      }
+      std::vector<float>().swap(made);
+    } else {
+      SDL_AudioCVT cvt;
+      if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(madeChannels), rate_, format_,
+                            static_cast<Uint8>(channels_), rate_) >= 0) {
+        const size_t srcBytes = made.size() * sizeof(float);
+        cvt.len = static_cast<int>(srcBytes);
+        loaded->bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(loaded->bytes.data(), made.data(), srcBytes);
+        cvt.buf = loaded->bytes.data();
+        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+          loaded->bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+          loaded->bytes.shrink_to_fit();  // the conversion's room goes
+        } else {
+          loaded->bytes.clear();
+        }
+      }
     }
-    std::vector<float>().swap(mono);
-    // The chunk borrows our buffer; it lives as long as the chunk.
-    loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), static_cast<Uint32>(loaded->bytes.size()));
-    const assets::SoundAsset* asset = catalogue_.sound(name);
-    if (loaded->chunk) Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
+    if (!loaded->bytes.empty()) {
+      // The chunk borrows our buffer; it lives as long as the chunk.
+      loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), static_cast<Uint32>(loaded->bytes.size()));
+      if (loaded->chunk) Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
+    }
   }
   Mix_Chunk* c = loaded->chunk;
   chunks_.emplace(name, std::move(loaded));
@@ -148,7 +187,19 @@ int Mixer::play(const std::string& name, bool looped, double pan) {
   if (channels_ == 2) Mix_SetPanning(channel, left, right);
   // A track joins its end to its start, so its first sample is rarely silence.
   if (channel >= 0 && looped) ramp(channel, false);
+  follow(channel, looped ? music_ : effects_);
   return channel;
+}
+
+void Mixer::follow(int channel, const Bus& bus) {
+  // A voice started while paused starts faded.
+  auto* f = new Follower{&bus, channels_, GainFollower(rate_, channels_, kPauseFadeSeconds, bus.target.load())};
+  if (Mix_RegisterEffect(channel, applyFollower, dropFollower, f) == 0) delete f;
+}
+
+void Mixer::setPaused(bool paused) {
+  effects_.target = paused ? 0.0f : 1.0f;
+  music_.target = paused ? static_cast<float>(kDuckGain) : 1.0f;
 }
 
 void Mixer::ramp(int channel, bool down) {

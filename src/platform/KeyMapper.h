@@ -10,6 +10,7 @@
 // the control types, the covers), so nothing here knows the modes. No SDL here: the window and the browser share it.
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -38,12 +39,27 @@ class KeyMapper {
   // The focused control, or nullptr.
   const eng::Entity* focused(const eng::Game& game) const;
 
- private:
+  // The keys a replay's start carries: run keys held as fingers, pad
+  // buttons held as keys, and the lifts of focus taps still to come.
   struct Held {
     std::string key;
     int finger = 0;
     double x = 0, y = 0;
   };
+  struct PendingUp {
+    long frame;
+    eng::PointerEvent ev;
+  };
+  const std::vector<Held>& held() const { return held_; }
+  const std::map<std::string, std::string>& padHeld() const { return padHeld_; }
+  const std::vector<PendingUp>& pendingUps() const { return pendingUps_; }
+  void resume(std::vector<Held> held, std::map<std::string, std::string> padHeld, std::vector<PendingUp> ups) {
+    held_ = std::move(held);
+    padHeld_ = std::move(padHeld);
+    pendingUps_ = std::move(ups);
+  }
+
+ private:
   // A run's key goes down at its point; let go, it lifts there, in whatever scene.
   void pressKey(const eng::RunControls& run, const std::string& key, eng::FrameInput& out);
   void liftKey(const std::string& key, eng::FrameInput& out);
@@ -54,6 +70,7 @@ class KeyMapper {
   void tapEntity(eng::Game& game, const eng::Entity& e, eng::FrameInput& out);
   // The controls a tap could reach now, in reading order.
   std::vector<eng::Entity*> controls(const eng::Game& game) const;
+  bool isControl(const eng::Entity& e, const std::vector<std::string>& names) const;
   // The depth of the frontmost cover up (a popup, the splash); what lies behind it is out of reach.
   double coverDepth(const eng::Game& game) const;
   bool anyLive(const eng::Game& game, const std::vector<std::string>& types) const;
@@ -63,14 +80,12 @@ class KeyMapper {
   std::vector<Held> held_;
   std::map<std::string, std::string> padHeld_;  // pad button down -> the key it went down as
   std::uint64_t focusId_ = 0;
-  struct PendingUp {
-    long frame;
-    eng::PointerEvent ev;
-  };
   std::vector<PendingUp> pendingUps_;
   long sceneInstance_ = -1;
   play::FocusRing ring_;
   const eng::RunControls* run_ = nullptr;
+  mutable std::unordered_map<const eng::TypeInfo*, bool> controlTypes_;  // which entity types are controls
+  mutable size_t controlNames_ = 0;
 };
 
 }  // namespace plat
