@@ -529,7 +529,8 @@ void App::advancePreparation() {
 double App::preparedShare() const {
   if (prepared_ || !preparation_) return 1.0;
   if (!preparation_->runsHere()) return preparation_->progress();
-  if (preparation_->urgentDone() && renderer_ && renderer_->uploadedCount() >= pictures_->firstCount()) return 1.0;
+  if (preparation_->urgentDone() && renderer_ && renderer_->uploadedCount() >= pictures_->firstCount())
+    return 1.0;
   return std::min(0.99, preparation_->urgentProgress());
 }
 

@@ -145,7 +145,9 @@ Mix_Chunk* Mixer::chunk(const std::string& name) {
       loaded->bytes.resize(made.size() * copies * sizeof(Sint16));
       auto* out = reinterpret_cast<Sint16*>(loaded->bytes.data());
       for (float v : made) {
-        const auto sample = static_cast<Sint16>(v >= 1.0f ? 32767 : v <= -1.0f ? -32768 : static_cast<int>(v * 32767.0f));
+        const auto sample = static_cast<Sint16>(v >= 1.0f    ? 32767
+                                                : v <= -1.0f ? -32768
+                                                             : static_cast<int>(v * 32767.0f));
         for (size_t k = 0; k < copies; ++k) *out++ = sample;
       }
       std::vector<float>().swap(made);

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -235,9 +234,13 @@ EMSCRIPTEN_KEEPALIVE double velmora_heap_used() {
   return static_cast<double>(m.uordblks) + static_cast<double>(m.hblkhd);
 }
 // 1 while a run is on: the page keeps the screen awake.
-EMSCRIPTEN_KEEPALIVE int velmora_in_run(void* data) { return static_cast<plat::Page*>(data)->app->inRun() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int velmora_in_run(void* data) {
+  return static_cast<plat::Page*>(data)->app->inRun() ? 1 : 0;
+}
 // The browser's Back: 0 on the main menu, where the page lets the browser leave.
-EMSCRIPTEN_KEEPALIVE int velmora_back(void* data) { return static_cast<plat::Page*>(data)->app->systemBack() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int velmora_back(void* data) {
+  return static_cast<plat::Page*>(data)->app->systemBack() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void velmora_typed(void* data, const char* text) {
   static_cast<plat::Page*>(data)->app->services().typed(text ? text : "");
 }
