@@ -5,6 +5,8 @@
 //   replay RUN FRAMES STATUS SCORE FRAMES_PER_SECOND SETUP_US
 // (frames per second of the whole call, setup included; SETUP_US is a
 // replay of the run's first frame alone).
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,8 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/App.h"
 #include "platform/InputRecorder.h"
@@ -39,8 +39,9 @@ std::string lastRun(const Run& r, const fs::path& dir) {
   const fs::path data = dir / r.name;
   fs::create_directories(data);
   std::ofstream(data / "Settings.ini") << r.settings;
-  std::vector<std::string> args = {"--headless", "--seed", "4", "--scene", r.scene, "--frames",
-                                   std::to_string(r.frames), "--data-dir", data.string()};
+  std::vector<std::string> args = {
+      "--headless", "--seed",     "4", "--scene", r.scene, "--frames", std::to_string(r.frames),
+      "--data-dir", data.string()};
   if (r.autoplay) {
     args.push_back("--autoplay");
   } else {
@@ -49,7 +50,8 @@ std::string lastRun(const Run& r, const fs::path& dir) {
     const char* keys[] = {"Q", "O", "A", "L"};
     for (long f = 20; f < r.frames; f += 3 + static_cast<long>(rng() % 9)) {
       const char* k = keys[rng() % 4];
-      in << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k << "\n";
+      in << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k
+         << "\n";
     }
     args.push_back("--script");
     args.push_back((dir / "keys.script").string());

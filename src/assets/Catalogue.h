@@ -36,6 +36,7 @@ struct SoundAsset {
   std::string name;
   double seconds = 0;
   bool music = false;  // music loops seamlessly
+  int channels = 1;    // 2: left and right samples interleaved
   Synth synth;
 };
 

@@ -52,6 +52,11 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
   plat::SaveTicket ticket_ = 0;
   double price_ = 0;
   double* owned_ = nullptr;
+  // Under the message: the price of the offer, or how many Goat Bucks are
+  // missing for it.
+  void drawPriceLine();
+  core::ShownText priceLabel_{"look.shop.price"};
+  core::ShownText shortBy_{"look.shop.short"};
 };
 
 class PopUpButton : public FrontEntity {

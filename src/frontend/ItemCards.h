@@ -13,6 +13,7 @@ class ItemCard : public CatalogueEntry {
 
   ItemCard() { setSprite("img_WideSign"); }
 
+
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
 
@@ -27,7 +28,8 @@ class ItemCard : public CatalogueEntry {
   virtual const char* icon() const = 0;
   // The music track a music card plays; none for the others.
   virtual const char* track() const { return nullptr; }
-  virtual void drawPrice() const {}
+  // The price while it is not owned, else -1.
+  virtual double shownLockedPrice() const { return -1; }
 
  private:
   void select();
@@ -40,11 +42,15 @@ class PricedCard : public ItemCard {
   double ConfirmPurchase = 0;
 
   void onUpdate() override;
+  void onDraw() override;
+  // What the purchase popup shows of the offer.
+  double shownPrice() const { return price(); }
+  const std::string& shownTitle() const { return title(); }
 
  protected:
   bool owned() const override { return ownedFlag() == 1; }
   void offer() override;
-  void drawPrice() const override;
+  double shownLockedPrice() const override { return IsLocked != 0 ? -1 : price(); }
   double& ownedFlag() const { return ownedFlagIn(gs()); }
   // The card's unlock flag in a record (the game's, or the one a purchase saves).
   virtual double& ownedFlagIn(GlobalState& state) const = 0;
@@ -52,6 +58,7 @@ class PricedCard : public ItemCard {
 
  private:
   void handOverPurchase();
+  core::ShownText unlocked_{"look.shop.unlocked"};
 };
 
 // --- Runner skins ------------------------------------------------------------

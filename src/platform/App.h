@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/Catalogue.h"
@@ -30,6 +31,7 @@
 #include "platform/RunStart.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
+#include "play/SceneFade.h"
 #include "play/SaveNotice.h"
 
 namespace plat {
@@ -60,6 +62,8 @@ class App {
   // a hidden browser tab.
   void pauseRun();
   bool paused() const { return pause_ && pause_->isOpen(); }
+  // Whether the pause's fade has the effects down and the music ducked.
+  bool soundDucked() const { return soundDucked_; }
   // The texts --dump-state and --dump-entities write, as of now.
   std::string stateText();
   std::string entitiesText();
@@ -73,6 +77,12 @@ class App {
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
   const KeyMapper& keys() const { return keys_; }
+  // Frames paced by `clock` instead of the real one (a test's); the caller keeps it.
+  void usePacerClock(PacerClock& clock) {
+    pacerClock_ = &clock;
+    pacer_.useClock(&clock);
+    pacer_.restart();
+  }
   const play::SaveNotice& saveNotice() const { return notice_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
@@ -122,9 +132,11 @@ class App {
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
+  std::unique_ptr<play::SceneFade> fade_;
   play::SaveNotice notice_;
   long ticks_ = 0;
-  bool soundHeld_ = false;
+  bool soundHeld_ = false;   // the mixer stopped: the app is away
+  bool soundDucked_ = false;  // the pause's fade is down
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;
@@ -141,11 +153,13 @@ class App {
   EventInput input_;  // gathered since the last step
   KeyMapper keys_;    // keys and pads played as fingers
   InputRecorder recorder_;
-  std::string runStart_;  // the start lines of the run scene entered last
+  std::optional<RunStart> runStart_;  // where the run scene entered last starts
   std::uint64_t seed_ = 0;
   long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;
   FramePacer pacer_;
+  PacerClock* pacerClock_ = nullptr;  // none: the real clock
+  void waitFor(double seconds);
   FrameTimes times_;
   // Set from the system's thread as well (see lifecycleWatch).
   std::atomic<bool> background_ = false;

@@ -1,14 +1,42 @@
 #include "platform/InputRecorder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "platform/Options.h"
 #include "platform/RunStart.h"
 
 namespace plat {
 
 
 std::string lastRunFile(const std::string& run) { return "LastRun-" + run + ".script"; }
+
+namespace {
+// FNV-1a, 64 bits: enough to tell one save from another.
+std::string digest(const std::string& bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> savesFingerprint(const Storage& storage) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const char* name : kSavesFiles) {
+    auto text = storage.read(name);
+    out.emplace_back(name, text ? digest(*text) : "none");
+  }
+  return out;
+}
+
+std::string savesLine(const std::vector<std::pair<std::string, std::string>>& fingerprint) {
+  std::string line = "saves";
+  for (const auto& [name, d] : fingerprint) line += " " + name + " " + d;
+  return line + "\n";
+}
 
 void InputRecorder::lines(long frame, const eng::FrameInput& raw, std::string& out) {
   const std::string at = "at " + std::to_string(frame) + " ";
@@ -36,11 +64,11 @@ void InputRecorder::rate(long frame, double fps) {
 }
 
 namespace {
-const char* const kSavesNote = "# it plays the same from a data folder holding the saves it started from (a fresh one for a fresh one)\n";
+const char* const kSavesNote = "# it plays the same from a data folder holding the saves it started from (a fresh one for a fresh one),\n# named below by digest\n";
 }  // namespace
 
 std::string InputRecorder::text() const {
-  return "# " + header_ + " --script " + recordName_ + "\n" + kSavesNote + sessionStart_ + session_;
+  return "# " + header_ + " --script " + recordName_ + "\n" + kSavesNote + saves_ + sessionStart_ + session_;
 }
 
 std::string InputRecorder::runText(long lastFrame) const {

@@ -62,6 +62,17 @@ double KeyMapper::coverDepth(const eng::Game& game) const {
   return front;
 }
 
+bool KeyMapper::isControl(const eng::Entity& e, const std::vector<std::string>& names) const {
+  // Types are few and scenes are walked on every key: each type is looked up by name once.
+  if (names.size() != controlNames_) {
+    controlTypes_.clear();
+    controlNames_ = names.size();
+  }
+  auto [it, added] = controlTypes_.try_emplace(&e.type(), false);
+  if (added) it->second = isA(e, names);
+  return it->second;
+}
+
 std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
   std::vector<eng::Entity*> out;
   const auto& names = game.registry().controls();
@@ -69,7 +80,7 @@ std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
   // A finger cannot reach what lies under a popup's veil or the splash.
   const double cover = coverDepth(game);
   for (eng::Entity* e : game.scene().allEntities()) {
-    if (!e->alive() || !e->visible || e->depth() >= cover || !isA(*e, names)) continue;
+    if (!e->alive() || !e->visible || e->depth() >= cover || !isControl(*e, names)) continue;
     const auto box = e->box();
     if (!box) continue;
     // Only what can be seen: a control scrolled off the screen takes no focus.

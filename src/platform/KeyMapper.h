@@ -10,6 +10,7 @@
 // the control types, the covers), so nothing here knows the modes. No SDL here: the window and the browser share it.
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -69,6 +70,7 @@ class KeyMapper {
   void tapEntity(eng::Game& game, const eng::Entity& e, eng::FrameInput& out);
   // The controls a tap could reach now, in reading order.
   std::vector<eng::Entity*> controls(const eng::Game& game) const;
+  bool isControl(const eng::Entity& e, const std::vector<std::string>& names) const;
   // The depth of the frontmost cover up (a popup, the splash); what lies behind it is out of reach.
   double coverDepth(const eng::Game& game) const;
   bool anyLive(const eng::Game& game, const std::vector<std::string>& types) const;
@@ -82,6 +84,8 @@ class KeyMapper {
   long sceneInstance_ = -1;
   play::FocusRing ring_;
   const eng::RunControls* run_ = nullptr;
+  mutable std::unordered_map<const eng::TypeInfo*, bool> controlTypes_;  // which entity types are controls
+  mutable size_t controlNames_ = 0;
 };
 
 }  // namespace plat

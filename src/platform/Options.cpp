@@ -234,9 +234,20 @@ ParsedScript parseScript(const std::string& text) {
       out.errorLine = lineNo;
       out.events.clear();
       out.start.reset();
+      out.saves.clear();
       return out;
     };
 
+    if (w[0] == "saves") {
+      if (w.size() % 2 != 1 || w.size() < 3) return fail("expected 'saves FILE DIGEST [FILE DIGEST ...]'");
+      for (size_t i = 1; i + 1 < w.size(); i += 2) {
+        const std::string& d = w[i + 1];
+        const bool hex = d.size() == 16 && d.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (!hex && d != "none") return fail("'" + d + "' is no digest (16 hex digits, or none)");
+        out.saves.emplace_back(w[i], d);
+      }
+      continue;
+    }
     if (w[0] == "start") {
       if (!out.start) out.start.emplace();
       if (auto error = out.start->readLine({w.begin() + 1, w.end()})) return fail(*error);
@@ -261,7 +272,9 @@ ParsedScript parseScript(const std::string& text) {
     }
     if (verb == "fps") {
       auto fps = w.size() == 4 ? parseReal(w[3]) : std::nullopt;
-      if (!fps || *fps <= 0 || *fps > 1000) return fail("expected 'at FRAME fps RATE' (a rate above 0)");
+      if (!fps || *fps < kMinScriptFps || *fps > kMaxScriptFps)
+        return fail("expected 'at FRAME fps RATE' (a rate a display gives: from " + formatNumber(kMinScriptFps) +
+                    " to " + formatNumber(kMaxScriptFps) + " frames a second)");
       ScriptEvent e;
       e.frame = *frame;
       e.fps = *fps;

@@ -56,6 +56,10 @@ struct ScriptEvent {
   double fps = 0;  // > 0: the measured frame rate from this frame on (a recorded window's)
 };
 
+// The files a session reads as it starts, which a record names by digest:
+// the saves and the services' store.
+inline constexpr const char* kSavesFiles[] = {"Score.ini", "Settings.ini", "GameServices.txt"};
+
 // The measured rates a script may set: what a display gives.
 inline constexpr double kMinScriptFps = 10;
 inline constexpr double kMaxScriptFps = 500;
@@ -65,6 +69,8 @@ struct ParsedScript {
   // A run's own script carries where it starts (`start` lines); then it
   // plays alone and its frames count from the run's first.
   std::optional<RunStart> start;
+  // A record's `saves` line: each file the session started from, by digest.
+  std::vector<std::pair<std::string, std::string>> saves;
   std::string error;
   int errorLine = 0;  // 1-based line of the first bad line
   bool ok() const { return error.empty(); }

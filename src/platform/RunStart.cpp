@@ -1,6 +1,8 @@
 #include "platform/RunStart.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "core/GlobalState.h"
@@ -28,9 +30,12 @@ namespace {
 
 const char* osName(OsKind os) {
   switch (os) {
-    case OsKind::Android: return "android";
-    case OsKind::Windows: return "desktop";
-    case OsKind::Other: return "other";
+    case OsKind::Android:
+      return "android";
+    case OsKind::Windows:
+      return "desktop";
+    case OsKind::Other:
+      return "other";
   }
   return "desktop";
 }
@@ -49,7 +54,37 @@ std::optional<int> readInt(const std::string& text, long lo, long hi) {
 }
 
 constexpr long kMaxFinger = 1000000;
+// Far more frames and scenes than any session has, short of where counting overflows.
+constexpr long kMaxFrame = std::numeric_limits<long>::max() / 2;
 constexpr size_t kMaxCarriedValues = 64;
+
+// What a game-state number of a start may be: what the rules and the saves
+// can give it. Anything else is no run of this game, and some would make the
+// rules draw or spawn without end.
+struct Bound {
+  const char* name;
+  double lo, hi;
+  bool whole;
+};
+constexpr double kMaxCount = 9007199254740992.0;  // 2^53, as the saves count
+constexpr Bound kBounds[] = {
+    {"Lives", -1000, 1000, false}, {"P1Lives", -1000, 1000, false}, {"P2Lives", -1000, 1000, false},
+    {"Language", 0, 5, true},      {"EnvironmentSet", 0, 2, true},  {"GoatSkin", 0, 2, true},
+    {"GoatSong", 0, 2, true},      {"SoundMute", 0, 1, true},       {"MusicMute", 0, 1, true},
+    {"RecordScore", 0, 1, true},   {"PlayIntro", 0, 1, true},
+};
+
+std::optional<std::string> outOfBounds(const std::string& name, double v) {
+  for (const Bound& b : kBounds)
+    if (name == b.name) {
+      if (v < b.lo || v > b.hi || (b.whole && v != std::floor(v)))
+        return name + " " + exactNumber(v) + " is out of range (" + (b.whole ? "a whole number " : "") +
+               "from " + exactNumber(b.lo) + " to " + exactNumber(b.hi) + ")";
+      return std::nullopt;
+    }
+  if (std::abs(v) > kMaxCount) return name + " " + exactNumber(v) + " is out of range";
+  return std::nullopt;
+}
 
 const char* kindName(eng::PointerEvent::Kind k) {
   return k == eng::PointerEvent::Kind::Down ? "press" : k == eng::PointerEvent::Kind::Up ? "release" : "move";
@@ -62,13 +97,16 @@ std::string RunStart::text() const {
   auto line = [&out](const std::string& s) { out += "start " + s + "\n"; };
   line("run " + run + " scene " + scene);
   line(std::string("device os ") + osName(os) + " offline " + (offline ? "1" : "0") + " autoplay " +
-       (!autoplay ? "off" : autoplayOption.empty() ? "on" : autoplayOption));
-  line("game frame " + std::to_string(counters.frame) + " instance " + std::to_string(counters.sceneInstance) +
-       " ids " + std::to_string(counters.lastId) + " order " + std::to_string(counters.lastOrder) + " fps " +
-       exactNumber(fps));
-  line("random " + std::to_string(random[0]) + " " + std::to_string(random[1]) + " " + std::to_string(random[2]) +
-       " " + std::to_string(random[3]));
-  line("services signedin " + std::string(signedIn ? "1" : "0") + " pending " + std::to_string(signInFramesLeft));
+       (!autoplay                ? "off"
+        : autoplayOption.empty() ? "on"
+                                 : autoplayOption));
+  line("game frame " + std::to_string(counters.frame) + " instance " +
+       std::to_string(counters.sceneInstance) + " ids " + std::to_string(counters.lastId) + " order " +
+       std::to_string(counters.lastOrder) + " fps " + exactNumber(fps));
+  line("random " + std::to_string(random[0]) + " " + std::to_string(random[1]) + " " +
+       std::to_string(random[2]) + " " + std::to_string(random[3]));
+  line("services signedin " + std::string(signedIn ? "1" : "0") + " pending " +
+       std::to_string(signInFramesLeft));
   for (const auto& [name, value] : numbers) line("state " + name + " " + exactNumber(value));
   line("font " + font);
   for (const auto& [id, f] : fingers)
@@ -91,8 +129,8 @@ std::string RunStart::text() const {
     line("held " + h.key + " " + std::to_string(h.finger) + " " + exactNumber(h.x) + " " + exactNumber(h.y));
   for (const auto& [button, key] : padHeld) line("pad " + button + " " + key);
   for (const auto& u : pendingUps)
-    line("lift " + std::to_string(u.frame) + " " + std::to_string(u.ev.finger) + " " + exactNumber(u.ev.x) + " " +
-         exactNumber(u.ev.y));
+    line("lift " + std::to_string(u.frame) + " " + std::to_string(u.ev.finger) + " " + exactNumber(u.ev.x) +
+         " " + exactNumber(u.ev.y));
   return out;
 }
 
@@ -103,7 +141,7 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
   auto whole = [&w](size_t i) { return i < w.size() ? parseWhole(w[i]) : std::nullopt; };
   if (what == "frames") {
     auto n = whole(1);
-    if (w.size() != 2 || !n || *n < 0) return "expected 'start frames N' (0 or more)";
+    if (w.size() != 2 || !n || *n < 0 || *n > kMaxFrame) return "expected 'start frames N' (0 or more)";
     frames = *n;
     return std::nullopt;
   }
@@ -114,12 +152,17 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
     return std::nullopt;
   }
   if (what == "device") {
-    if (w.size() != 7 || w[1] != "os" || w[3] != "offline" || w[5] != "autoplay" || (w[4] != "0" && w[4] != "1"))
+    if (w.size() != 7 || w[1] != "os" || w[3] != "offline" || w[5] != "autoplay" ||
+        (w[4] != "0" && w[4] != "1"))
       return "expected 'start device os android|desktop|other offline 0|1 autoplay off|on|OPTION'";
-    if (w[2] == "android") os = OsKind::Android;
-    else if (w[2] == "desktop") os = OsKind::Windows;
-    else if (w[2] == "other") os = OsKind::Other;
-    else return "'" + w[2] + "' is no system (android, desktop or other)";
+    if (w[2] == "android")
+      os = OsKind::Android;
+    else if (w[2] == "desktop")
+      os = OsKind::Windows;
+    else if (w[2] == "other")
+      os = OsKind::Other;
+    else
+      return "'" + w[2] + "' is no system (android, desktop or other)";
     offline = w[4] == "1";
     const std::string& a = w[6];
     if (a != "off" && a != "on" && a != "top" && a != "bottom" && a != "intro")
@@ -134,8 +177,8 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
     auto order = w.size() > 8 ? readU64(w[8]) : std::nullopt;
     auto rate = real(10);
     if (w.size() != 11 || w[1] != "frame" || w[3] != "instance" || w[5] != "ids" || w[7] != "order" ||
-        w[9] != "fps" || !frame || *frame < 0 || !instance || *instance < 0 || !ids || !order || !rate ||
-        *rate < kMinScriptFps || *rate > kMaxScriptFps)
+        w[9] != "fps" || !frame || *frame < 0 || *frame > kMaxFrame || !instance || *instance < 0 ||
+        *instance > kMaxFrame || !ids || !order || !rate || *rate < kMinScriptFps || *rate > kMaxScriptFps)
       return "expected 'start game frame F instance N ids N order N fps RATE' (a rate from " +
              std::to_string(static_cast<int>(kMinScriptFps)) + " to " +
              std::to_string(static_cast<int>(kMaxScriptFps)) + ")";
@@ -168,6 +211,7 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
   if (what == "state") {
     auto v = real(2);
     if (w.size() != 3 || !v) return "expected 'start state NAME NUMBER'";
+    if (auto why = outOfBounds(w[1], *v)) return *why;
     numbers.emplace_back(w[1], *v);
     return std::nullopt;
   }
@@ -180,14 +224,16 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
     auto id = w.size() > 1 ? readInt(w[1], -kMaxFinger, kMaxFinger) : std::nullopt;
     auto dx = real(2), dy = real(3), x = real(4), y = real(5);
     auto df = whole(6), ds = whole(7);
-    if (w.size() != 8 || !id || !dx || !dy || !x || !y || !df || !ds)
+    if (w.size() != 8 || !id || !dx || !dy || !x || !y || !df || !ds || std::abs(*df) > kMaxFrame ||
+        std::abs(*ds) > kMaxFrame)
       return "expected 'start finger ID DOWNX DOWNY X Y DOWNFRAME DOWNSCENE'";
     fingers[*id] = eng::Game::Finger{*dx, *dy, *x, *y, *df, *ds};
     return std::nullopt;
   }
   if (what == "scheduled") {
     auto frame = whole(1);
-    if (!frame || w.size() < 3) return "expected 'start scheduled FRAME press|release|move X Y FINGER' or 'key NAME'";
+    if (!frame || std::abs(*frame) > kMaxFrame || w.size() < 3)
+      return "expected 'start scheduled FRAME press|release|move X Y FINGER' or 'key NAME'";
     if (w[2] == "key") {
       if (w.size() != 4) return "expected 'start scheduled FRAME key NAME'";
       scheduledKeys.emplace(*frame, w[3]);
@@ -198,7 +244,7 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
     if (w.size() != 6 || !x || !y || !finger || (w[2] != "press" && w[2] != "release" && w[2] != "move"))
       return "expected 'start scheduled FRAME press|release|move X Y FINGER'";
     eng::PointerEvent ev;
-    ev.kind = w[2] == "press" ? eng::PointerEvent::Kind::Down
+    ev.kind = w[2] == "press"     ? eng::PointerEvent::Kind::Down
               : w[2] == "release" ? eng::PointerEvent::Kind::Up
                                   : eng::PointerEvent::Kind::Move;
     ev.x = *x;
@@ -248,7 +294,8 @@ std::optional<std::string> RunStart::readLine(const std::vector<std::string>& w)
     auto frame = whole(1);
     auto finger = w.size() > 2 ? readInt(w[2], -kMaxFinger, kMaxFinger) : std::nullopt;
     auto x = real(3), y = real(4);
-    if (w.size() != 5 || !frame || !finger || !x || !y) return "expected 'start lift FRAME FINGER X Y'";
+    if (w.size() != 5 || !frame || std::abs(*frame) > kMaxFrame || !finger || !x || !y)
+      return "expected 'start lift FRAME FINGER X Y'";
     eng::PointerEvent ev;
     ev.kind = eng::PointerEvent::Kind::Up;
     ev.finger = *finger;

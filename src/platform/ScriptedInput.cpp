@@ -23,6 +23,7 @@ std::optional<std::string> ScriptedInput::load(const std::string& file) {
 void ScriptedInput::use(ParsedScript parsed) {
   events_ = std::move(parsed.events);
   start_ = std::move(parsed.start);
+  saves_ = std::move(parsed.saves);
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   next_ = 0;

@@ -29,9 +29,12 @@ class ScriptedInput {
   // The frame of the last line (0 for none).
   long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
   const std::vector<ScriptEvent>& events() const { return events_; }
+  // The saves a record began from (empty when it does not say).
+  const std::vector<std::pair<std::string, std::string>>& saves() const { return saves_; }
 
  private:
   std::optional<RunStart> start_;
+  std::vector<std::pair<std::string, std::string>> saves_;
   std::vector<ScriptEvent> events_;  // by frame
   size_t next_ = 0;
   bool setsRate_ = false;

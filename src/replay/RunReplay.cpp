@@ -70,8 +70,9 @@ std::string runId(const plat::RunStart& from, const std::vector<plat::ScriptEven
     else if (e.isKey)
       line += (e.isKeyUp ? " keyup " : " key ") + e.key;
     else
-      line += " pointer " + std::to_string(static_cast<int>(e.pointer.kind)) + " " + plat::exactNumber(e.pointer.x) +
-              " " + plat::exactNumber(e.pointer.y) + " " + std::to_string(e.pointer.finger);
+      line += " pointer " + std::to_string(static_cast<int>(e.pointer.kind)) + " " +
+              plat::exactNumber(e.pointer.x) + " " + plat::exactNumber(e.pointer.y) + " " +
+              std::to_string(e.pointer.finger);
     sha.add(line + "\n");
   }
   return sha.hex();
@@ -83,7 +84,8 @@ std::string runId(const plat::RunStart& from, const std::vector<plat::ScriptEven
 bool runIsOver(const std::string& mode, eng::Scene& scene, const GlobalState& g) {
   if (g.Pause != 1) return false;
   if (mode == "Blitz") return g.Lives <= 0 && g.Stage >= 3 && !scene.byTypeName("RevPauseMenu").empty();
-  if (mode == "Versus") return (g.P1Lives <= 0 || g.P2Lives <= 0) && !scene.byTypeName("RevPauseMenu").empty();
+  if (mode == "Versus")
+    return (g.P1Lives <= 0 || g.P2Lives <= 0) && !scene.byTypeName("RevPauseMenu").empty();
   if (mode == "Classic") return !scene.byTypeName("PauseMenu").empty();
   return false;
 }
@@ -98,11 +100,16 @@ Outcome invalid(Outcome out, std::string why) {
 
 const char* statusName(Outcome::Status status) {
   switch (status) {
-    case Outcome::Status::Finished: return "Finished";
-    case Outcome::Status::NotFinished: return "NotFinished";
-    case Outcome::Status::Invalid: return "Invalid";
-    case Outcome::Status::TooLong: return "TooLong";
-    case Outcome::Status::TimedOut: return "TimedOut";
+    case Outcome::Status::Finished:
+      return "Finished";
+    case Outcome::Status::NotFinished:
+      return "NotFinished";
+    case Outcome::Status::Invalid:
+      return "Invalid";
+    case Outcome::Status::TooLong:
+      return "TooLong";
+    case Outcome::Status::TimedOut:
+      return "TimedOut";
   }
   return "Invalid";
 }
@@ -111,7 +118,8 @@ Outcome play(std::string_view lastRunScript, const Limits& limits) {
   Outcome out;
   plat::ParsedScript parsed = plat::parseScript(std::string(lastRunScript));
   if (!parsed.ok()) return invalid(out, "the script: " + parsed.error);
-  if (!parsed.start) return invalid(out, "the script carries no start ('start' lines): it is no run's own script");
+  if (!parsed.start)
+    return invalid(out, "the script carries no start ('start' lines): it is no run's own script");
   plat::ScriptedInput script;
   script.use(std::move(parsed));
   const plat::RunStart& from = *script.start();
@@ -170,7 +178,9 @@ Outcome play(std::string_view lastRunScript, const Limits& limits) {
   out.pause = state.Pause;
   out.paused = pause.isOpen();
   if (from.run == "Versus" && state.Pause == 1)
-    out.winner = state.P1Lives > 0 && state.P2Lives <= 0 ? "top" : state.P2Lives > 0 && state.P1Lives <= 0 ? "bottom" : "";
+    out.winner = state.P1Lives > 0 && state.P2Lives <= 0   ? "top"
+                 : state.P2Lives > 0 && state.P1Lives <= 0 ? "bottom"
+                                                           : "";
   if (game.sceneName() != from.scene) {
     out.status = Outcome::Status::NotFinished;
     out.error = "the run's scene was left before the script's end";

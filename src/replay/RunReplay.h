@@ -18,12 +18,12 @@ struct Limits {
 struct Outcome {
   enum class Status { Finished, NotFinished, Invalid, TooLong, TimedOut };
   Status status = Status::Invalid;
-  std::string error;      // why, when not Finished
-  std::string mode;       // "Blitz", "Classic" or "Versus"
-  double score = 0;       // the run's score at its end (Blitz: Score; Classic: its score field)
-  long long frames = 0;   // frames played
-  std::string runId;      // the run's own identity: hex digest of what makes the run (its start state and
-                          // inputs), the same for the same run however often it is posted
+  std::string error;     // why, when not Finished
+  std::string mode;      // "Blitz", "Classic" or "Versus"
+  double score = 0;      // the run's score at its end (Blitz: Score; Classic: its score field)
+  long long frames = 0;  // frames played
+  std::string runId;     // the run's own identity: hex digest of what makes the run (its start state and
+                         // inputs), the same for the same run however often it is posted
   // Versus: the side that won ("top" or "bottom"), "" when both fell together or the match is not over.
   std::string winner;
   // The game state's `Pause` and the program's pause at the end, as --dump-state ends.
@@ -31,9 +31,9 @@ struct Outcome {
   bool paused = false;
 };
 
-// Plays a LastRun-*.script as the game writes it (self-contained: it carries its start state), headless and as
-// fast as possible, and says how the run ended. Same result as
-// `velmora --headless --frames N --script FILE` in an empty data folder.
+// Plays a LastRun-*.script as the game writes it (self-contained: it carries its start state), headless and
+// as fast as possible, and says how the run ended. Same result as `velmora --headless --frames N --script
+// FILE` in an empty data folder.
 Outcome play(std::string_view lastRunScript, const Limits& limits = {});
 
 const char* statusName(Outcome::Status status);

@@ -218,7 +218,8 @@ TEST(Controller, TheWelcomeTextStandsInsideTheView) {
       EXPECT_EQ(drawn->x, c.expectedX);
     }
     EXPECT_GE(drawn->x, 0) << c.text;
-    EXPECT_LE(drawn->x + w0, 1280) << c.text;
+    // Clear of the pause button in the top-right corner, a phone's larger one too.
+    EXPECT_LE(drawn->x + w0, 1280 - 130) << c.text;
   }
 }
 

@@ -43,11 +43,19 @@ TEST(LegacyTitle, StartReadsItsOwnTextsTheBestScoreAndTheFirstSettings) {
   EXPECT_EQ(trophy->y, 390);
   w.step();
   EXPECT_TRUE(w.drawn().hasText("42"));
-  // Spanish breaks its start text, in yellow, squeezed.
-  const auto label = w.drawn().texts("Toca\nya");
-  ASSERT_EQ(label.size(), 1u);
-  EXPECT_EQ(label[0]->color, eng::kYellow);
-  EXPECT_EQ(label[0]->scaleX, 0.75);
+  // The start text reads as every button's label: one line, white over a
+  // black copy, in the middle of its button and inside it.
+  const auto label = w.drawn().texts("Toca ya");
+  ASSERT_EQ(label.size(), 2u);
+  EXPECT_EQ(label[0]->color, eng::kBlack);
+  EXPECT_EQ(label[1]->color, eng::kWhite);
+  const auto* start = w.first<classic::StartButton>();
+  ASSERT_TRUE(start);
+  const eng::Box b = *start->box();
+  const double width = w.game->textMetrics().width(label[1]->font, "Toca ya") * label[1]->scaleX;
+  const double height = w.game->textMetrics().lineHeight(label[1]->font) * label[1]->scaleY;
+  EXPECT_NEAR(label[1]->x + width / 2, (b.left + b.right) / 2, 4);
+  EXPECT_NEAR(label[1]->y + height / 2, (b.top + b.bottom) / 2, 4);
   EXPECT_TRUE(w.sound().isPlaying("snd_Music"));
 }
 

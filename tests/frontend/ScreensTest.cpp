@@ -233,3 +233,27 @@ TEST(MainMenu, TheWanderingGoatFadesWhileASignCoversIt) {
   w.step(20);
   EXPECT_LT(goatOpacity(), 0.05);
 }
+
+// Every control of the options screen says what it is, the leaderboard's
+// caption carries the best Blitz score after its colon, and the home button
+// is the one way back in sight (the other back button only keeps its keys).
+TEST(Options, EveryControlIsNamedAndTheBestScoreFollowsItsCaption) {
+  FrontWorld w;
+  w.storage.files["Score.ini"] = "0 0 57 12 3 0 0 0";
+  w.startIn("rm_Options");
+  w.settle();
+  for (const char* name : {"Sounds", "Music", "Scores online", "Leaderboard"})
+    EXPECT_TRUE(w.drawn().hasText(name)) << name;
+  EXPECT_TRUE(w.drawn().hasText(w.gs.HighScoreText + " 57") || w.drawn().hasText("High Score: 57"));
+  EXPECT_FALSE(w.drawn().hasSprite("BackToMenu"));
+  EXPECT_TRUE(w.drawn().hasSprite("BackToMainMenu"));
+}
+
+// Each flag of the language screen has its language's own name under it.
+TEST(Languages, EachFlagIsNamedInItsOwnLanguage) {
+  FrontWorld w;
+  w.startIn("rm_Loc");
+  w.settle();
+  for (const char* name : {"English", "Français", "Deutsch", "Español", "Italiano", "Português"})
+    EXPECT_TRUE(w.drawn().hasText(name)) << name;
+}

@@ -41,6 +41,9 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
   EXPECT_EQ(w.game->scene().count<PopUpDeny>(), 1);
   EXPECT_TRUE(
       w.drawn().hasText(c.offer ? w.gs.PopupUnlock + " " + w.gs.SkinUnlock_WDD_Title : w.gs.PopupNotEnough));
+  // The offer shows its price; the notice how many Goat Bucks are missing.
+  if (c.offer) EXPECT_TRUE(w.drawn().hasText("150"));
+  else EXPECT_TRUE(w.drawn().hasText("You need 1 more Goat Bucks."));
   if (!c.offer) {
     w.click<PopUpDeny>();
     EXPECT_EQ(w.gs.GoatBucks, c.bucks);
@@ -60,6 +63,8 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
   EXPECT_EQ(w.storage.landings, std::vector<Landing>{Landing({"Score.ini", "Settings.ini"})});
   EXPECT_EQ(w.gs.GoatSkin, 0) << "buying does not select";
   EXPECT_EQ(w.need<Runner_WDD>()->IsLocked, 1);
+  w.step();
+  EXPECT_TRUE(w.drawn().hasText("Unlocked!")) << "a purchase celebrates";
   EXPECT_EQ(w.gs.UICanClick, 0);
   w.click<Runner_WDD>();
   EXPECT_EQ(w.gs.GoatSkin, 1);
@@ -158,6 +163,24 @@ TEST(MusicChoice, TheTrackPlayingGoesOnAndAnotherStartsLooped) {
   EXPECT_EQ(w.sound().history()[0].kind, eng::SoundCommand::Kind::StopAll);
   EXPECT_EQ(w.sound().history()[1].kind, eng::SoundCommand::Kind::Loop);
   EXPECT_EQ(w.sound().history()[1].name, "snd_Music_Baahlectronica");
+}
+
+// The shop shows the runners on arrival, as a picture only: no tab is open
+// and no catalogue exists until a tab is pressed; another tab's catalogue
+// takes the picture's place.
+TEST(Shop, OpensShowingTheRunnersWithoutOpeningATab) {
+  FrontWorld w;
+  w.startIn("rm_Customize");
+  w.settle();
+  EXPECT_EQ(w.need<RunnersButton>()->CreateMenu, 0);
+  EXPECT_FALSE(w.first<ThreeSignMenuSkinCustomize>());
+  EXPECT_FALSE(w.first<Runner_WDD>());
+  EXPECT_TRUE(w.drawn().hasText(w.gs.SkinUnlock_WDD_Title));
+  EXPECT_TRUE(w.drawn().hasText(w.gs.SkinUnlock_PixelBike_Title));
+  w.click<EnvButton>();
+  w.settle();
+  EXPECT_FALSE(w.drawn().hasText(w.gs.SkinUnlock_WDD_Title));
+  EXPECT_TRUE(w.drawn().hasText(w.gs.EnvUnlock_Sketchy_Title));
 }
 
 // A purchase whose save fails does not happen: the bucks and the lock stay

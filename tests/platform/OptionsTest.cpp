@@ -141,6 +141,22 @@ TEST(Script, ReportsTheFirstBadLine) {
   }
 }
 
+// Timers in seconds run at the measured rate: a rate no display gives would
+// make many times the scenery. From 10 to 500 a second is taken.
+TEST(Script, TakesOnlyTheRatesADisplayGives) {
+  for (const char* rate : {"10", "59.94", "500"}) {
+    auto s = parseScript(std::string("at 3 fps ") + rate + "\n");
+    ASSERT_TRUE(s.ok()) << rate << ": " << s.error;
+    EXPECT_DOUBLE_EQ(s.events[0].fps, std::stod(rate));
+  }
+  for (const char* rate : {"0.1", "9.999", "500.5", "1000", "-60"}) {
+    auto s = parseScript(std::string("at 1 key Q\nat 3 fps ") + rate + "\n");
+    EXPECT_FALSE(s.ok()) << rate;
+    EXPECT_EQ(s.errorLine, 2) << rate;
+    EXPECT_NE(s.error.find("from 10 to 500"), std::string::npos) << s.error;
+  }
+}
+
 TEST(FormatNumber, WholeNumbersHaveNoDecimals) {
   EXPECT_EQ(plat::formatNumber(0), "0");
   EXPECT_EQ(plat::formatNumber(-0.0), "0");

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/App.h"
+#include "TestClock.h"
 
 namespace fs = std::filesystem;
 
@@ -178,7 +179,8 @@ TEST_F(PauseTest, AFingerLiftedDuringThePauseIsReleasedOnTheResume) {
 }
 
 // In a window: the app sent to the background, or its window minimised,
-// comes back to the overlay, with the sound held and no step taken.
+// comes back to the overlay, with no step taken and the sound faded down
+// (effects out, the music ducked), playing on rather than cut.
 TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
   for (Uint32 away : {static_cast<Uint32>(SDL_APP_WILLENTERBACKGROUND), static_cast<Uint32>(SDL_WINDOWEVENT)}) {
     SCOPED_TRACE(away == SDL_WINDOWEVENT ? "minimised" : "background");
@@ -186,9 +188,17 @@ TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     plat::App app(options("rm_RevolutionMode_v2", 100000, "", false));
+    // Paced by a clock of the test's: a busy machine runs the same frames.
+    TestClock clock;
+    app.usePacerClock(clock);
     ASSERT_EQ(app.start(), 0);
-    for (Uint64 until = SDL_GetTicks64() + 2000; app.game().frame() < 5 && SDL_GetTicks64() < until;) app.frame();
+    for (int i = 0; app.game().frame() < 5 && i < 100000; ++i) app.frame();
     ASSERT_GE(app.game().frame(), 5);
+    // The sounds are made ahead (the device opens on a worker meanwhile, so
+    // the mixer is asked nothing before); the run's music starts once they
+    // are. The bound only guards against a hang.
+    for (Uint64 until = SDL_GetTicks64() + 120000; app.preparedShare() < 1 && SDL_GetTicks64() < until;) app.frame();
+    app.frame();
     ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no dummy audio device";
 
     std::thread([away, &app] {
@@ -209,11 +219,12 @@ TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
       }).join();
     }
     const long at = app.game().frame();
-    for (Uint64 until = SDL_GetTicks64() + 300; SDL_GetTicks64() < until;) app.frame();
+    for (const double until = clock.now + 0.3; clock.now < until;) app.frame();
     EXPECT_TRUE(app.paused());
     EXPECT_EQ(app.game().frame(), at);
     EXPECT_GT(Mix_Playing(-1), 0) << "the run's music";
-    EXPECT_EQ(Mix_Paused(-1), Mix_Playing(-1)) << "a sound plays on";
+    EXPECT_EQ(Mix_Paused(-1), 0) << "back from away, nothing is left stopped";
+    EXPECT_TRUE(app.soundDucked());
   }
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);

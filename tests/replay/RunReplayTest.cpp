@@ -2,13 +2,12 @@
 // same score, `Pause` and frames as `velmora --headless --script FILE` in an
 // empty data folder, for every mode; several at once in one process; and
 // it tells a script it cannot trust.
-#include "replay/RunReplay.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "platform/App.h"
 #include "platform/InputRecorder.h"
 #include "platform/Options.h"
+#include "replay/RunReplay.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ namespace {
 
 struct ModeCase {
   const char* name;
-  const char* run;       // the run's name, as its LastRun file has it
+  const char* run;  // the run's name, as its LastRun file has it
   const char* scene;
   const char* settings;  // Settings.ini of the session
   const char* os;
@@ -57,7 +57,8 @@ class RunReplayTest : public ::testing::Test {
     const char* keys[] = {"Q", "O", "A", "L"};
     for (long f = 20; f < frames; f += 3 + static_cast<long>(rng() % 9)) {
       const char* k = keys[rng() % 4];
-      input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k << "\n";
+      input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k
+            << "\n";
     }
     input.close();
     plat::App app(options({"--headless", "--seed", std::to_string(c.seed), "--os", c.os, "--scene", c.scene,
@@ -80,7 +81,8 @@ class RunReplayTest : public ::testing::Test {
     fs::remove_all(empty);
     fs::create_directories(empty);
     std::ofstream(dir_ / "run.script") << script;
-    plat::App app(options({"--headless", "--data-dir", empty.string(), "--script", (dir_ / "run.script").string()}));
+    plat::App app(
+        options({"--headless", "--data-dir", empty.string(), "--script", (dir_ / "run.script").string()}));
     EXPECT_EQ(app.start(), 0);
     while (app.frame()) {
     }
@@ -170,16 +172,15 @@ TEST_F(RunReplayTest, AScriptItCannotTrustIsTold) {
     const char* says;
   };
   std::string wrongScene = script;
-  wrongScene.replace(wrongScene.find("run Blitz scene rm_RevolutionMode_v2"), 36, "run Blitz scene rm_HeadButt");
+  wrongScene.replace(wrongScene.find("run Blitz scene rm_RevolutionMode_v2"), 36,
+                     "run Blitz scene rm_HeadButt");
   // Cut short: the script's frames end before the run does.
   std::string cut = script;
   const auto frames = cut.find("\nstart frames ") + 1;
   cut.replace(frames, cut.find('\n', frames) - frames, "start frames 50");
   const Bad cases[] = {
-      {"at 5 key Q\n", S::Invalid, "no start"},
-      {"start frames 10\nat 5 key Q\n", S::Invalid, "lack"},
-      {"at x banana\n" + script, S::Invalid, "line 1"},
-      {wrongScene, S::Invalid, "not the scene"},
+      {"at 5 key Q\n", S::Invalid, "no start"},         {"start frames 10\nat 5 key Q\n", S::Invalid, "lack"},
+      {"at x banana\n" + script, S::Invalid, "line 1"}, {wrongScene, S::Invalid, "not the scene"},
       {cut, S::NotFinished, "had not ended"},
   };
   for (const Bad& b : cases) {
@@ -195,6 +196,40 @@ TEST_F(RunReplayTest, AScriptItCannotTrustIsTold) {
   const replay::Outcome timedOut = replay::play(script, late);
   EXPECT_EQ(timedOut.status, S::TimedOut);
   EXPECT_LT(timedOut.frames, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// A posted script is anyone's: a start with numbers no game would reach
+// plays, or is refused, without harm to the process.
+TEST_F(RunReplayTest, AStartOfOddNumbersPlaysWithoutHarm) {
+  std::string script = session(kModes[0], 600);
+  std::vector<std::string> names;
+  for (size_t at = script.find("start state "); at != std::string::npos;
+       at = script.find("start state ", at + 1)) {
+    const size_t from = at + 12;
+    names.push_back(script.substr(from, script.find(' ', from) - from));
+  }
+  ASSERT_GT(names.size(), 40u);
+  const ModeCase* scenes[] = {&kModes[0], &kModes[2], &kModes[3]};
+  for (const ModeCase* m : scenes) {
+    std::string base = m == &kModes[0] ? script : session(*m, 600);
+    for (const std::string& name : names)
+      for (const char* odd : {"-1", "3", "7.5", "-1000000", "99999999999"}) {
+        std::string s = base;
+        const std::string key = "start state " + name + " ";
+        const size_t at = s.find(key);
+        ASSERT_NE(at, std::string::npos);
+        const size_t from = at + key.size();
+        s.replace(from, s.find('\n', from) - from, odd);
+        const replay::Outcome o = replay::play(s);
+        if (o.status == replay::Outcome::Status::Invalid) {
+          EXPECT_NE(o.error.find(name), std::string::npos) << o.error;
+        }
+      }
+  }
 }
 
 }  // namespace
