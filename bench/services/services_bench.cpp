@@ -166,9 +166,11 @@ Phase readPhase(int port, const Settings& s, double pace) {
             next = std::min(next, k.due);
           }
         }
-        const int timeout = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count());
-        const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), std::max(0, timeout));
+        // Waits to the nanosecond: a loop that woke early would spin on cores the server needs.
+        const auto wait = std::max(Clock::duration::zero(), next - Clock::now());
+        const timespec until{static_cast<time_t>(wait.count() / 1000000000),
+                             static_cast<long>(wait.count() % 1000000000)};
+        const int n = epoll_pwait2(ep, events.data(), static_cast<int>(events.size()), &until, nullptr);
         for (int e = 0; e < n; ++e) {
           Conn& k = conns[events[static_cast<size_t>(e)].data.u64];
           const ssize_t got = read(k.fd, buf, sizeof buf);
