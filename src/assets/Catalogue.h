@@ -83,5 +83,6 @@ void addBlitzBonusEntitySprites(Catalogue& c);
 // Pictures drawn only for show: label badges, puffs and sparks, tap hints.
 void addEffectSprites(Catalogue& c);
 void addPauseSprites(Catalogue& c);
+void addServicesSprites(Catalogue& c);
 
 }  // namespace assets

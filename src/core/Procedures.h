@@ -54,3 +54,10 @@ void Ach_400(eng::Game& game);
 void Ach_10Deaths(eng::Game& game);
 void Ach_GetALife(eng::Game& game);
 bool RunsOnAndroid(eng::Game& game);
+// Whether the platform has its game services: a phone's own, or ours,
+// which every system has where they are configured.
+bool HasGameServices(eng::Game& game);
+// The sign-in and sign-out captions: the language file's, which name the
+// phone's services, or ours where the services in use are ours.
+std::string SignInCaption(eng::Game& game);
+std::string SignOutCaption(eng::Game& game);

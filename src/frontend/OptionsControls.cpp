@@ -84,7 +84,7 @@ void GoogleOptionsSignIn::followStatus() {
 }
 
 void GoogleOptionsSignIn::onPress(const eng::Touch&) {
-  if (!RunsOnAndroid(game())) return;
+  if (!HasGameServices(game())) return;
   plat::GameServices& services = platform().services;
   if (services.signedIn()) {
     services.signOut();
@@ -99,7 +99,7 @@ void GoogleOptionsSignIn::onPress(const eng::Touch&) {
 // The caption ends where the button begins.
 void GoogleOptionsSignIn::onDraw() {
   drawSelf();
-  const std::string& text = platform().services.signedIn() ? gs().SignOutWithGoogle : gs().SignInWithGoogle;
+  const std::string text = platform().services.signedIn() ? SignOutCaption(game()) : SignInCaption(game());
   const eng::SpriteDef* s = sprite();
   if (!s || text.empty()) return;
   const double left = x - s->originX;

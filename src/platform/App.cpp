@@ -199,7 +199,19 @@ int App::start() {
     return 2;
   }
 
-  services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+  if (options_.services.empty()) {
+    services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+  } else {
+    auto online = std::make_unique<OnlineServices>(*storage_, ServiceIds::load(*data_), options_.services,
+                                                   host::http(), state_.programTexts, options_.headless);
+    online->onKeyboard([](bool shown) { host::keyboard(shown); });
+    online->onRunSoFar([this] {
+      return OnlineServices::RunSoFar{recorder_.runName(),
+                                      recorder_.runName().empty() ? "" : recorder_.runText(ticks_)};
+    });
+    online_ = online.get();
+    services_ = std::move(online);
+  }
   platform_ = std::make_unique<Platform>(Platform{system_, *network_, *storage_, *data_, *services_});
   fonts_ = std::make_unique<FontBook>();
   mixer_ = std::make_unique<Mixer>(catalogue_);
@@ -212,6 +224,7 @@ int App::start() {
   game_->provide(*platform_);
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
+  if (online_) online_->useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
   fade_ = std::make_unique<play::SceneFade>(*game_);
@@ -354,6 +367,7 @@ void App::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pauseRun();
       break;
     case SDL_APP_DIDENTERFOREGROUND: returnToForeground(); break;
+    case SDL_TEXTINPUT: services_->typed(e.text.text); break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) keyDown(keyName(e.key.keysym.sym));
       input_.handle(e);
@@ -391,6 +405,9 @@ void App::stepGame() {
     fade_->stepped();
     times_.countStep();
   }
+  // Answers of the services, paused or not; nothing here waits on the network
+  // (headless, where no one watches, each step waits for what it asked).
+  services_->pump();
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
   tellSaveProblems();
   playSounds();
@@ -426,8 +443,10 @@ void App::noteRun(long frame) {
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
   // The rate may have been measured, or set by the script, since the scene was entered.
   if (run && runStart_) runStart_->fps = game_->measuredFps();
-  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run && runStart_ ? runStart_->text() : ""))
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run && runStart_ ? runStart_->text() : "")) {
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
+    services_->runEnded(recorder_.endedName(), recorder_.ended());
+  }
 }
 
 std::string App::replayCommand() const {
@@ -561,7 +580,13 @@ int App::finish() {
   for (const auto& shot : options_.screenshots)
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText(ticks_));
+  if (!recorder_.runName().empty()) {
+    const std::string run = recorder_.runText(ticks_);
+    storage_->write(lastRunFile(recorder_.runName()), run);
+    if (services_) services_->runEnded(recorder_.runName(), run);
+  }
+  // What still waits to be sent gets a short moment.
+  if (services_) services_->finish();
   // The game ends once everything it saved is on the disk.
   if (storage_) storage_->flush();
   if (!times_.close()) {
@@ -583,6 +608,10 @@ std::string App::entitiesText() {
   // The pause's button and overlay stand over the scene, in screen coordinates.
   for (const auto& part : pause_->parts())
     entities += entityLine(part.name, part.rect.left, part.rect.top, part.rect);
+  // So do the online services' screens and their buttons, while one is up.
+  if (online_)
+    for (const auto& part : online_->parts())
+      entities += entityLine(part.name, part.box.left, part.box.top, part.box);
   return entities;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/InputRecorder.h"
 #include "platform/KeyMapper.h"
 #include "platform/LocalServices.h"
+#include "platform/OnlineServices.h"
 #include "platform/Options.h"
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
@@ -126,6 +127,7 @@ class App {
   FixedSystem system_;
   std::unique_ptr<Network> network_;
   std::unique_ptr<LocalServices> services_;
+  OnlineServices* online_ = nullptr;  // services_, when they are a velmora-services
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<FontBook> fonts_;
   std::unique_ptr<Mixer> mixer_;

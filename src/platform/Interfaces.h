@@ -100,6 +100,9 @@ class GameServices {
   virtual void showLeaderboards() = 0;
   // Advanced once a frame by the game loop (sign-in completes after a short moment).
   virtual void tick() {}
+  // Whether these are the game's own online services, which every system
+  // has (the platform's own, such as a phone's, are there only on that system).
+  virtual bool ours() const { return false; }
 };
 
 // Everything above, as the game code reaches it through its Game.

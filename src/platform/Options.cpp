@@ -167,6 +167,12 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-entities") {
       if (!value(v) || v.empty()) return fail("--dump-entities needs a file or '-'");
       o.dumpEntities = v;
+    } else if (arg == "--services") {
+      if (!value(v)) return fail("--services needs the address of a velmora-services");
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+        return fail("--services: '" + v + "' is no http:// or https:// address");
+      while (!v.empty() && v.back() == '/') v.pop_back();
+      o.services = v;
     } else if (arg == "--frame-times") {
       if (!value(v) || v.empty()) return fail("--frame-times needs a file");
       o.frameTimes = v;
@@ -193,7 +199,8 @@ std::string usageText() {
          "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
          "  --dump-state FILE|-        at exit, the scene, frame and game-state numbers\n"
          "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n"
-         "  --frame-times FILE         each display frame's logic and drawing time\n";
+         "  --frame-times FILE         each display frame's logic and drawing time\n"
+         "  --services URL             sign in, post runs and show the boards at this velmora-services\n";
 }
 
 namespace {

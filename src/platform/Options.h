@@ -33,6 +33,7 @@ struct Options {
   std::string dumpEntities;
   std::string recordFile;  // --record: every input of the session, as a script
   std::string frameTimes;  // empty: not recorded
+  std::string services;    // --services: a velmora-services' address; empty: the local stand-in
   bool help = false;
 };
 

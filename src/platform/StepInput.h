@@ -13,7 +13,7 @@ namespace plat {
 
 inline eng::FrameInput stepInput(eng::Game& game, KeyMapper& keys, LocalServices& services,
                                  play::ProgramPause& pause, eng::FrameInput raw) {
-  eng::FrameInput mapped = keys.translate(game, std::move(raw), pause.isOpen());
+  eng::FrameInput mapped = keys.translate(game, services.takeInput(std::move(raw)), pause.isOpen());
   // While the services' screen is up, its touches are not the game's.
   eng::FrameInput input;
   input.keys = std::move(mapped.keys);

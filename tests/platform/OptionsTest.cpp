@@ -45,6 +45,12 @@ TEST(CommandLine, DefaultsAndPlainForms) {
   EXPECT_FALSE(p.options.seed.has_value());
 }
 
+TEST(CommandLine, TheServicesAreAnAddressWithoutItsLastSlash) {
+  EXPECT_EQ(parseCommandLine({}).options.services, "");
+  EXPECT_EQ(parseCommandLine({"--services", "http://127.0.0.1:8090/"}).options.services, "http://127.0.0.1:8090");
+  EXPECT_EQ(parseCommandLine({"--services=https://velmora.example"}).options.services, "https://velmora.example");
+}
+
 TEST(CommandLine, RefusesBadValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},           {"--frames", "-3"},      {"--frames", "12x"},   {"--frames", "1e3"},
@@ -52,6 +58,7 @@ TEST(CommandLine, RefusesBadValues) {
       {"--os"},               {"--data-dir"},          {"--scene", ""},       {"--screenshot", "@5"},
       {"--screenshot", "a.png@0"}, {"--dump-state"},   {"--headless=yes"},    {"--fullscreen"},
       {"frames"},             {"--autoplay=sideways"}, {"--autoplay="},
+      {"--services"},         {"--services", "127.0.0.1:8090"}, {"--services", "ftp://h"},
   };
   for (const auto& args : bad) {
     auto p = parseCommandLine(args);

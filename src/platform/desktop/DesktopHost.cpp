@@ -26,6 +26,12 @@ void wait(double seconds) {
   if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
 }
 
+// SDL brings up a phone's keyboard with its text input (a desktop keeps typing).
+void keyboard(bool shown) {
+  if (shown) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 int play(std::unique_ptr<App> app) {
   while (app->frame()) {
   }
