@@ -61,7 +61,8 @@ class Output {
     if (!window_) return;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, rendererName());
     sdl_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!sdl_) return;
+    SDL_RendererInfo info;
+    if (!sdl_ || SDL_GetRendererInfo(sdl_, &info) != 0 || std::string(info.name) != rendererName()) return;
     SDL_RenderSetLogicalSize(sdl_, 1280, 720);
     renderer_ = std::make_unique<plat::Renderer>(sdl_, catalogue, fonts);
     pixels_.resize(static_cast<size_t>(size.w) * size.h);
