@@ -7,3 +7,8 @@ else()
   list(FILTER platform_srcs EXCLUDE REGEX "/src/platform/web/")
 endif()
 set_property(TARGET platform PROPERTY SOURCES ${platform_srcs})
+# The online services' HTTP: libcurl on the desktop, the browser's fetch in the page.
+if(NOT EMSCRIPTEN)
+  pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+  target_link_libraries(platform PUBLIC PkgConfig::CURL)
+endif()

@@ -9,6 +9,9 @@ if(VELMORA_FUZZ)
     target_include_directories(fuzz_${fn} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/fuzz)
     # The readers live in core and platform; no mode is needed.
     target_link_libraries(fuzz_${fn} PRIVATE platform core engine)
+    if(fn MATCHES "^services_")  # the services' checks, with the game's replay
+      target_link_libraries(fuzz_${fn} PRIVATE services)
+    endif()
     target_link_options(fuzz_${fn} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()

@@ -28,12 +28,13 @@ function(velmora_web_program)
     -lidbfs.js
     "SHELL:--js-library ${web}/library.js"
     "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--pre-js ${web}/tabs.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
     "SHELL:--preload-file ${VELMORA_WEB_FONTS}@/fonts"
     "SHELL:--exclude-file *.chars")
   # What goes into velmora.data: a changed file packs it again.
   file(GLOB packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${VELMORA_WEB_FONTS}/*.ttf ${VELMORA_WEB_FONTS}/*.otf)
-  set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${web}/library.js ${web}/pre.js ${packed})
+  set_property(TARGET velmora APPEND PROPERTY LINK_DEPENDS ${web}/library.js ${web}/pre.js ${web}/tabs.js ${packed})
   set_target_properties(velmora PROPERTIES SUFFIX ".js")
 endfunction()
 cmake_language(DEFER CALL velmora_web_program)

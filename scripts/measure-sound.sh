@@ -24,7 +24,7 @@ capture() {  # name frames settings args...
     xvfb-run -n "$display" -s "-screen 0 1280x720x24" \
     "$bin" --seed 5 --frames "$frames" --data-dir "$data" "$@" >/dev/null 2>&1
   echo "== $name"
-  python3 "$here/sound_levels.py" "$out/$name.raw" 1
+  python3 "$here/sound_levels.py" "$out/$name.raw" 1 ${SOUND_LEVELS_ARGS:-}
 }
 capture music 1500 "" --scene rm_MainMenu_Rev
 capture effects-blitz 3600 "$muted" --scene rm_RevolutionMode_v2 --autoplay
@@ -32,3 +32,6 @@ capture effects-versus 3600 "$muted" --scene rm_HeadButt --autoplay
 capture mix-blitz 3600 "" --scene rm_RevolutionMode_v2 --autoplay
 capture mix-versus 3600 "" --scene rm_HeadButt --autoplay
 capture lost 900 "$muted" --scene rm_GameSpace
+# A pause and a resume in Blitz, music on: its fade and the ducked music.
+printf 'at 600 key ESCAPE\nat 840 key ESCAPE\n' >"$out/pause.script"
+SOUND_LEVELS_ARGS=--pause capture pause 1200 "" --scene rm_RevolutionMode_v2 --autoplay --script "$out/pause.script"

@@ -7,5 +7,7 @@ packages=(build-essential cmake pkg-config
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue
   xvfb xauth
   dpkg-dev desktop-file-utils appstream
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev
+  libcpp-httplib-dev libsqlite3-dev libpq-dev nlohmann-json3-dev zlib1g-dev libssl-dev postgresql
+  libcurl4-openssl-dev curl python3)
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

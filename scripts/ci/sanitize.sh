@@ -41,6 +41,9 @@ done
 # One long session from the start-up wherever the touches lead, and one on each screen.
 scripts/ci/random-script.sh 1 "$frames" >"$work/session.txt"
 run "random-session" --seed 1 --frames "$frames" --script "$work/session.txt"
+# The same with online services that never answer: the queue and the screens' last-fetched path.
+run "random-session-services" --seed 1 --frames "$frames" --script "$work/session.txt" \
+  --services http://127.0.0.1:9
 screen_frames=$((frames / 5))
 seed=2
 for scene in rm_MainMenu_Rev rm_Options rm_Customize rm_Scores rm_Loc rm_ThankYou rm_MainMenu \

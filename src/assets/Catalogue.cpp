@@ -56,6 +56,7 @@ Catalogue makeCatalogue() {
   addBlitzBonusEntitySprites(c);
   addEffectSprites(c);
   addPauseSprites(c);
+  addServicesSprites(c);
   addSounds(c);
   return c;
 }

@@ -36,6 +36,7 @@ struct SoundAsset {
   std::string name;
   double seconds = 0;
   bool music = false;  // music loops seamlessly
+  int channels = 1;    // 2: left and right samples interleaved
   Synth synth;
 };
 
@@ -82,5 +83,6 @@ void addBlitzBonusEntitySprites(Catalogue& c);
 // Pictures drawn only for show: label badges, puffs and sparks, tap hints.
 void addEffectSprites(Catalogue& c);
 void addPauseSprites(Catalogue& c);
+void addServicesSprites(Catalogue& c);
 
 }  // namespace assets

@@ -10,6 +10,9 @@ class RevGoat_01_4J1_V2 : public eng::Kind<RevGoat_01_4J1_V2, RevReturningRunner
 
   // Drawn at half size to fit a quarter of the screen.
   static constexpr double kScale = 0.5;
+  // A quarter of the screen each: drawn larger so they are easy to follow
+  // on a phone, standing on the same feet.
+  static constexpr double kDrawnGrowth = 1.3;
   static constexpr double kJetPackSeconds = 10;
   static constexpr double kRearmSeconds = 1;
 
@@ -27,6 +30,7 @@ class RevGoat_01_4J1_V2 : public eng::Kind<RevGoat_01_4J1_V2, RevReturningRunner
   void resetForEntry() override;
   void reenter() override;
   void stepExtras() override;
+  double drawnGrowth() const override { return kDrawnGrowth; }
   void onHoleOverlap(RevolutionHole& hole) override;
   void onPostOverlap() override;
   Pose livingPose() const override;

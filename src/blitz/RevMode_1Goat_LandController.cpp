@@ -30,14 +30,40 @@ void RevMode_1Goat_LandController::layHoleSlot() {
   gs().Revolution1GoatHazardCount = 0;
   for (double row : {blitz::kRow1Y, blitz::kRow2Y, blitz::kRow3Y})
     scene().spawn<RevolutionHole>(kSpawnX, row, blitz::kLayerGround);
-  if (Temp >= kFirstInLinePattern)
+  if (Temp >= kFirstInLinePattern) {
     scene().spawn<RevolutionHole>(kSpawnX, blitz::kRow4Y, blitz::kLayerGround);
-  else if (Temp == kShiftedPattern)
+    return;
+  }
+  // The other patterns have no bottom hole in this slot, so it is land there:
+  // pattern 2 puts its hole one piece width on, in the next slot, and pattern
+  // 1 none at all.
+  layBottomLand();
+  if (Temp == kShiftedPattern) {
     scene().spawn<RevolutionHole>(kSpawnX + blitz::kPieceWidth, blitz::kRow4Y, blitz::kLayerGround);
-  // Pattern 1 leaves the bottom row empty for this slot: no hole and no land.
+    bottomLandTakenByHole_ = true;
+  }
 }
 
 void RevMode_1Goat_LandController::layLandSlot() {
-  for (double row : blitz::kRows) scene().spawn<RevolutionLand01>(kSpawnX, row, blitz::kLayerGround);
+  for (double row : {blitz::kRow1Y, blitz::kRow2Y, blitz::kRow3Y})
+    scene().spawn<RevolutionLand01>(kSpawnX, row, blitz::kLayerGround);
+  if (bottomLandTakenByHole_) {
+    // The shifted hole lies where this piece would go. Its look is drawn all
+    // the same, so the random sequence, and with it the rest of the run, is
+    // the one the track has always had.
+    bottomLandTakenByHole_ = false;
+    rng().wholeFrom1To(2);
+  } else {
+    lastBottomLook_ = scene().spawn<RevolutionLand01>(kSpawnX, blitz::kRow4Y, blitz::kLayerGround).Temp;
+  }
   gs().Revolution1GoatHazardCount += rng().wholeFrom1To(3);
+}
+
+// Land that fills a hole slot of the bottom row. It draws nothing from the
+// random generator; it takes the look the piece before it does not have.
+void RevMode_1Goat_LandController::layBottomLand() {
+  lastBottomLook_ = lastBottomLook_ == 1 ? 2 : 1;
+  const double look = lastBottomLook_;
+  scene().spawn<RevolutionLand01>(kSpawnX, blitz::kRow4Y, blitz::kLayerGround,
+                                  [look](RevolutionLand01& land) { land.Temp = look; });
 }

@@ -20,4 +20,10 @@ class RevMode_1Goat_LandController : public eng::Kind<RevMode_1Goat_LandControll
   bool rightEdgeHasRoom() const;
   void layHoleSlot();
   void layLandSlot();
+  void layBottomLand();
+
+  // The bottom row's ground follows its holes: a shifted hole lies in the
+  // next slot, so that slot's bottom land piece is left out.
+  bool bottomLandTakenByHole_ = false;
+  double lastBottomLook_ = 1;
 };

@@ -125,6 +125,8 @@ void RevRunner::onDraw() {
     sx = scaleX;
     sy = scaleY;
   }
+  sx *= drawnGrowth();
+  sy *= drawnGrowth();
   drawParticles();
   auto show = [this](const char* image) {
     if (!sprite() || sprite()->name != image) setSprite(image);

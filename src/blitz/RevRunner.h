@@ -62,6 +62,9 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
   virtual Pose livingPose() const { return IsJumping > 0 ? Pose::Air : Pose::Ground; }
   virtual double livingOpacity() const { return 1; }
   virtual double animationSpeed(int skin) const;
+  // How much larger than its scale the runner is drawn, around its feet
+  // (its box stays as it is).
+  virtual double drawnGrowth() const { return 1; }
 };
 
 // The two- and four-lane runners: a death costs a life at once, and the runner

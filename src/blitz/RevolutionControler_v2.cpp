@@ -36,22 +36,26 @@ constexpr double kScoreScale = 1.25;
 constexpr double kPopFrames = 12, kPopGrowth = 0.35;
 // A wrapped line fills about this share of its width.
 constexpr double kWrapFill = 0.85;
-// The nearest a standing text comes to the edges of the view.
-constexpr double kTextMargin = 20;
+// The nearest a standing text comes to the edges of the view; on the right
+// it keeps clear of the pause button in the top corner (a phone's larger one too).
+constexpr double kTextMargin = 20, kRightTextMargin = 150;
 
 // Where the welcome text stands before it slides out, from the camera's left
 // edge: w + 400 for a short text; a longer one (every language we ship) would
-// stand mostly beyond the right edge there, so it stands just inside it.
+// stand mostly beyond the right edge there, so it stands inside it, left of
+// the pause button.
 double welcomeStandX(double w) {
-  return std::min(w + 400, std::max(kTextMargin, blitz::kViewWidth - kTextMargin - w));
+  return std::min(w + 400, std::max(kTextMargin, blitz::kViewWidth - kRightTextMargin - w));
 }
 
 }  // namespace
 
 void RevolutionControler_v2::onUpdate() {
   GlobalState& g = gs();
-  if (g.Lives == 0) g.Pause = 1;
+  // The floor comes first: lives that run out in the intro (both stage-2
+  // goats falling in one frame) are refilled before they can end the run.
   keepLivesFloor();
+  if (g.Lives == 0) g.Pause = 1;
   if (g.Stage == 1 && g.Counter == 0) setUpStage1();
   if (g.Stage == 2 && AdvanceTo2 == 0) setUpStage2();
   if (g.Stage == 3 && AdvanceTo4 == 0) setUpStage3();

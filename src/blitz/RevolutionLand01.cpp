@@ -1,7 +1,8 @@
 #include "blitz/RevolutionLand01.h"
 
 void RevolutionLand01::onCreate() {
-  Temp = rng().wholeFrom1To(2);
+  // A piece laid with its look keeps it.
+  if (Temp == 0) Temp = rng().wholeFrom1To(2);
   // The sprite carries the full-size shimmer animation.
   setSprite(imageFor(gs().EnvironmentSet, Temp, reduced()));
 }

@@ -10,7 +10,13 @@ class BackToMenu : public eng::Kind<BackToMenu, GameEntity> {
   bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "BackToMenu";
 
-  BackToMenu() { setSprite(TypeName); }
+  // Not shown (so not focused either): the screen's home button is its one
+  // way back in sight; this one keeps its box, its press and the space key's
+  // way to the legacy title.
+  BackToMenu() {
+    setSprite(TypeName);
+    visible = false;
+  }
   void onPress(const eng::Touch&) override;
   void onKey(const std::string& key) override;
 };

@@ -14,13 +14,4 @@ std::string withLineBreaks(std::string text) {
 
 std::string scoreText(double value) { return play::numberText(value); }
 
-LabelPlace startLabelPlace(double language) {
-  // French and Italian words run long, Spanish and Portuguese a little less.
-  if (language == 1) return {300, 210, 0.5, 0.9};
-  if (language == 3) return {300, 210, 0.75, 0.9};
-  if (language == 4) return {298, 210, 0.5, 0.9};
-  if (language == 5) return {300, 210, 0.75, 0.9};
-  return {307, 210, 0.9, 0.9};
-}
-
 }  // namespace classic

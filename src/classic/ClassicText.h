@@ -13,11 +13,4 @@ std::string withLineBreaks(std::string text);
 // A count as the boards show it.
 std::string scoreText(double value);
 
-// Where the start / replay label sits and how it is stretched, per language.
-struct LabelPlace {
-  double x, y;
-  double scaleX, scaleY;
-};
-LabelPlace startLabelPlace(double language);
-
 }  // namespace classic

@@ -34,15 +34,15 @@ bool readLanguageFile(GlobalState& gs, const plat::GameData& data) {
 
 void readBestScore(GlobalState& gs, const plat::Storage& storage) {
   // The first value (the Goat Bucks) is not this screen's business.
-  const std::vector<double> values = ReadSaveNumbers(storage.read("Score.ini").value_or(std::string()), 2);
+  const std::vector<double> values =
+      ReadSaveNumbers(storage.readFront("Score.ini", 4096).value_or(std::string()), 2);
   gs.HighScore = values[1];
 }
 
 void playTitleMusic(eng::Game& game, const GlobalState& gs) {
   eng::SoundModel& sound = game.sound();
-  const bool playing = sound.isPlaying("snd_Music");
-  if (gs.SoundMute == 0 && !playing) sound.loop("snd_Music");
-  if (gs.SoundMute == 1 && playing) sound.stop("snd_Music");
+  if (gs.SoundMute == 0) LegacyTitleMusic(game);
+  if (gs.SoundMute == 1 && sound.isPlaying("snd_Music")) sound.stop("snd_Music");
 }
 
 }  // namespace

@@ -19,8 +19,11 @@ PauseMenu& PauseMenu::spawnAt(eng::Scene& scene, double x, double y) {
 void PauseMenu::onCreate() {
   // Sorted before the board is up, so a new best shows on it at once.
   ClassicHighScoreSort(game());
-  PlayButton::spawnAt(scene(), 195, 158);
-  scene().spawnAtDepth<BackToMainMenu>(700, 90, kBackButtonDepth);
+  const std::uint64_t play = PlayButton::spawnAt(scene(), 195, 158).id();
+  const std::uint64_t back = scene().spawnAtDepth<BackToMainMenu>(700, 90, kBackButtonDepth).id();
+  // Both come in with the board.
+  gs().effects.follow(play, id());
+  gs().effects.follow(back, id());
 }
 
 void PauseMenu::onDraw() {

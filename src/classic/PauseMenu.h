@@ -3,6 +3,7 @@
 // and puts up the replay board and the way back to the menu.
 #include "core/GameEntity.h"
 #include "engine/Scene.h"
+#include "play/PanelEntry.h"
 
 namespace classic {
 
@@ -15,6 +16,9 @@ class PauseMenu : public eng::Kind<PauseMenu, GameEntity> {
   PauseMenu();
   void onCreate() override;
   void onDraw() override;
+  double drawnShiftY() const override {
+    return play::panelEntryShift(gs().effects, id(), static_cast<double>(game().frame()));
+  }
 
   static PauseMenu& spawnAt(eng::Scene& scene, double x, double y);
 };

@@ -1,17 +1,20 @@
 #include "classic/PlayButton.h"
 
+#include <algorithm>
+
 #include "classic/ClassicText.h"
 
 namespace classic {
 
 namespace {
 constexpr const char* kBoardFont = "font_Oswald_Germ";
-constexpr const char* kLabelFont = "fnt_BogusFlow_34";
+constexpr const char* kButtonFont = "fnt_SignUI_A";
+constexpr double kLabelMargin = 16, kLabelScale = 0.9;
 constexpr double kBoardWrap = 300;
 constexpr double kScoreTilt = 12;
 constexpr double kShadowOffset = 5;
-// A soft shadow: at full strength the offset copy reads as a second print.
-constexpr double kShadowOpacity = 0.18;
+// The ribbon of a new best, right of the replay button.
+constexpr double kNewBestX = 600, kNewBestY = 246, kNewBestScale = 0.75;
 }  // namespace
 
 PlayButton::PlayButton() { setSprite("PlayButton"); }
@@ -36,14 +39,27 @@ void PlayButton::drawBoard() {
            kBoardWrap);
   drawText(420, 305, withLineBreaks(g.HighScoreText + scoreText(g.HighScoreClassic1)), kBoardFont, eng::kBlack,
            1, 0, kBoardWrap);
+  // A game that beat every earlier one: the sort has put it first, the old best second.
+  if (g.Score > 0 && g.Score == g.HighScoreClassic1 && g.Score > g.HighScoreClassic2) {
+    const double age = gs().effects.shownFor(id(), static_cast<double>(game().frame())) - play::kPanelEntryFrames;
+    drawCelebration(kNewBestX, kNewBestY, shown(newBest_), age, kNewBestScale);
+  }
 }
 
+// The label as every button of the game has it: one line in the display
+// face, white over a black copy, centred on the face and shrunk to fit.
 void PlayButton::drawLabel() {
-  const LabelPlace p = startLabelPlace(gs().Language);
-  const std::string label = withLineBreaks(gs().StartButtonText);
-  drawStretchedText(p.x + kShadowOffset, p.y + kShadowOffset, label, kLabelFont, eng::kBlack, p.scaleX,
-                    p.scaleY, -1, kShadowOpacity);
-  drawStretchedText(p.x, p.y, label, kLabelFont, eng::kWhite, p.scaleX, p.scaleY);
+  std::string label = gs().StartButtonText;
+  std::replace(label.begin(), label.end(), '#', ' ');
+  const auto b = box();
+  if (!b || label.empty()) return;
+  const double room = b->right - b->left - 2 * kLabelMargin;
+  const double width = textWidth(kButtonFont, label);
+  const double scale = std::min(kLabelScale, room / std::max(1.0, width));
+  const double height = game().textMetrics().lineHeight(kButtonFont) * scale;
+  const double left = (b->left + b->right - width * scale) / 2 - kShadowOffset / 2;
+  const double top = (b->top + b->bottom - height) / 2 - kShadowOffset / 2;
+  drawShadowedText(left, top, label, kButtonFont, eng::kWhite, scale, 0, kShadowOffset * scale);
 }
 
 void PlayButton::onClick() {

@@ -2,6 +2,7 @@
 // The replay button, with the score and the best score on its board.
 #include "classic/PressedButton.h"
 #include "engine/Scene.h"
+#include "play/PanelEntry.h"
 
 namespace classic {
 
@@ -12,6 +13,9 @@ class PlayButton : public eng::Kind<PlayButton, PressedButton> {
 
   PlayButton();
   void onDraw() override;
+  double drawnShiftY() const override {
+    return play::pieceEntryShift(gs().effects, id(), static_cast<double>(game().frame()));
+  }
   void onKey(const std::string& key) override;
 
   static PlayButton& spawnAt(eng::Scene& scene, double x, double y);
@@ -21,6 +25,7 @@ class PlayButton : public eng::Kind<PlayButton, PressedButton> {
 
  private:
   void drawBoard();
+  core::ShownText newBest_{"look.best.new"};
   void drawLabel();
 };
 

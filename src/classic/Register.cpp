@@ -59,6 +59,7 @@ void registerClassic(eng::Registry& registry) {
   registry.setRunControls("rm_GameSpace", {"Classic", {}, false});
   for (const char* owner : {"BackToMenu", "PlayButton", "StartButton"}) registry.addSpaceKeyOwner(owner);
   registry.addControl("PlayButton");
+  registry.addMainControl("PlayButton");  // the game-over panel's replay
   registry.addControl("StartButton");
   registry.addBackControl("BackToMenu");
 

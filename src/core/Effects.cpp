@@ -89,6 +89,12 @@ BodyLook& Effects::body(std::uint64_t id, double jump, double dead) {
 
 HintLook& Effects::hint(std::uint64_t id) { return lookFor(hints, id, HintLook{id, -1}); }
 
+double Effects::shownFor(std::uint64_t id, double frame) {
+  HintLook& e = lookFor(entries, id, HintLook{id, -1});
+  if (e.since < 0 || e.since > frame) e.since = frame;
+  return frame - e.since;
+}
+
 bool Effects::firstTime(std::uint64_t id) {
   for (std::uint64_t s : seen)
     if (s == id) return false;

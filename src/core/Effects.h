@@ -57,6 +57,9 @@ struct Effects {
   std::array<std::uint64_t, (kMaxParticles + 63) / 64> live{};
   std::array<BodyLook, kMaxBodies> bodies{};
   std::array<HintLook, kMaxBodies> hints{};
+  // When a panel or popup was first drawn, for its entry (and a celebration's).
+  static constexpr int kMaxEntries = 8;
+  std::array<HintLook, kMaxEntries> entries{};
   static constexpr int kMaxFollows = 48;
   std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxFollows> follows{};
   std::array<std::uint64_t, kSeenIds> seen{};
@@ -93,6 +96,8 @@ struct Effects {
   // The look remembered for an entity, made fresh for one not seen before.
   BodyLook& body(std::uint64_t id, double jump, double dead);
   HintLook& hint(std::uint64_t id);
+  // Frames since the entity was first asked about here (0 on that frame).
+  double shownFor(std::uint64_t id, double frame);
   // Which entity another follows on screen (0: none).
   void follow(std::uint64_t follower, std::uint64_t host);
   std::uint64_t hostOf(std::uint64_t follower) const;

@@ -38,6 +38,30 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
   drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity, color);
 }
 
+void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age, double scale) const {
+  constexpr const char* kFont = "fnt_SignUI_A";
+  constexpr eng::Color kGold = 0x3AC5F4, kInk = 0x08223A;  // blue, green, red
+  constexpr double kPopFrames = 12;
+  Effects& fx = gs().effects;
+  if (age == 0) {
+    fx.burst(id(), cx, cy, 26, kGold);
+    fx.burst(id(), cx, cy, 12, eng::kWhite);
+  }
+  drawParticles();
+  if (age < 0 || text.empty()) return;
+  // Pops in past its size and settles, then breathes a little.
+  const double t = std::min(1.0, age / kPopFrames);
+  const double u = t - 1;
+  const double pop = 1 + 2.7 * u * u * u + 1.7 * u * u;
+  const double s = scale * (t < 1 ? pop : 1 + 0.04 * std::sin((age - kPopFrames) * 0.12));
+  const double w = textWidth(kFont, text) * s;
+  const double h = game().textMetrics().lineHeight(kFont) * s;
+  const double padX = 22 * s, padY = 6 * s;
+  drawBadge(cx - w / 2 - padX + 4, cy - h / 2 - padY + 5, w + 2 * padX, h + 2 * padY, 0.35, kInk);
+  drawBadge(cx - w / 2 - padX, cy - h / 2 - padY, w + 2 * padX, h + 2 * padY, 1, kGold);
+  drawText(cx - w / 2, cy - h / 2, text, kFont, kInk, s);
+}
+
 void GameEntity::drawParticles() const {
   gs().effects.drawAndAge(id(), [this](const Particle& p) {
     const double t = p.age / p.life;
@@ -102,7 +126,8 @@ void GameEntity::drawTapHint(bool live, double flipFinger) const {
   picture("fx_Finger", fx + 10, cy + 6 + 10 * press * flipFinger, 1, flipFinger, opacity);
 }
 
-void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up, double drift) const {
+void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up, double drift,
+                             const eng::Box* ownArea) const {
   Effects& fx = gs().effects;
   const double now = static_cast<double>(game().frame());
   BodyLook& look = fx.body(id(), onGround ? 0 : 1, lossMark);
@@ -125,7 +150,6 @@ void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double&
   if (fx.shakeOwner == id()) {
     if (const double left = fx.shakeLeft(now); left > 0) {
       const double wobble = std::sin(left * kShakeTurns) * kShakePixels * left;
-      drawList().shiftPicture(wobble, wobble * 0.5);
       eng::DrawCmd flash;
       flash.kind = eng::DrawCmd::Kind::Rect;
       flash.screenSpace = true;
@@ -133,7 +157,16 @@ void GameEntity::runnerJuice(bool onGround, double lossMark, double& sx, double&
       flash.y2 = eng::kScreenHeight;
       flash.color = eng::kRed;
       flash.alpha = kFlashOpacity * left;
-      drawList().add(flash);
+      if (ownArea) {
+        flash.x = ownArea->left;
+        flash.y = ownArea->top;
+        flash.x2 = ownArea->right;
+        flash.y2 = ownArea->bottom;
+        drawList().addInFront(flash);
+      } else {
+        drawList().shiftPicture(wobble, wobble * 0.5);
+        drawList().add(flash);
+      }
     }
   }
 

@@ -27,6 +27,8 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   void playEffect(const std::string& name) const {
     if (gs().SoundMute == 0) sound().play(name, ScreenPan(*this));
   }
+  // One of the program's own texts in the current language.
+  const std::string& shown(core::ShownText& text) const { return text.get(gs().programTexts, gs().Language); }
   // A dark rounded badge behind a label, so it reads on a bright sky or a
   // sun's glow alike. Drawing only.
   void drawBadge(double left, double top, double width, double height, double opacity = kBadgeOpacity,
@@ -42,7 +44,14 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   // landing squashes it, with dust at its feet; a loss (a rise of `lossMark`)
   // shakes the whole picture with a red flash. `up` is -1 for a runner that
   // hangs upside down, `drift` the way its ground scrolls. Scales sx and sy.
-  void runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up = 1, double drift = -1) const;
+  // With `ownArea` (screen coordinates: a player's half of a shared screen)
+  // only that area flashes, over everything in it, and the picture holds still.
+  void runnerJuice(bool onGround, double lossMark, double& sx, double& sy, double up = 1, double drift = -1,
+                   const eng::Box* ownArea = nullptr) const;
+  // A celebration (a new best, a purchase): a gold ribbon with the text pops
+  // up centred on (cx, cy) and sparks fly out as it appears. `age` counts the
+  // frames since it began (sparks at 0). Draws this entity's particles too.
+  void drawCelebration(double cx, double cy, const std::string& text, double age, double scale = 1) const;
   // Draws this entity's own puffs and sparks and ages them by a frame.
   void drawParticles() const;
 

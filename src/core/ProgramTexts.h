@@ -31,4 +31,23 @@ class ProgramTexts {
   std::map<std::string, std::string, std::less<>> english_;
 };
 
+// One program text as an entity shows it every frame: looked up again only
+// when the language changes, so a frame neither searches nor copies it.
+class ShownText {
+ public:
+  explicit ShownText(std::string key) : key_(std::move(key)) {}
+  const std::string& get(const ProgramTexts& texts, double language) {
+    if (language != language_) {
+      text_ = texts.get(key_);
+      language_ = language;
+    }
+    return text_;
+  }
+
+ private:
+  std::string key_;
+  std::string text_;
+  double language_ = -1;
+};
+
 }  // namespace core

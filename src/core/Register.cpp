@@ -37,7 +37,7 @@ void resetToStartValues(GlobalState& gs) {
 void automaticSignIn(eng::Game& game) {
   GlobalState& gs = core::stateOf(game);
   plat::GameServices& services = core::platformOf(game).services;
-  if (gs.GoogleSignInPass == 0 && gs.GoogleSignin == 1 && RunsOnAndroid(game) && !services.signedIn())
+  if (gs.GoogleSignInPass == 0 && gs.GoogleSignin == 1 && HasGameServices(game) && !services.signedIn())
     services.startSignIn();
 }
 

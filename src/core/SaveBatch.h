@@ -9,13 +9,29 @@ namespace core {
 
 class SaveBatch {
  public:
-  explicit SaveBatch(eng::Game& game) : storage_(platformOf(game).storage) { storage_.beginBatch(); }
-  ~SaveBatch() { storage_.commitBatch(); }
+  // A quiet batch's failure is not told to the player among the others: its
+  // caller asks for the answer and tells it (a purchase does).
+  explicit SaveBatch(eng::Game& game, bool quiet = false)
+      : storage_(platformOf(game).storage), quiet_(quiet) {
+    storage_.beginBatch();
+  }
+  ~SaveBatch() { commit(); }
   SaveBatch(const SaveBatch&) = delete;
   SaveBatch& operator=(const SaveBatch&) = delete;
 
+  // Hands the files over now; the ticket to ask the storage how it went.
+  plat::SaveTicket commit() {
+    if (!committed_) {
+      committed_ = true;
+      storage_.commitBatch(quiet_);
+    }
+    return storage_.lastTicket();
+  }
+
  private:
   plat::Storage& storage_;
+  bool quiet_ = false;
+  bool committed_ = false;
 };
 
 }  // namespace core

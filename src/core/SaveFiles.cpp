@@ -82,21 +82,44 @@ std::string formatWhole(double v) {
   return std::to_string(std::llround(std::min(v, kMaxCount)));
 }
 
-void save(eng::Game& game, const char* file, const std::vector<SavedField>& layout) {
-  GlobalState& gs = core::stateOf(game);
+std::string fileText(const GlobalState& gs, const std::vector<SavedField>& layout) {
   std::string text;
   for (const SavedField& f : layout) {
     text += formatWhole(gs.*(f.field));
     text += '\n';
   }
-  core::platformOf(game).storage.write(file, text);
+  return text;
 }
+
+// A file whose last save failed is written again with the next save of
+// either, from what the game holds now, so the disk catches up whole.
+void save(eng::Game& game, const char* file, const std::vector<SavedField>& layout) {
+  const GlobalState& gs = core::stateOf(game);
+  plat::Storage& storage = core::platformOf(game).storage;
+  const bool scoreFile = file == std::string_view(kScoreFile);
+  const char* other = scoreFile ? kSettingsFile : kScoreFile;
+  if (!storage.behind(other)) {
+    storage.write(file, fileText(gs, layout));
+    return;
+  }
+  storage.beginBatch();
+  storage.write(file, fileText(gs, layout));
+  storage.write(other, fileText(gs, scoreFile ? settingsLayout() : scoreLayout()));
+  storage.commitBatch();
+}
+
+// Values are read from the front: nothing past this is ever needed.
+constexpr size_t kFrontBytes = size_t{1} << 20;
 
 void read(eng::Game& game, const char* file, const std::vector<SavedField>& layout, int count) {
   if (count <= 0) return;
   if (count > static_cast<int>(layout.size())) count = static_cast<int>(layout.size());
   GlobalState& gs = core::stateOf(game);
-  std::string text = core::platformOf(game).storage.read(file).value_or(std::string());
+  const plat::Storage& storage = core::platformOf(game).storage;
+  // The disk is behind what the game holds (its last save failed): the game's
+  // values are the player's, and the next save that works writes them.
+  if (storage.behind(file)) return;
+  std::string text = storage.readFront(file, kFrontBytes).value_or(std::string());
   std::vector<double> values = ReadSaveNumbers(text, count, kMaxCount);
   for (int i = 0; i < count; ++i) {
     const SavedField& f = layout[static_cast<size_t>(i)];
@@ -119,6 +142,29 @@ std::vector<double> ReadSaveNumbers(const std::string& text, int count, double m
     value = wholeOrZero(std::string_view(text).substr(start, pos - start), maxValue);
   }
   return values;
+}
+
+std::string ScoreFileText(const GlobalState& gs) { return fileText(gs, scoreLayout()); }
+std::string SettingsFileText(const GlobalState& gs) { return fileText(gs, settingsLayout()); }
+
+const char* SaveProblemKey(plat::SaveProblem problem) {
+  switch (problem) {
+    case plat::SaveProblem::None:
+      return "";
+    case plat::SaveProblem::DiskFull:
+      return "saves.full";
+    case plat::SaveProblem::ReadOnly:
+      return "saves.readonly";
+    case plat::SaveProblem::NoFolder:
+      return "saves.nofolder";
+    case plat::SaveProblem::TooLong:
+      return "saves.toolong";
+    case plat::SaveProblem::Held:
+      return "saves.held";
+    case plat::SaveProblem::Failed:
+      return "saves.failed";
+  }
+  return "saves.failed";
 }
 
 void ScoreSave(eng::Game& game) { save(game, kScoreFile, scoreLayout()); }

@@ -43,6 +43,18 @@ bool RunsOnAndroid(eng::Game& game) {
   return core::platformOf(game).system.os() == plat::OsKind::Android;
 }
 
+bool HasGameServices(eng::Game& game) { return RunsOnAndroid(game) || core::platformOf(game).services.ours(); }
+
+std::string SignInCaption(eng::Game& game) {
+  const GlobalState& gs = core::stateOf(game);
+  return core::platformOf(game).services.ours() ? gs.programTexts.get("services.signin") : gs.SignInWithGoogle;
+}
+
+std::string SignOutCaption(eng::Game& game) {
+  const GlobalState& gs = core::stateOf(game);
+  return core::platformOf(game).services.ours() ? gs.programTexts.get("services.signout") : gs.SignOutWithGoogle;
+}
+
 bool ServicesGateOpen(eng::Game& game) {
   return core::platformOf(game).services.signedIn() && core::stateOf(game).GoogleSignInPass == 0;
 }

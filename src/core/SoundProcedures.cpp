@@ -54,6 +54,15 @@ void MusicLoop(eng::Game& game) {
   }
 }
 
+void LegacyTitleMusic(eng::Game& game) {
+  if (core::stateOf(game).MusicMute == 1) return;
+  eng::SoundModel& sound = game.sound();
+  // One track at a time: the chosen one may be playing already.
+  for (const char* track : kMusicTracks)
+    if (sound.isPlaying(track)) return;
+  sound.loop(kMusicTracks[0]);
+}
+
 void MenuClick(eng::Game& game) { effect(game, "snd_MenuClick"); }
 void MenuClick_V2(eng::Game& game) { effect(game, "snd_ClickWav"); }
 void JetPackPickup(eng::Game& game, double pan) { effect(game, "snd_JetpackPickup", pan); }

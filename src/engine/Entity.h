@@ -75,6 +75,8 @@ class Entity {
   bool persistent = false; // survives scene changes and restarts
 
   std::uint64_t id() const { return id_; }
+  // The game frame in which the entity was made.
+  long bornFrame() const { return bornFrame_; }
   bool alive() const { return !removed_; }
   double depth() const { return depth_; }
   void setDepth(double d) { depth_ = d; }
@@ -101,6 +103,14 @@ class Entity {
   void setTimerFrames(int i, int frames);
   // Frames left, or -1 when the timer is not running.
   int timerFrames(int i) const { return timers_.at(static_cast<size_t>(i)); }
+  // Sets a timer's frames as timerFrames() gave them (-1: not running).
+  void restoreTimer(int i, int frames) { timers_.at(static_cast<size_t>(i)) = frames < 0 ? -1 : frames; }
+
+  // --- Carried state --------------------------------------------------------
+  // A persistent entity's own numbers, which a replay's start carries over
+  // from the scene before (its built-in state and timers go with them).
+  virtual void carryState(std::vector<double>& /*out*/) const {}
+  virtual void resumeState(const std::vector<double>& /*in*/) {}
 
   // --- Geometry -----------------------------------------------------------
   // Collision box from the sprite's (or mask's) box, origin and the scale.
@@ -193,6 +203,7 @@ class Entity {
   Game* game_ = nullptr;
   std::uint64_t id_ = 0;
   std::uint64_t order_ = 0;  // creation order within the run
+  long bornFrame_ = 0;
   bool removed_ = false;
   bool created_ = false;
   double depth_ = 0;

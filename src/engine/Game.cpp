@@ -21,6 +21,7 @@ void Game::gotoScene(const std::string& scene) { pendingScene_ = scene; }
 void Game::restartScene() { pendingScene_ = scene_->name(); }
 
 void Game::enterScene(const std::string& name) {
+  if (enterHook_) enterHook_(name);
   std::vector<std::unique_ptr<Entity>> keep;
   if (scene_) keep = scene_->releasePersistent();
   // The old scene's entities go first, so nothing of it is seen by the new one.

@@ -74,6 +74,26 @@ class Registry {
   // live, space is left to it and does not tap the focused control.
   void addSpaceKeyOwner(const std::string& typeName) { addOnce(spaceOwners_, typeName); }
   const std::vector<std::string>& spaceKeyOwners() const { return spaceOwners_; }
+  // Types that answer Escape and Back themselves (a dialog that Back cancels):
+  // while one is live, a back gesture reaches it as the BACK key and taps no way back.
+  void addBackKeyOwner(const std::string& typeName) { addOnce(backOwners_, typeName); }
+  const std::vector<std::string>& backKeyOwners() const { return backOwners_; }
+  // The control a screen's focus starts on, where it has one (a panel's main action).
+  void addMainControl(const std::string& typeName) { addOnce(mainControls_, typeName); }
+  const std::vector<std::string>& mainControls() const { return mainControls_; }
+  // A control that the first Enter taps at once instead of only showing the
+  // focus: the only way on from its screen (the title sign).
+  void addFirstPressControl(const std::string& typeName) { addOnce(firstPressControls_, typeName); }
+  const std::vector<std::string>& firstPressControls() const { return firstPressControls_; }
+  // Types that take every touch while they are up (a popup and its veil, the
+  // title splash): the controls drawn behind one cannot be reached.
+  template <class T>
+  void addCover() {
+    for (const TypeInfo* t : covers_)
+      if (t == &T::staticType()) return;
+    covers_.push_back(&T::staticType());
+  }
+  const std::vector<const TypeInfo*>& covers() const { return covers_; }
   const std::vector<std::string>& controls() const { return controls_; }
   const std::vector<std::string>& backControls() const { return backControls_; }
 
@@ -90,6 +110,10 @@ class Registry {
   std::vector<std::string> controls_;
   std::vector<std::string> backControls_;
   std::vector<std::string> spaceOwners_;
+  std::vector<std::string> backOwners_;
+  std::vector<std::string> mainControls_;
+  std::vector<std::string> firstPressControls_;
+  std::vector<const TypeInfo*> covers_;
 };
 
 // The runtime: owns the current scene and runs the frame loop.
@@ -104,7 +128,9 @@ class Game {
   const Registry& registry() const { return registry_; }
   const SpriteLibrary& sprites() const { return sprites_; }
   SoundModel& sound() { return sound_; }
+  const SoundModel& sound() const { return sound_; }
   Random& random() { return random_; }
+  const Random& random() const { return random_; }
   DrawList& drawList() { return draw_; }
   const DrawList& drawList() const { return draw_; }
 
@@ -137,6 +163,10 @@ class Game {
 
   // Enter the first scene at once (no frame runs).
   void start(const std::string& scene);
+  // Told of every scene entry (and restart) before the scene is built: what
+  // a replay needs to build the same scene is all still there.
+  using EnterHook = std::function<void(const std::string& scene)>;
+  void setEnterHook(EnterHook hook) { enterHook_ = std::move(hook); }
   // Asked for during a frame; takes effect after that frame's draw.
   void gotoScene(const std::string& scene);
   void restartScene();
@@ -165,6 +195,7 @@ class Game {
     autoplayOption_ = option;
   }
   bool autoplay() const { return autoplay_; }
+  const std::string& autoplayOption() const { return autoplayOption_; }
   // Queue a pointer event for a later frame's input step (frame numbers as frame()).
   void schedule(long atFrame, PointerEvent ev);
   void scheduleKey(long atFrame, const std::string& key);
@@ -180,6 +211,28 @@ class Game {
   std::uint64_t nextId() { return ++lastId_; }
   std::uint64_t nextOrder() { return ++lastOrder_; }
 
+  // The counters a replay's start carries, as they stand between two frames.
+  struct Counters {
+    long frame = 0;
+    long sceneInstance = 0;
+    std::uint64_t lastId = 0;
+    std::uint64_t lastOrder = 0;
+  };
+  Counters counters() const { return {frame_, sceneInstance_, lastId_, lastOrder_}; }
+  void setCounters(const Counters& c) {
+    frame_ = c.frame;
+    sceneInstance_ = c.sceneInstance;
+    lastId_ = c.lastId;
+    lastOrder_ = c.lastOrder;
+  }
+  // Input queued for later frames (the built-in player's taps).
+  const std::multimap<long, PointerEvent>& scheduledPointers() const { return scheduled_; }
+  const std::multimap<long, std::string>& scheduledKeys() const { return scheduledKeys_; }
+  void setScheduled(std::multimap<long, PointerEvent> pointers, std::multimap<long, std::string> keys) {
+    scheduled_ = std::move(pointers);
+    scheduledKeys_ = std::move(keys);
+  }
+
   // Fingers down right now (screen coordinates), for hold events.
   struct Finger {
     double downX = 0, downY = 0;
@@ -188,6 +241,7 @@ class Game {
     long downScene = 0;  // which scene instance the finger went down in
   };
   const std::map<int, Finger>& fingers() const { return fingers_; }
+  void setFingers(std::map<int, Finger> fingers) { fingers_ = std::move(fingers); }
 
  private:
   void enterScene(const std::string& name);
@@ -217,6 +271,7 @@ class Game {
   std::multimap<long, PointerEvent> scheduled_;
   std::multimap<long, std::string> scheduledKeys_;
   std::map<int, Finger> fingers_;
+  EnterHook enterHook_;
 };
 
 template <class T>

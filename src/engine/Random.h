@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
@@ -20,6 +22,13 @@ class Random {
   int between(int lo, int hi);
 
   std::uint64_t next();
+
+  // The generator's whole state, so that a replay can go on from a given roll.
+  using State = std::array<std::uint64_t, 4>;
+  State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+  void setState(const State& s) {
+    for (int i = 0; i < 4; ++i) s_[i] = s[static_cast<std::size_t>(i)];
+  }
 
  private:
   std::uint64_t s_[4]{};

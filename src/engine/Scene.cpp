@@ -83,6 +83,7 @@ void Scene::prepare(Entity& e, double x, double y) {
   e.game_ = &game_;
   e.id_ = game_.nextId();
   e.order_ = game_.nextOrder();
+  e.bornFrame_ = game_.frame();
   e.x = e.xstart = x;
   e.y = e.ystart = y;
   if (!e.spriteName_.empty()) e.sprite_ = game_.sprites().find(e.spriteName_);

@@ -157,6 +157,14 @@ class Scene {
   std::vector<Entity*> allEntities() const;
   Entity* find(std::uint64_t id) const;
   std::vector<Entity*> byTypeName(const std::string& name) const;
+  // Every live entity of type `t` (its subtypes included), in creation order.
+  template <class F>
+  void eachOfType(const TypeInfo& t, F f) const {
+    auto it = byType_.find(&t);
+    if (it == byType_.end()) return;
+    for (Entity* e : it->second)
+      if (e->alive()) f(*e);
+  }
 
   // --- Frame steps (called by Game) -----------------------------------------
   void runTimers();

@@ -54,12 +54,16 @@ class SoundModel {
   void clearHistory() { history_.clear(); }
   int playCount(const std::string& name) const;
 
- private:
+  // What plays now, as isPlaying() sees it (a replay's start carries it).
   struct Voice {
     std::string name;
     int framesLeft = 0;
     bool looped = false;
   };
+  const std::vector<Voice>& voices() const { return voices_; }
+  void setVoices(std::vector<Voice> voices) { voices_ = std::move(voices); }
+
+ private:
   void push(SoundCommand c);
 
   const SoundLibrary* lib_;

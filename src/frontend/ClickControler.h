@@ -23,6 +23,12 @@ class ClickControler : public eng::Kind<ClickControler, FrontEntity> {
   void onUpdate() override;
   void onGlobalRelease(const eng::Touch& touch) override;
   void onDraw() override {}
+  void carryState(std::vector<double>& out) const override { out = {Enabled, StartAwake}; }
+  void resumeState(const std::vector<double>& in) override {
+    if (in.size() != 2) return;
+    Enabled = in[0];
+    StartAwake = in[1];
+  }
 
  private:
   bool splashAnswered() const;

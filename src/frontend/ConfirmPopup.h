@@ -26,6 +26,17 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
   std::string MessageBody = kNone;
   std::string MessageItem = kNone;
 
+  // Frames between a purchase handed to the disk and its answer: always the
+  // same, so a replay buys on the very frame the session did; the disk has
+  // long answered by then (a save takes a few milliseconds), else it is waited for.
+  static constexpr int kSaveAnswerFrames = 6;
+
+  // The purchase's files are on their way to the disk: the popup waits for
+  // them without its buttons, then takes the bucks and gives the item, or
+  // says why it could not.
+  void awaitPurchase(plat::SaveTicket ticket, double price, double& ownedFlag);
+  bool awaitingSave() const { return owned_ != nullptr; }
+
   void onCreate() override;
   void onTimer(int index) override;
   void onUpdate() override;
@@ -34,6 +45,18 @@ class ConfirmPopup : public eng::Kind<ConfirmPopup, FrontEntity> {
   bool isOffer() const { return MessageItem != kNone; }
   // What the popup says, as it is drawn.
   std::string message() const;
+
+ private:
+  void answerPurchase();
+
+  plat::SaveTicket ticket_ = 0;
+  double price_ = 0;
+  double* owned_ = nullptr;
+  // Under the message: the price of the offer, or how many Goat Bucks are
+  // missing for it.
+  void drawPriceLine();
+  core::ShownText priceLabel_{"look.shop.price"};
+  core::ShownText shortBy_{"look.shop.short"};
 };
 
 class PopUpButton : public FrontEntity {

@@ -31,13 +31,23 @@ class CustomizeTab : public SignButton {
   void openPagedCatalogue();
 };
 
+// The shop opens showing the runners: until a tab is chosen, this tab is
+// drawn chosen and a picture of its catalogue hangs where the catalogue
+// drops in. Drawing only: no tab is open and nothing is spawned until a tab
+// is pressed, as on any arrival.
 class RunnersButton : public eng::Kind<RunnersButton, CustomizeTab> {
  public:
   static constexpr const char* TypeName = "RunnersButton";
   void onPress(const eng::Touch& touch) override;
+  void onDraw() override;
 
  protected:
   const std::string& label() const override { return gs().CustomizeRunnersButtonLabel; }
+  eng::Color labelColor() const override { return CreateMenu == 1 || noTabOpen() ? eng::kYellow : eng::kWhite; }
+
+ private:
+  bool noTabOpen() const;
+  void drawCataloguePicture() const;
 };
 
 class EnvButton : public eng::Kind<EnvButton, CustomizeTab> {

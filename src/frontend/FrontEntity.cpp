@@ -98,6 +98,17 @@ void FrontEntity::drawCentred(const std::string& name, int frame, double cx, dou
              cy + (s->originY - s->height / 2.0) * scale, scale, scale);
 }
 
+void FrontEntity::drawNameUnder(const std::string& name) const {
+  constexpr double kScale = 0.75, kGap = 8, kOverhang = 40, kShadow = 3;
+  const eng::SpriteDef* s = sprite();
+  if (!s || name.empty()) return;
+  const double w = textWidth(kLabelFont, name);
+  const double scale = std::min(kScale, (s->width + 2 * kOverhang) / std::max(1.0, w));
+  const double cx = x - s->originX + s->width / 2.0;
+  drawShadowedText(cx - w * scale / 2, y - s->originY + s->height + kGap, name, kLabelFont, eng::kWhite, scale, 0,
+                   kShadow);
+}
+
 // The veil covers the view wherever the popup over it is drawn.
 void FrontEntity::drawVeil() const {
   const eng::Camera& cam = scene().shownCamera();

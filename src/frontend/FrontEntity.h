@@ -79,6 +79,14 @@ class FrontEntity : public GameEntity {
   void drawAtRightEnd(const std::string& name, int frame, double right, double midY, double scale = 1) const;
   // A sprite placed by its image: its middle at (cx, cy).
   void drawCentred(const std::string& name, int frame, double cx, double cy, double scale = 1) const;
+  // An item card's face on a card whose top left stands at (left, top): its
+  // title, its icon (the in-use frame when it is in use) and, while it is
+  // not owned (price >= 0), the lock and its price in Goat Bucks.
+  void drawCardFace(double left, double top, const std::string& title, double titleScale, const char* icon,
+                    bool inUse, double price) const;
+  // A control's name, centred under its picture (shrunk to its width and a
+  // little more).
+  void drawNameUnder(const std::string& name) const;
   // The dark veil behind a modal popup, over the whole shown camera.
   void drawVeil() const;
   double lineHeight(const std::string& font) const;

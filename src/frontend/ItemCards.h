@@ -13,6 +13,7 @@ class ItemCard : public CatalogueEntry {
 
   ItemCard() { setSprite("img_WideSign"); }
 
+
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
 
@@ -27,7 +28,8 @@ class ItemCard : public CatalogueEntry {
   virtual const char* icon() const = 0;
   // The music track a music card plays; none for the others.
   virtual const char* track() const { return nullptr; }
-  virtual void drawPrice() const {}
+  // The price while it is not owned, else -1.
+  virtual double shownLockedPrice() const { return -1; }
 
  private:
   void select();
@@ -40,16 +42,23 @@ class PricedCard : public ItemCard {
   double ConfirmPurchase = 0;
 
   void onUpdate() override;
+  void onDraw() override;
+  // What the purchase popup shows of the offer.
+  double shownPrice() const { return price(); }
+  const std::string& shownTitle() const { return title(); }
 
  protected:
   bool owned() const override { return ownedFlag() == 1; }
   void offer() override;
-  void drawPrice() const override;
-  virtual double& ownedFlag() const = 0;
+  double shownLockedPrice() const override { return IsLocked != 0 ? -1 : price(); }
+  double& ownedFlag() const { return ownedFlagIn(gs()); }
+  // The card's unlock flag in a record (the game's, or the one a purchase saves).
+  virtual double& ownedFlagIn(GlobalState& state) const = 0;
   virtual double price() const = 0;
 
  private:
-  void completePurchase();
+  void handOverPurchase();
+  core::ShownText unlocked_{"look.shop.unlocked"};
 };
 
 // --- Runner skins ------------------------------------------------------------
@@ -78,7 +87,7 @@ class Runner_WDD : public eng::Kind<Runner_WDD, PricedCard> {
   double value() const override { return 1; }
   const std::string& title() const override { return gs().SkinUnlock_WDD_Title; }
   const char* icon() const override { return "spr_Whiskey_Dog_Doodle_Icon"; }
-  double& ownedFlag() const override { return gs().SkinUnlock_WDD; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.SkinUnlock_WDD; }
   double price() const override { return gs().SkinUnlock_WDD_Cost; }
 };
 
@@ -94,7 +103,7 @@ class Runner_PixelBike : public eng::Kind<Runner_PixelBike, PricedCard> {
   const std::string& title() const override { return gs().SkinUnlock_PixelBike_Title; }
   double titleScale() const override { return 0.9; }
   const char* icon() const override { return "spr_PixelBike_Icon"; }
-  double& ownedFlag() const override { return gs().SkinUnlock_PixelBike; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.SkinUnlock_PixelBike; }
   double price() const override { return gs().SkinUnlock_PixelBikeCost; }
 };
 
@@ -124,7 +133,7 @@ class Env_Sketchy : public eng::Kind<Env_Sketchy, PricedCard> {
   double value() const override { return 1; }
   const std::string& title() const override { return gs().EnvUnlock_Sketchy_Title; }
   const char* icon() const override { return "spr_SketchedUpIcon"; }
-  double& ownedFlag() const override { return gs().EnvUnlock_Sketchy; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.EnvUnlock_Sketchy; }
   double price() const override { return gs().EnvUnlock_SketchyCost; }
 };
 
@@ -139,7 +148,7 @@ class Env_PixelCity : public eng::Kind<Env_PixelCity, PricedCard> {
   double value() const override { return 2; }
   const std::string& title() const override { return gs().EnvUnlock_PixelCity_Title; }
   const char* icon() const override { return "spr_PixelCityIcon"; }
-  double& ownedFlag() const override { return gs().EnvUnlock_PixelCity; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.EnvUnlock_PixelCity; }
   double price() const override { return gs().EnvUnlock_PixelCityCost; }
 };
 
@@ -171,7 +180,7 @@ class Audio_NotBaahd : public eng::Kind<Audio_NotBaahd, PricedCard> {
   const std::string& title() const override { return gs().MusicUnlock_NotBaahd_Title; }
   const char* icon() const override { return "spr_NotBaahd_Icon"; }
   const char* track() const override { return "snd_Music_Baahlectronica"; }
-  double& ownedFlag() const override { return gs().MusicUnlock_NotBaahd; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.MusicUnlock_NotBaahd; }
   double price() const override { return gs().MusicUnlock_NotBaahd_Cost; }
 };
 
@@ -188,7 +197,7 @@ class Music_AlienWalkToWork : public eng::Kind<Music_AlienWalkToWork, PricedCard
   double titleScale() const override { return 0.9; }
   const char* icon() const override { return "spr_Music_AlienWalkToWork"; }
   const char* track() const override { return "snd_AlienWalk"; }
-  double& ownedFlag() const override { return gs().MusicUnlock_AlienWalkToWork; }
+  double& ownedFlagIn(GlobalState& state) const override { return state.MusicUnlock_AlienWalkToWork; }
   double price() const override { return gs().MusicUnlock_AlienWalkToWork_Cost; }
 };
 

@@ -1,5 +1,7 @@
 #include "frontend/LanguageControls.h"
 
+#include <iterator>
+
 #include "engine/Scene.h"
 #include "frontend/TitleSplash.h"
 
@@ -38,9 +40,17 @@ void LanguageFlag::onPress(const eng::Touch&) {
   playEffect("snd_ClickWav");
 }
 
+void LanguageFlag::onCreate() {
+  constexpr const char* kNames[] = {"look.lang.ENG", "look.lang.FR",  "look.lang.DEU",
+                                    "look.lang.ESP", "look.lang.ITL", "look.lang.PRT"};
+  const auto i = static_cast<size_t>(language());
+  if (i < std::size(kNames)) name_ = core::ShownText(kNames[i]);
+}
+
 void LanguageFlag::onDraw() {
   imageIndex = gs().Language == language() ? 1 : 0;
   drawSelf();
+  drawNameUnder(shown(name_));
 }
 
 }  // namespace frontend

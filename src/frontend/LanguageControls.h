@@ -26,14 +26,19 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
 };
 
 // A flag switches every text to its language at once.
+// A language's flag, with the language's own name for itself under it.
 class LanguageFlag : public FrontEntity {
  public:
   bool showsPress() const override { return true; }
+  void onCreate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
 
  protected:
   virtual double language() const = 0;
+
+ private:
+  core::ShownText name_{""};
 };
 
 class EnglishFlag : public eng::Kind<EnglishFlag, LanguageFlag> {

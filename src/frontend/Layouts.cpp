@@ -35,7 +35,7 @@ void backToMainMenu(eng::Scene& scene) { scene.spawnByName("BackToMainMenu", kBa
 }  // namespace
 
 void layoutMainMenu(eng::Scene& scene) {
-  baseLayers(scene, "img_FrontBackdrop");
+  baseLayers(scene, "img_MainMenuBackdrop");
   scene.spawn<RevMenuGoat>(640, 700, kDecorLayer);
   scene.spawn<PlayButtonSelection_V2>(50, 150, kInstances);
   scene.spawn<CustomizeButton>(60, 320, kInstances);

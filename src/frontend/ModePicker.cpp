@@ -7,9 +7,10 @@ namespace frontend {
 
 namespace {
 constexpr double kTitleScale = 1.2;
-constexpr const char* kDescFont = "font_ComixSans";
-constexpr double kDescWrap = 300, kDescSep = 20, kDescShadow = 2;
-constexpr double kTextDx = 20, kTitleDy = 22, kDescDy = 96;
+// The description in the display face at 26 px, so it reads on a phone.
+constexpr const char* kDescFont = "font_Oswald_Germ_Classic";
+constexpr double kDescWrap = 300, kDescSep = 28, kDescShadow = 2;
+constexpr double kTextDx = 20, kTitleDy = 18, kDescDy = 86;
 constexpr double kIconMargin = 14, kIconScale = 0.85;
 }  // namespace
 

@@ -14,7 +14,8 @@ constexpr const char* kTitleMusic = "snd_Music";
 constexpr const char* kGoogleFont = "fnt_Google";
 constexpr double kGoogleGap = 14, kGoogleRoom = 560, kGoogleMinScale = 0.8, kGoogleShadow = 3;
 constexpr const char* kCaptionFont = "font_ComixSans";
-constexpr double kCaptionMinScale = 0.9, kCaptionMaxScale = 1.5, kCaptionMargin = 16, kCaptionDy = 14;
+constexpr double kCaptionMinScale = 0.9, kCaptionMaxScale = 1.5, kCaptionMargin = 16, kCaptionDy = 14,
+                 kCaptionShadow = 2;
 
 const char* trackOf(double goatSong) {
   switch (static_cast<int>(goatSong)) {
@@ -44,6 +45,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 void ToggleSwitch::onDraw() {
   imageIndex = state() == 1 ? 1 : 0;
   drawSelf();
+  if (core::ShownText* n = name()) drawNameUnder(shown(*n));
 }
 
 // Switching effects back on clicks at once; switching them off is silent.
@@ -82,7 +84,7 @@ void GoogleOptionsSignIn::followStatus() {
 }
 
 void GoogleOptionsSignIn::onPress(const eng::Touch&) {
-  if (!RunsOnAndroid(game())) return;
+  if (!HasGameServices(game())) return;
   plat::GameServices& services = platform().services;
   if (services.signedIn()) {
     services.signOut();
@@ -97,7 +99,7 @@ void GoogleOptionsSignIn::onPress(const eng::Touch&) {
 // The caption ends where the button begins.
 void GoogleOptionsSignIn::onDraw() {
   drawSelf();
-  const std::string& text = platform().services.signedIn() ? gs().SignOutWithGoogle : gs().SignInWithGoogle;
+  const std::string text = platform().services.signedIn() ? SignOutCaption(game()) : SignInCaption(game());
   const eng::SpriteDef* s = sprite();
   if (!s || text.empty()) return;
   const double left = x - s->originX;
@@ -126,13 +128,18 @@ void Leaderboard::onDraw() {
   else
     drawSelf();
   drawCaption();
+  drawNameUnder(shown(name_));
 }
 
 // "#" in the caption breaks the line; the lines are shrunk to fit the button.
-void Leaderboard::drawCaption() const {
+// The best Blitz score follows the caption's colon.
+void Leaderboard::drawCaption() {
   const eng::SpriteDef* s = sprite();
   if (!s) return;
-  const std::vector<std::string> lines = splitLines(gs().HighScoreText);
+  std::vector<std::string> lines = splitLines(gs().HighScoreText);
+  std::string& last = lines.back();
+  while (!last.empty() && last.back() == ' ') last.pop_back();
+  last += " " + wholeNumberText(gs().HighScoreBlitz1);
   double widest = 0;
   for (const auto& line : lines) widest = std::max(widest, textWidth(kCaptionFont, line));
   const double room = s->width - 2 * kCaptionMargin;
@@ -143,7 +150,7 @@ void Leaderboard::drawCaption() const {
   double top = y - s->originY + kCaptionDy;
   for (const auto& line : lines) {
     const double w = textWidth(kCaptionFont, line) * scale;
-    drawText(left + (s->width - w) / 2, top, line, kCaptionFont, eng::kYellow, scale);
+    drawShadowedText(left + (s->width - w) / 2, top, line, kCaptionFont, eng::kYellow, scale, 0, kCaptionShadow);
     top += step;
   }
 }
@@ -162,7 +169,7 @@ void SoundMuteSmall::onPress(const eng::Touch&) {
   }
   gs().SoundMute = 0;
   sound().play(kClick);
-  if (!sound().isPlaying(kTitleMusic)) sound().loop(kTitleMusic);
+  LegacyTitleMusic(game());
 }
 
 }  // namespace frontend

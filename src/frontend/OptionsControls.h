@@ -14,6 +14,8 @@ class ToggleSwitch : public FrontEntity {
 
  protected:
   virtual double state() const = 0;
+  // The name under the switch, if it has one (the legacy title's small one has none).
+  virtual core::ShownText* name() { return nullptr; }
 };
 
 class SoundMuteLarge : public eng::Kind<SoundMuteLarge, ToggleSwitch> {
@@ -24,6 +26,10 @@ class SoundMuteLarge : public eng::Kind<SoundMuteLarge, ToggleSwitch> {
 
  protected:
   double state() const override { return gs().SoundMute; }
+  core::ShownText* name() override { return &name_; }
+
+ private:
+  core::ShownText name_{"look.options.sound"};
 };
 
 class MusicMuteToggle : public eng::Kind<MusicMuteToggle, ToggleSwitch> {
@@ -34,6 +40,10 @@ class MusicMuteToggle : public eng::Kind<MusicMuteToggle, ToggleSwitch> {
 
  protected:
   double state() const override { return gs().MusicMute; }
+  core::ShownText* name() override { return &name_; }
+
+ private:
+  core::ShownText name_{"look.options.music"};
 };
 
 class ScoreReport : public eng::Kind<ScoreReport, ToggleSwitch> {
@@ -44,6 +54,10 @@ class ScoreReport : public eng::Kind<ScoreReport, ToggleSwitch> {
 
  protected:
   double state() const override { return gs().RecordScore; }
+  core::ShownText* name() override { return &name_; }
+
+ private:
+  core::ShownText name_{"look.options.record"};
 };
 
 // Sign in or out of the game services; its look follows the sign-in status.
@@ -71,7 +85,8 @@ class Leaderboard : public eng::Kind<Leaderboard, FrontEntity> {
   void onDraw() override;
 
  private:
-  void drawCaption() const;
+  void drawCaption();
+  core::ShownText name_{"look.options.board"};
 };
 
 // Legacy title screen: to the options screen.

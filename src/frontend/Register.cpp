@@ -52,10 +52,18 @@ void registerFrontend(eng::Registry& registry) {
   addTypes<ThankYou, Message, SpecialThanks>(registry);
 
   // What keys and pads can focus and tap. Escape taps the back control added
-  // last that is up, so the popups' "no", added here after the way back, comes first.
-  for (const char* back : {"PopUpDeny", "GoogleDeny"}) registry.addBackControl(back);
+  // last that is up, so the popup's "no", added here after the way back, comes first.
+  registry.addBackControl("PopUpDeny");
+  // Back cancels the sign-in question without answering it.
+  registry.addBackKeyOwner("GoogleSignInPopup");
+  // Nothing under a popup or the splash can be reached; on the splash the
+  // title sign is the only way on.
+  registry.addCover<ZandrelIntro>();
+  registry.addCover<ConfirmPopup>();
+  registry.addCover<GoogleSignInPopup>();
+  registry.addFirstPressControl("ZandrelSign");
   for (const char* control :
-       {"GoogleConfirm", "ZandrelSign", "PlayButtonSelection_V2", "CustomizeButton", "ScoresButton", "OptionsButton",
+       {"GoogleConfirm", "GoogleDeny", "ZandrelSign", "PlayButtonSelection_V2", "CustomizeButton", "ScoresButton", "OptionsButton",
         "ThanksButton", "LanguageButton", "KestrunsRev", "KestrunsClassicButton", "KestrunsHeadButt",
         "RunnersButton", "EnvButton", "AudioButton", "RunnerUp", "RunnerDown", "EnvUp", "EnvDown",
         "Runner_DefaultSkin", "Runner_WDD", "Runner_PixelBike", "Env_Default", "Env_Sketchy", "Env_PixelCity",

@@ -29,7 +29,7 @@ void GoogleSignInPopup::onCreate() {
 // lines (not of its one-line width, which would push it off the prompt), and
 // never past the prompt's rim.
 double GoogleSignInPopup::confirmX() const {
-  double cx = x + kConfirmGap + wrappedWidth(kLabelFont, gs().SignInWithGoogle, kQuestionWrap);
+  double cx = x + kConfirmGap + wrappedWidth(kLabelFont, SignInCaption(game()), kQuestionWrap);
   const eng::SpriteDef* panel = sprite();
   const eng::SpriteDef* button = game().sprites().find("img_GoogleConfirm");
   if (panel && button)
@@ -42,7 +42,7 @@ void GoogleSignInPopup::onUpdate() { y = std::min(y + kSlideStep, kRestY); }
 void GoogleSignInPopup::onDraw() {
   drawVeil();
   drawSelf();
-  drawLabel(x + kQuestionDx, y + kQuestionDy, gs().SignInWithGoogle, eng::kWhite, 1, kQuestionWrap,
+  drawLabel(x + kQuestionDx, y + kQuestionDy, SignInCaption(game()), eng::kWhite, 1, kQuestionWrap,
             kQuestionSep);
   // The note is centred as it is broken into lines, so a long one keeps
   // clear of the prompt's left edge.
@@ -52,10 +52,17 @@ void GoogleSignInPopup::onDraw() {
                    kNoteWrap, kNoteSep);
 }
 
+void GoogleSignInPopup::onKey(const std::string& key) {
+  if (key != "BACK" && key != "ESCAPE") return;
+  MenuClick(game());
+  gs().UICanClick = 0;
+  closePrompt(scene());
+}
+
 void PromptButton::onUpdate() { followHost(scene().first<GoogleSignInPopup>(), promptDy()); }
 
 void GoogleConfirm::onPress(const eng::Touch&) {
-  if (!RunsOnAndroid(game())) {
+  if (!HasGameServices(game())) {
     closePrompt(scene());
     return;
   }

@@ -18,6 +18,8 @@ class GoogleSignInPopup : public eng::Kind<GoogleSignInPopup, FrontEntity> {
   void onCreate() override;
   void onUpdate() override;
   void onDraw() override;
+  // Back (or Escape) closes the question unanswered: it comes again at the next start.
+  void onKey(const std::string& key) override;
 
  private:
   double confirmX() const;

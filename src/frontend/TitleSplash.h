@@ -39,6 +39,12 @@ class ZandrelSign : public eng::Kind<ZandrelSign, FrontEntity> {
 
   void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
+  // Once it rests it breathes, a finger taps its edge and a line under it
+  // says what to do. Drawing only.
+  void onDraw() override;
+
+ private:
+  core::ShownText prompt_{"look.splash.tap"};
 };
 
 }  // namespace frontend

@@ -2,22 +2,24 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <iterator>
-#include <thread>
 #include <iostream>
+#include <iterator>
 #include <random>
+#include <thread>
 
 #include "RegisterAll.h"
+#include "core/Procedures.h"
 #include "platform/Dumps.h"
 #include "platform/Host.h"
 #include "platform/Screenshot.h"
+#include "platform/StepInput.h"
 
 namespace plat {
 
@@ -30,6 +32,8 @@ constexpr const char* kBootScene = "rm_BootUp";
 // Preparation done on this thread per display frame where there are no workers.
 constexpr double kPrepareSliceMs = 4;
 constexpr double kUploadSliceMs = 1;
+// A file of data/ the game cannot start without.
+constexpr const char* kNeededData = "ENG.ini";
 
 // Without a session bus, the first D-Bus call (SDL asks for the screensaver
 // and the input method) would try to launch one, which costs the start a
@@ -49,13 +53,33 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ t;
 }
 
+// The preference folder; empty when there is none (no HOME). The XDG rules
+// count an empty or relative XDG_DATA_HOME as unset, and an empty HOME is
+// no home: neither may put the saves at the file system's root or in
+// whatever folder the game was started from.
 std::string prefFolder() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/') ::unsetenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (!std::getenv("XDG_DATA_HOME") && (!home || home[0] == '\0')) return {};
+#endif
   if (char* p = SDL_GetPrefPath("Velmora", "Velmora")) {
     std::string s = p;
     SDL_free(p);
     return s;
   }
-  return "velmora-data";
+  return {};
+}
+
+// The program's own texts in the language the saves in `folder` chose, for
+// what is said before the game has read them itself.
+core::ProgramTexts savedLanguageTexts(const GameData& data, const std::string& folder) {
+  static constexpr const char* kCodes[] = {"ENG", "FR", "DEU", "ESP", "ITL", "PRT"};
+  const FileRead settings = readFileFront((fs::path(folder) / "Settings.ini").string(), 64);
+  const std::vector<double> language = ReadSaveNumbers(settings.text, 1, 5);
+  core::ProgramTexts texts;
+  texts.load(data, kCodes[static_cast<size_t>(language[0])]);
+  return texts;
 }
 
 }  // namespace
@@ -111,13 +135,37 @@ int App::start() {
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
 
-  // Storage: the chosen folder must be usable, the preference folder is best effort.
-  storage_ = host::storage(options_.dataDir.empty() ? prefFolder() : options_.dataDir);
+  data_ = std::make_unique<BundledData>(BundledData::standard());
+  if (!data_->read(kNeededData)) {
+    std::cerr << "velmora: the game's data is missing: no " << kNeededData << " in";
+    for (const auto& f : data_->folders()) std::cerr << " '" << f << "'";
+    std::cerr << " (the data/ folder belongs beside the program)\n";
+    return 1;
+  }
+
+  // Storage: the chosen folder must be usable, the preference folder is best
+  // effort; one copy of the game a folder.
+  const std::string folder = options_.dataDir.empty() ? prefFolder() : options_.dataDir;
+  storage_ = host::storage(folder);
+  if (storage_->busy()) {
+    const std::string text = savedLanguageTexts(*data_, folder).get("saves.running");
+    std::cerr << "velmora: " << text << " (" << folder << ")\n";
+    if (!options_.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Velmora", (text + "\n\n" + folder).c_str(), nullptr);
+    return 1;
+  }
   if (!storage_->ok() && !options_.dataDir.empty()) {
     std::cerr << "velmora: --data-dir: '" << options_.dataDir << "' is not a folder that can be used\n";
     return 2;
   }
-  data_ = std::make_unique<BundledData>(BundledData::standard());
+  if (folder.empty()) {
+    std::cerr << "velmora: HOME is not set, so there is no folder for the saves; --data-dir chooses one\n";
+    notice_.show("saves.nohome");
+  } else if (!storage_->writable()) {
+    std::cerr << "velmora: saves cannot be kept in '" << folder << "': " << storage_->writeProblemText()
+              << "; --data-dir chooses another folder\n";
+    notice_.show(SaveProblemKey(storage_->writeProblem()), folder);
+  }
 
   if (!options_.scriptFile.empty()) {
     if (auto error = script_.load(options_.scriptFile)) {
@@ -125,26 +173,66 @@ int App::start() {
       return 2;
     }
   }
+  // The saves this session starts from, for its record; a record made from
+  // other ones plays another game, which the player is told of.
+  const auto saves = savesFingerprint(*storage_);
+  if (!script_.saves().empty() && !script_.start()) {
+    std::string differ;
+    for (const auto& [name, d] : script_.saves())
+      for (const auto& [here, mine] : saves)
+        if (name == here && d != mine) differ += (differ.empty() ? "" : ", ") + name;
+    if (!differ.empty())
+      std::cerr << "velmora: --script " << options_.scriptFile << ": recorded from other saves than this data folder's ("
+                << differ << " differ); it may play another game\n";
+  }
+  // A run's own script plays on the device the run saw, to its end.
+  if (const auto& from = script_.start()) {
+    options_.os = from->os;
+    options_.offline = from->offline;
+    system_ = FixedSystem(options_.os);
+    network_ = host::network(options_.offline);
+    if (options_.frames < 0 && options_.headless && from->frames > 0) options_.frames = from->frames;
+  }
 
   if (!options_.frameTimes.empty() && !times_.open(options_.frameTimes)) {
     std::cerr << "velmora: --frame-times: cannot write '" << options_.frameTimes << "'\n";
     return 2;
   }
 
-  services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+  if (options_.services.empty()) {
+    services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+  } else {
+    auto online = std::make_unique<OnlineServices>(*storage_, ServiceIds::load(*data_), options_.services,
+                                                   host::http(), state_.programTexts, options_.headless);
+    online->onKeyboard([](bool shown) { host::keyboard(shown); });
+    online->onRunSoFar([this] {
+      return OnlineServices::RunSoFar{recorder_.runName(),
+                                      recorder_.runName().empty() ? "" : recorder_.runText(ticks_)};
+    });
+    online_ = online.get();
+    services_ = std::move(online);
+  }
   platform_ = std::make_unique<Platform>(Platform{system_, *network_, *storage_, *data_, *services_});
   fonts_ = std::make_unique<FontBook>();
   mixer_ = std::make_unique<Mixer>(catalogue_);
 
   seed_ = options_.seed.value_or(freshSeed());
   recorder_ = InputRecorder(replayCommand(), options_.recordFile.empty() ? "" : fs::path(options_.recordFile).filename().string());
+  recorder_.startedFrom(savesLine(saves));
   game_ = std::make_unique<eng::Game>(catalogue_.spriteLibrary(), catalogue_.soundLibrary(), seed_);
   game_->provide(state_);
   game_->provide(*platform_);
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
+  if (online_) online_->useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
+  fade_ = std::make_unique<play::SceneFade>(*game_);
+  // Each run's start is taken as its scene is entered, for its script.
+  game_->setEnterHook([this](const std::string& scene) {
+    if (game_->registry().runControls(scene))
+      runStart_ = RunStart::capture(*game_, state_, *services_, keys_, system_, *network_, scene);
+  });
   if (!options_.scene.empty() && !game_->registry().findScene(options_.scene)) {
     std::cerr << "velmora: --scene: there is no scene '" << options_.scene << "'\n";
     return 2;
@@ -160,13 +248,19 @@ int App::start() {
   SDL_AddEventWatch(&App::lifecycleWatch, this);
   watching_ = true;
 
-  if (!options_.scene.empty()) {
+  if (const auto& from = script_.start()) {
+    // The run's start over the start-up scene's, then the run's scene.
+    finishPreparation();
+    from->apply(*game_, state_, *services_, keys_);
+    game_->start(from->scene);
+    recorder_.startFrom(runStart_ ? runStart_->text() : "");
+  } else if (!options_.scene.empty()) {
     finishPreparation();
     game_->start(options_.scene);
   }
   playSounds();
 
-  if (options_.headless) game_->setMeasuredFps(eng::kTargetFps);
+  if (options_.headless && !script_.start()) game_->setMeasuredFps(eng::kTargetFps);
   pacer_.restart();
   times_.discard();  // the start is not a frame
   return 0;
@@ -223,9 +317,12 @@ void App::keyDown(const std::string& name) {
   }
 }
 
+// A phone may end the app in the background without a word: the saves on
+// their way go to the disk first.
 void App::enterBackground() {
   background_ = true;
   if (mixer_ && soundReady()) mixer_->pause();
+  if (storage_) storage_->flush();
 }
 
 void App::returnToForeground() {
@@ -245,11 +342,17 @@ void App::pauseRun() {
 }
 
 void App::holdSound() {
-  const bool hold = background_ || pause_->isOpen();
   // A device still opening is held (or let go) once it is there.
-  if (hold == soundHeld_ || !mixer_ || !soundReady()) return;
-  soundHeld_ = hold;
-  if (hold) mixer_->pause();
+  if (!mixer_ || !soundReady()) return;
+  // The pause fades the effects out and ducks the music; they play on.
+  if (const bool paused = pause_->isOpen(); paused != soundDucked_) {
+    soundDucked_ = paused;
+    mixer_->setPaused(paused);
+  }
+  // Away, everything stops where it is.
+  if (background_ == soundHeld_) return;
+  soundHeld_ = background_;
+  if (soundHeld_) mixer_->pause();
   else mixer_->resume();
 }
 
@@ -264,6 +367,7 @@ void App::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pauseRun();
       break;
     case SDL_APP_DIDENTERFOREGROUND: returnToForeground(); break;
+    case SDL_TEXTINPUT: services_->typed(e.text.text); break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) keyDown(keyName(e.key.keysym.sym));
       input_.handle(e);
@@ -286,15 +390,10 @@ void App::stepGame() {
   if (fps > 0) game_->setMeasuredFps(fps);
   // Recorded by step slot, as scripts count, so a replay pauses where the session did.
   noteRun(ticks_);
+  // A script's rate is recorded like a measured one, so the record plays the same.
+  if (fps > 0) recorder_.rate(ticks_, fps);
   recorder_.add(ticks_, raw);
-  eng::FrameInput mapped = keys_.translate(*game_, std::move(raw));
-  // While the services' screen is up, its touches are not the game's.
-  eng::FrameInput input;
-  input.keys = std::move(mapped.keys);
-  input.keysUp = std::move(mapped.keysUp);
-  for (const auto& ev : mapped.pointers)
-    if (services_->passPointer(ev)) input.pointers.push_back(ev);
-  input = pause_->filter(std::move(input));
+  eng::FrameInput input = stepInput(*game_, keys_, *services_, *pause_, std::move(raw));
   holdSound();
 
   // The first touch or key may leave the splash, and nothing past it is
@@ -302,11 +401,15 @@ void App::stepGame() {
   if (!prepared_ && (!input.pointers.empty() || !input.keys.empty())) finishPreparation();
   if (!pause_->isOpen()) {
     FrameTimes::Span span(times_, FrameTimes::Logic);
-    services_->tick();
-    game_->step(input);
+    stepUnlessPaused(*game_, *services_, *pause_, input);
+    fade_->stepped();
     times_.countStep();
   }
+  // Answers of the services, paused or not; nothing here waits on the network
+  // (headless, where no one watches, each step waits for what it asked).
+  services_->pump();
   if (!prepared_ && game_->sceneName() != kBootScene) finishPreparation();
+  tellSaveProblems();
   playSounds();
   // A paused slot still counts, so timers keep their length after a pause.
   measureRate();
@@ -315,9 +418,18 @@ void App::stepGame() {
     if (shot.frame == ticks_ && !screenshot(shot.file)) screenshotFailed_ = true;
 }
 
+// What the writer found since the last step (each kind once a session; it
+// has said so on stderr already).
+void App::tellSaveProblems() {
+  notice_.tick();
+  for (SaveProblem p : storage_->newProblems()) notice_.show(SaveProblemKey(p));
+}
+
 void App::measureRate() {
   if (options_.headless || script_.setsRate()) return;  // always the target rate, or the recorded one
-  if (double rate = pacer_.countStep(); rate > 0) {
+  if (double measured = pacer_.countStep(); measured > 0) {
+    // What a stalled window counts is no display's rate; a script could not replay it.
+    const double rate = std::clamp(measured, kMinScriptFps, kMaxScriptFps);
     if (rate != game_->measuredFps()) recorder_.rate(ticks_ + 1, rate);
     game_->setMeasuredFps(rate);
   }
@@ -329,8 +441,12 @@ void App::noteRun(long frame) {
   if (game_->sceneInstance() == runInstance_) return;
   runInstance_ = game_->sceneInstance();
   const eng::RunControls* run = game_->registry().runControls(game_->sceneName());
-  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame))
+  // The rate may have been measured, or set by the script, since the scene was entered.
+  if (run && runStart_) runStart_->fps = game_->measuredFps();
+  if (recorder_.enter(run ? run->name : "", game_->sceneInstance(), frame, run && runStart_ ? runStart_->text() : "")) {
     storage_->write(lastRunFile(recorder_.endedName()), recorder_.ended());
+    services_->runEnded(recorder_.endedName(), recorder_.ended());
+  }
 }
 
 std::string App::replayCommand() const {
@@ -403,9 +519,11 @@ void App::drawFrame() { drawWith(*renderer_); }
 
 void App::drawWith(Renderer& renderer) {
   eng::DrawList overlay;
+  fade_->draw(overlay);
   keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);
+  notice_.draw(overlay, state_);
   renderer.draw(View::of(game_->scene()), game_->drawList(), &overlay);
 }
 
@@ -419,7 +537,7 @@ bool App::frame() {
     return !done();
   }
   if (background_) {
-    host::wait(0.05);
+    waitFor(0.05);
     return true;
   }
 
@@ -443,8 +561,15 @@ bool App::frame() {
     SDL_RenderPresent(sdl_);
   }
   times_.endFrame(game_->frame());
-  host::wait(pacer_.secondsToNextStep(vsync_, ran));
+  waitFor(pacer_.secondsToNextStep(vsync_, ran));
   return !done();
+}
+
+void App::waitFor(double seconds) {
+  if (pacerClock_)
+    pacerClock_->wait(seconds);
+  else
+    host::wait(seconds);
 }
 
 bool App::screenshot(const std::string& path) {
@@ -457,7 +582,19 @@ int App::finish() {
   for (const auto& shot : options_.screenshots)
     if ((shot.frame < 0 || shot.frame > ticks_) && !screenshot(shot.file)) screenshotFailed_ = true;
   if (screenshotFailed_) rc = 1;
-  if (!recorder_.runName().empty()) storage_->write(lastRunFile(recorder_.runName()), recorder_.runText());
+  if (!recorder_.runName().empty()) {
+    const std::string run = recorder_.runText(ticks_);
+    storage_->write(lastRunFile(recorder_.runName()), run);
+    if (services_) services_->runEnded(recorder_.runName(), run);
+  }
+  // What still waits to be sent gets a short moment.
+  if (services_) services_->finish();
+  // The game ends once everything it saved is on the disk.
+  if (storage_) storage_->flush();
+  if (!times_.close()) {
+    std::cerr << "velmora: --frame-times: cannot write '" << options_.frameTimes << "'\n";
+    rc = 1;
+  }
   if (!options_.recordFile.empty() && !writeOut(options_.recordFile, recorder_.text())) rc = 1;
   if (!options_.dumpState.empty() && !writeOut(options_.dumpState, stateText())) rc = 1;
   if (!options_.dumpEntities.empty() && !writeOut(options_.dumpEntities, entitiesText())) rc = 1;
@@ -473,6 +610,10 @@ std::string App::entitiesText() {
   // The pause's button and overlay stand over the scene, in screen coordinates.
   for (const auto& part : pause_->parts())
     entities += entityLine(part.name, part.rect.left, part.rect.top, part.rect);
+  // So do the online services' screens and their buttons, while one is up.
+  if (online_)
+    for (const auto& part : online_->parts())
+      entities += entityLine(part.name, part.box.left, part.box.top, part.box);
   return entities;
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/Catalogue.h"
@@ -17,18 +18,22 @@
 #include "platform/Audio.h"
 #include "platform/DeviceQueries.h"
 #include "platform/EventInput.h"
-#include "platform/InputRecorder.h"
-#include "platform/KeyMapper.h"
 #include "platform/FileStorage.h"
 #include "platform/Fonts.h"
 #include "platform/FramePacer.h"
 #include "platform/FrameTimes.h"
+#include "platform/InputRecorder.h"
+#include "platform/KeyMapper.h"
 #include "platform/LocalServices.h"
+#include "platform/OnlineServices.h"
 #include "platform/Options.h"
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
+#include "platform/RunStart.h"
 #include "platform/ScriptedInput.h"
 #include "play/ProgramPause.h"
+#include "play/SceneFade.h"
+#include "play/SaveNotice.h"
 
 namespace plat {
 
@@ -58,6 +63,8 @@ class App {
   // a hidden browser tab.
   void pauseRun();
   bool paused() const { return pause_ && pause_->isOpen(); }
+  // Whether the pause's fade has the effects down and the music ducked.
+  bool soundDucked() const { return soundDucked_; }
   // The texts --dump-state and --dump-entities write, as of now.
   std::string stateText();
   std::string entitiesText();
@@ -75,6 +82,13 @@ class App {
   const Options& options() const { return options_; }
   SDL_Window* window() const { return window_; }
   const KeyMapper& keys() const { return keys_; }
+  // Frames paced by `clock` instead of the real one (a test's); the caller keeps it.
+  void usePacerClock(PacerClock& clock) {
+    pacerClock_ = &clock;
+    pacer_.useClock(&clock);
+    pacer_.restart();
+  }
+  const play::SaveNotice& saveNotice() const { return notice_; }
   // How much of the sprites and sounds is made, 0 to 1, for a loading bar.
   double preparedShare() const { return prepared_ || !preparation_ ? 1.0 : preparation_->progress(); }
 
@@ -106,6 +120,7 @@ class App {
   bool screenshot(const std::string& path);
   bool done() const;
   void measureRate();
+  void tellSaveProblems();
 
   Options options_;
   Registrar registrar_;
@@ -116,14 +131,18 @@ class App {
   FixedSystem system_;
   std::unique_ptr<Network> network_;
   std::unique_ptr<LocalServices> services_;
+  OnlineServices* online_ = nullptr;  // services_, when they are a velmora-services
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<FontBook> fonts_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<eng::Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<play::ProgramPause> pause_;
+  std::unique_ptr<play::SceneFade> fade_;
+  play::SaveNotice notice_;
   long ticks_ = 0;
-  bool soundHeld_ = false;
+  bool soundHeld_ = false;   // the mixer stopped: the app is away
+  bool soundDucked_ = false;  // the pause's fade is down
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;
@@ -140,10 +159,13 @@ class App {
   EventInput input_;  // gathered since the last step
   KeyMapper keys_;    // keys and pads played as fingers
   InputRecorder recorder_;
+  std::optional<RunStart> runStart_;  // where the run scene entered last starts
   std::uint64_t seed_ = 0;
   long runInstance_ = -1;  // the scene instance noteRun last looked at
   ScriptedInput script_;
   FramePacer pacer_;
+  PacerClock* pacerClock_ = nullptr;  // none: the real clock
+  void waitFor(double seconds);
   FrameTimes times_;
   // Set from the system's thread as well (see lifecycleWatch).
   std::atomic<bool> background_ = false;

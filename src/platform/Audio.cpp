@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/GainFollower.h"
+
 namespace plat {
 
 namespace {
@@ -39,6 +41,22 @@ void SDLCALL applyRamp(int, void* stream, int len, void* udata) {
 }
 
 void SDLCALL dropRamp(int, void* udata) { delete static_cast<Ramp*>(udata); }
+
+// One voice's share of its bus: its gain follows the bus's level, so a
+// pause fades instead of cutting.
+struct Follower {
+  const Mixer::Bus* bus;
+  int channels;
+  GainFollower gain;
+};
+
+void SDLCALL applyFollower(int, void* stream, int len, void* udata) {
+  Follower& f = *static_cast<Follower*>(udata);
+  f.gain.process(static_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16) / static_cast<size_t>(f.channels),
+                 f.bus->target.load(std::memory_order_relaxed));
+}
+
+void SDLCALL dropFollower(int, void* udata) { delete static_cast<Follower*>(udata); }
 
 void SDLCALL applyLimiter(int, void* stream, int len, void* udata) {
   static_cast<Limiter*>(udata)->process(static_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16) /
@@ -109,22 +127,24 @@ void Mixer::prepare(Preparation& preparation, int lane) {
 Mix_Chunk* Mixer::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second->chunk;
   auto loaded = std::make_unique<Loaded>();
-  std::vector<float> mono = catalogue_.synthesize(name, rate_);
-  if (!mono.empty()) {
-    for (float& s : mono) s = std::clamp(s, -1.0f, 1.0f);
+  std::vector<float> made = catalogue_.synthesize(name, rate_);
+  const assets::SoundAsset* asset = catalogue_.sound(name);
+  const int madeChannels = asset ? asset->channels : 1;
+  if (!made.empty()) {
+    for (float& s : made) s = std::clamp(s, -1.0f, 1.0f);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, rate_, format_, static_cast<Uint8>(channels_), rate_) >= 0) {
-      const size_t srcBytes = mono.size() * sizeof(float);
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(madeChannels), rate_, format_,
+                          static_cast<Uint8>(channels_), rate_) >= 0) {
+      const size_t srcBytes = made.size() * sizeof(float);
       cvt.len = static_cast<int>(srcBytes);
       loaded->bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-      std::memcpy(loaded->bytes.data(), mono.data(), srcBytes);
+      std::memcpy(loaded->bytes.data(), made.data(), srcBytes);
       cvt.buf = loaded->bytes.data();
       if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
         const Uint32 len = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
         loaded->bytes.resize(len);
         // The chunk borrows our buffer; it lives as long as the chunk.
         loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), len);
-        const assets::SoundAsset* asset = catalogue_.sound(name);
         if (loaded->chunk)
           Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
       }
@@ -145,7 +165,19 @@ int Mixer::play(const std::string& name, bool looped, double pan) {
   if (channels_ == 2) Mix_SetPanning(channel, left, right);
   // A track joins its end to its start, so its first sample is rarely silence.
   if (channel >= 0 && looped) ramp(channel, false);
+  follow(channel, looped ? music_ : effects_);
   return channel;
+}
+
+void Mixer::follow(int channel, const Bus& bus) {
+  // A voice started while paused starts faded.
+  auto* f = new Follower{&bus, channels_, GainFollower(rate_, channels_, kPauseFadeSeconds, bus.target.load())};
+  if (Mix_RegisterEffect(channel, applyFollower, dropFollower, f) == 0) delete f;
+}
+
+void Mixer::setPaused(bool paused) {
+  effects_.target = paused ? 0.0f : 1.0f;
+  music_.target = paused ? static_cast<float>(kDuckGain) : 1.0f;
 }
 
 void Mixer::ramp(int channel, bool down) {

@@ -3,6 +3,7 @@
 // synthesised from the catalogue into a chunk of the device's format the
 // first time it plays. Without a device everything here is a quiet no-op.
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ class Mixer {
   static constexpr double kPanWidth = 0.6;
   // A track fades in over this when it starts, and anything stopped fades out.
   static constexpr double kRampSeconds = 0.008;
+  // The program's pause fades effects out and the music down to kDuckGain
+  // over kPauseFadeSeconds, and both back on the resume.
+  static constexpr double kPauseFadeSeconds = 0.15;
+  static constexpr double kDuckGain = 0.3;  // about -10 dB
   static constexpr int kBufferFrames = 1024;  // per device buffer, about 23 ms
   static constexpr int kBufferMs = 25;
 
@@ -49,8 +54,18 @@ class Mixer {
   bool audible() const { return open_; }
 
   void apply(const std::vector<eng::SoundCommand>& commands);
+  // The app away (background, suspended): everything stops where it is.
   void pause();
   void resume();
+  // The program's pause: effects fade out and the music ducks; false brings
+  // them back. Every voice keeps playing, so nothing is cut.
+  void setPaused(bool paused);
+
+  // The level one group of voices (the music, the effects) is heading for;
+  // each voice's gain moves to it sample by sample, on the device's thread.
+  struct Bus {
+    std::atomic<float> target{1.0f};
+  };
 
  private:
   Mix_Chunk* chunk(const std::string& name);
@@ -58,6 +73,8 @@ class Mixer {
   int play(const std::string& name, bool looped, double pan = 0);
   void stop(const std::string& name);
   void ramp(int channel, bool down);
+  // The voice on `channel` follows the bus's level from now until it ends.
+  void follow(int channel, const Bus& bus);
   void fadeOut(int channel);
 
   const assets::Catalogue& catalogue_;
@@ -72,6 +89,7 @@ class Mixer {
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
   std::unique_ptr<Limiter> limiter_;      // on the whole mix, on the device's thread
+  Bus music_, effects_;
 };
 
 }  // namespace plat

@@ -7,24 +7,25 @@ namespace plat {
 
 namespace {
 
-double secondsSince(Uint64 counter) {
-  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
-         static_cast<double>(SDL_GetPerformanceFrequency());
+double realSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
 
+double FramePacer::now() const { return clock_ ? clock_->seconds() : realSeconds(); }
+
 void FramePacer::restart() {
-  lastCounter_ = SDL_GetPerformanceCounter();
+  last_ = now();
   accumulated_ = 0;
   stepTimes_.clear();
-  rateSince_ = SDL_GetTicks64();
+  rateSince_ = last_;
 }
 
 void FramePacer::tick() {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
+  const double t = now();
+  double dt = t - last_;
+  last_ = t;
   // A display at (a multiple of) 60 Hz jitters around whole steps; snap so it runs one a refresh.
   // A frame far shorter than a step is never snapped to nothing, or a display
   // whose presents return at once would stop the game.
@@ -42,14 +43,14 @@ double FramePacer::secondsToNextStep(bool vsync, int ranThisFrame) const {
   // hidden window whose presents no longer wait), sleep until the next step
   // is due rather than spin.
   if (vsync && ranThisFrame != 0) return 0;
-  return std::max(0.0, kStepSeconds - accumulated_ - secondsSince(lastCounter_));
+  return std::max(0.0, kStepSeconds - accumulated_ - (now() - last_));
 }
 
 double FramePacer::countStep() {
-  const Uint64 now = SDL_GetTicks64();
-  stepTimes_.push_back(now);
-  while (!stepTimes_.empty() && stepTimes_.front() + 1000 <= now) stepTimes_.pop_front();
-  return now - rateSince_ >= 1000 ? static_cast<double>(stepTimes_.size()) : 0;
+  const double t = now();
+  stepTimes_.push_back(t);
+  while (!stepTimes_.empty() && stepTimes_.front() + 1 <= t) stepTimes_.pop_front();
+  return t - rateSince_ >= 1 ? static_cast<double>(stepTimes_.size()) : 0;
 }
 
 }  // namespace plat

@@ -10,6 +10,17 @@
 
 namespace plat {
 
+// Where the pacer reads the time and the program waits between frames: the
+// real clock, or a test's own, which lets time pass only as it is told.
+class PacerClock {
+ public:
+  virtual ~PacerClock() = default;
+  // Seconds since some fixed moment.
+  virtual double seconds() const = 0;
+  // Lets `s` seconds pass before the next frame.
+  virtual void wait(double s) = 0;
+};
+
 class FramePacer {
  public:
   static constexpr double kStepSeconds = 1.0 / eng::kTargetFps;
@@ -35,11 +46,16 @@ class FramePacer {
   // The game steps in the last real second, once a full second has been counted; 0 before.
   double countStep();
 
+  // The clock to read from now on (nullptr: the real one); the caller keeps it.
+  void useClock(PacerClock* clock) { clock_ = clock; }
+
  private:
-  Uint64 lastCounter_ = 0;
+  double now() const;
+  PacerClock* clock_ = nullptr;
+  double last_ = 0;
   double accumulated_ = 0;
-  std::deque<Uint64> stepTimes_;  // ms of the steps in the last real second
-  Uint64 rateSince_ = 0;
+  std::deque<double> stepTimes_;  // the steps in the last real second
+  double rateSince_ = 0;
 };
 
 }  // namespace plat

@@ -6,6 +6,14 @@ FrameTimes::~FrameTimes() {
   if (file_) std::fclose(file_);
 }
 
+bool FrameTimes::close() {
+  if (!file_) return true;
+  const bool good = std::fflush(file_) == 0 && !std::ferror(file_);
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  return good && closed;
+}
+
 bool FrameTimes::open(const std::string& path) {
   file_ = std::fopen(path.c_str(), "w");
   if (!file_) return false;

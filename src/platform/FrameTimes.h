@@ -21,6 +21,9 @@ class FrameTimes {
   // False if the file cannot be written.
   bool open(const std::string& path);
   bool on() const { return file_ != nullptr; }
+  // Writes out what is buffered and closes; false if any of it could not be
+  // written (true when it was never opened).
+  bool close();
 
   enum Part { Logic, Draw, Present, Prepare, kParts };
   // A stopwatch around one piece of the frame's work; free when off.

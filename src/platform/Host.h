@@ -37,6 +37,10 @@ void startWorkers(Preparation& preparation, size_t urgentJobs);
 // paces frames itself, so this returns at once there.
 void wait(double seconds);
 
+// Brings the device's keyboard up (a phone's, or the browser's on a phone)
+// for typing text, or lets it go.
+void keyboard(bool shown);
+
 // Plays a started app frame by frame to its end and returns its exit code.
 // The browser takes the app over and calls its frames from the page; this
 // returns at once there.

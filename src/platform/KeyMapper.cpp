@@ -44,14 +44,43 @@ const char* menuMeaning(const std::string& button) {
   return nullptr;
 }
 
+// On the program's pause overlay a pad is its menu keys, and Start (or B)
+// closes it as Escape does.
+const char* overlayMeaning(const std::string& button) {
+  if (button == "START") return "ESCAPE";
+  return menuMeaning(button);
+}
+
 }  // namespace
+
+double KeyMapper::coverDepth(const eng::Game& game) const {
+  double front = std::numeric_limits<double>::infinity();
+  for (const eng::TypeInfo* t : game.registry().covers())
+    game.scene().eachOfType(*t, [&front](const eng::Entity& e) {
+      if (e.visible) front = std::min(front, e.depth());
+    });
+  return front;
+}
+
+bool KeyMapper::isControl(const eng::Entity& e, const std::vector<std::string>& names) const {
+  // Types are few and scenes are walked on every key: each type is looked up by name once.
+  if (names.size() != controlNames_) {
+    controlTypes_.clear();
+    controlNames_ = names.size();
+  }
+  auto [it, added] = controlTypes_.try_emplace(&e.type(), false);
+  if (added) it->second = isA(e, names);
+  return it->second;
+}
 
 std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
   std::vector<eng::Entity*> out;
   const auto& names = game.registry().controls();
   if (names.empty()) return out;
+  // A finger cannot reach what lies under a popup's veil or the splash.
+  const double cover = coverDepth(game);
   for (eng::Entity* e : game.scene().allEntities()) {
-    if (!e->alive() || !e->visible || !isA(*e, names)) continue;
+    if (!e->alive() || !e->visible || e->depth() >= cover || !isControl(*e, names)) continue;
     const auto box = e->box();
     if (!box) continue;
     // Only what can be seen: a control scrolled off the screen takes no focus.
@@ -73,14 +102,21 @@ std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
 const eng::Entity* KeyMapper::focused(const eng::Game& game) const {
   if (focusId_ == 0) return nullptr;
   const eng::Entity* e = game.scene().find(focusId_);
-  return e && e->alive() && e->visible && e->box() ? e : nullptr;
+  // Covered by a popup, it is not focused while the popup is up.
+  return e && e->alive() && e->visible && e->box() && e->depth() < coverDepth(game) ? e : nullptr;
 }
 
-bool KeyMapper::spaceOwned(const eng::Game& game) const {
-  const auto& owners = game.registry().spaceKeyOwners();
-  if (owners.empty()) return false;
+bool KeyMapper::anyLive(const eng::Game& game, const std::vector<std::string>& types) const {
+  if (types.empty()) return false;
   for (eng::Entity* e : game.scene().allEntities())
-    if (e->alive() && isA(*e, owners)) return true;
+    if (e->alive() && isA(*e, types)) return true;
+  return false;
+}
+
+bool KeyMapper::settling(const eng::Game& game, const std::vector<eng::Entity*>& all) const {
+  const long next = game.frame() + 1;
+  for (const eng::Entity* e : all)
+    if (next - e->bornFrame() <= kSettleFrames) return true;
   return false;
 }
 
@@ -89,7 +125,10 @@ void KeyMapper::moveFocus(eng::Game& game, const std::string& dir) {
   if (all.empty()) return;
   const eng::Entity* now = focused(game);
   if (!now) {
-    focusId_ = all.front()->id();
+    // The first press shows the focus, on the screen's main action if it has one.
+    const auto& mains = game.registry().mainControls();
+    auto start = std::find_if(all.begin(), all.end(), [&](const eng::Entity* e) { return isA(*e, mains); });
+    focusId_ = (start == all.end() ? all.front() : *start)->id();
     return;
   }
   if (dir == "TAB") {
@@ -131,6 +170,14 @@ void KeyMapper::tapEntity(eng::Game& game, const eng::Entity& e, eng::FrameInput
 void KeyMapper::tapFocused(eng::Game& game, eng::FrameInput& out) {
   const eng::Entity* now = focused(game);
   if (!now) {
+    // The only way on from a screen is taken at once; elsewhere the first
+    // press shows where the focus is.
+    const auto& atOnce = game.registry().firstPressControls();
+    for (const eng::Entity* e : controls(game))
+      if (isA(*e, atOnce)) {
+        focusId_ = e->id();
+        return tapEntity(game, *e, out);
+      }
     moveFocus(game, "TAB");
     return;
   }
@@ -176,6 +223,11 @@ void KeyMapper::padToKeys(const eng::RunControls& run, const std::string& pad, b
   if (!splitPad(pad, index, button)) return;
   const bool left = button == "X" || button == "LB" || button == "LEFT";
   const bool right = button == "B" || button == "RB" || button == "RIGHT";
+  // Start pauses every run, from any pad.
+  if (button == "START") {
+    (down ? out.keys : out.keysUp).push_back("ESCAPE");
+    return;
+  }
   std::string key;
   if (run.twoSides) {
     if (index > 1 || (!left && !right && button != "A" && button != "Y")) return;
@@ -187,12 +239,11 @@ void KeyMapper::padToKeys(const eng::RunControls& run, const std::string& pad, b
     else if (button == "A") key = "A";
     else if (button == "B") key = "L";
   }
-  if (button == "START") key = "ESCAPE";  // the run's pause
   if (key.empty()) return;
   (down ? out.keys : out.keysUp).push_back(key);
 }
 
-eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
+eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw, bool overlayUp) {
   eng::FrameInput out;
   out.pointers = std::move(raw.pointers);
   // A new scene (or a restart) has its run's points looked up once. Keys held
@@ -213,8 +264,15 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
   }
 
   const eng::RunControls* run = run_;
-  // Pads play the quarters in a run unless a panel with controls is up there.
-  const bool menuUp = !run || !controls(game).empty();
+  // Over a run, controls are an end-of-run panel's; pads play the quarters
+  // unless one is up. The pause's overlay takes its keys itself.
+  const std::vector<eng::Entity*> panel =
+      run && !overlayUp && !raw.keys.empty() ? controls(game) : std::vector<eng::Entity*>{};
+  const bool panelUp = !panel.empty();
+  const bool menuUp = !run || panelUp;
+  // A panel takes no key in its first moments: the presses meant for the
+  // run's last goats must not leave its summary.
+  const bool ignoreDowns = panelUp && settling(game, panel);
 
   // Pad buttons first become the keys they stand for.
   std::vector<std::string> downs, ups;
@@ -222,7 +280,7 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
     int pad = 0;
     std::string button;
     if (!splitPad(k, pad, button)) {
-      (down ? downs : ups).push_back(k);
+      if (!down || !ignoreDowns) (down ? downs : ups).push_back(k);
       return;
     }
     if (!down) {
@@ -231,6 +289,11 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
         ups.push_back(it->second);
         padHeld_.erase(it);
       }
+      return;
+    }
+    if (ignoreDowns) return;
+    if (overlayUp) {
+      if (const char* meaning = overlayMeaning(button)) downs.push_back(meaning);
       return;
     }
     if (run && !menuUp) {
@@ -247,21 +310,28 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw) {
   for (const auto& k : raw.keys) sortPad(k, true);
   for (const auto& k : raw.keysUp) sortPad(k, false);
 
-  const bool spaceIsTheRules = spaceOwned(game);
+  const bool spaceIsTheRules = anyLive(game, game.registry().spaceKeyOwners());
   for (const auto& k : downs) {
     const bool fromPad = k.rfind("PAD:", 0) == 0;
     const std::string key = fromPad ? k.substr(4) : k;
     if (!fromPad) out.keys.push_back(key);
+    // The overlay's keys are its own: nothing is pressed under it.
+    if (overlayUp) continue;
     if (run && !run->points.empty()) pressKey(*run, key, out);
     if (run && run->points.empty() && !fromPad && (key == "Q" || key == "O" || key == "A" || key == "L")) continue;
     if (key == "UP" || key == "DOWN" || key == "LEFT" || key == "RIGHT" || key == "TAB") {
       moveFocus(game, key);
     } else if (key == "ENTER" || (key == "SPACE" && !spaceIsTheRules)) {
       tapFocused(game, out);
-    } else if ((key == "ESCAPE" || key == "BACK") && (!run || fromPad)) {
-      // A phone's or browser's Back is Escape. In a run both are the run's
-      // own pause; pad B goes back from its panels.
-      tapBack(game, out);
+    } else if (key == "ESCAPE" || key == "BACK") {
+      // A phone's or browser's Back is Escape. A dialog that answers them
+      // itself gets them as Back; in a run both are the run's own pause
+      // (which the run's key sends on), but on its end panel they go back.
+      if (anyLive(game, game.registry().backKeyOwners())) {
+        if (fromPad) out.keys.push_back("BACK");
+      } else if (!run || fromPad || panelUp) {
+        tapBack(game, out);
+      }
     }
   }
   for (const auto& k : ups) {

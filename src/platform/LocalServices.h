@@ -30,7 +30,7 @@ struct ServiceIds {
   static ServiceIds load(const GameData& data);
 };
 
-class LocalServices final : public GameServices {
+class LocalServices : public GameServices {
  public:
   // Sign-in completes this many frames (about half a second) after it starts.
   static constexpr int kSignInFrames = 30;
@@ -52,6 +52,12 @@ class LocalServices final : public GameServices {
   void tick() override;
 
   bool signInPending() const { return signInFramesLeft_ > 0; }
+  // The sign-in as a replay's start carries it: signed in, or frames to go.
+  int signInFramesLeft() const { return signInFramesLeft_; }
+  void resumeSignIn(bool signedIn, int framesLeft) {
+    signedIn_ = signedIn;
+    signInFramesLeft_ = framesLeft > 0 ? framesLeft : 0;
+  }
   bool unlocked(const std::string& id) const { return unlocked_.count(id) != 0; }
   std::optional<double> best(const std::string& leaderboardId) const;
   const std::deque<std::pair<std::string, double>>& recentPosts() const { return recent_; }
@@ -59,13 +65,32 @@ class LocalServices final : public GameServices {
   // --- The overlay --------------------------------------------------------
   enum class Screen { None, Leaderboards, Achievements };
   Screen screen() const { return screen_; }
-  bool overlayOpen() const { return screen_ != Screen::None; }
+  virtual bool overlayOpen() const { return screen_ != Screen::None; }
+  // A step slot's raw input, before keys become fingers: a screen of the
+  // services takes what is meant for it (the local one takes nothing here).
+  virtual eng::FrameInput takeInput(eng::FrameInput raw) { return raw; }
   // Whether a pointer event reaches the game. A touch that goes down while
   // the overlay is open belongs to the overlay and closes it when lifted;
   // touches the game already knows keep reaching it, so it sees their release.
-  bool passPointer(const eng::PointerEvent& ev);
+  virtual bool passPointer(const eng::PointerEvent& ev);
   // Screen-space draw commands, to be drawn after the game's.
-  void drawOverlay(eng::DrawList& out) const;
+  virtual void drawOverlay(eng::DrawList& out) const;
+
+  // --- The program around the services --------------------------------------
+  // Once every step slot, paused or not: answers that have come in.
+  virtual void pump() {}
+  // A run of `run` ("Blitz", "Classic", "Versus") has ended; `script` is its LastRun script.
+  virtual void runEnded(const std::string& run, const std::string& script) {
+    (void)run;
+    (void)script;
+  }
+  // The program is closing: what is still to send gets a short moment.
+  virtual void finish() {}
+  // Text typed by the player (UTF-8), while a screen asked for the keyboard.
+  virtual void typed(const std::string& text) { (void)text; }
+
+ protected:
+  const ServiceIds& ids() const { return ids_; }
 
  private:
   void load();

@@ -167,6 +167,12 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-entities") {
       if (!value(v) || v.empty()) return fail("--dump-entities needs a file or '-'");
       o.dumpEntities = v;
+    } else if (arg == "--services") {
+      if (!value(v)) return fail("--services needs the address of a velmora-services");
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+        return fail("--services: '" + v + "' is no http:// or https:// address");
+      while (!v.empty() && v.back() == '/') v.pop_back();
+      o.services = v;
     } else if (arg == "--frame-times") {
       if (!value(v) || v.empty()) return fail("--frame-times needs a file");
       o.frameTimes = v;
@@ -193,7 +199,8 @@ std::string usageText() {
          "  --screenshot FILE[@FRAME]  write the screen as a 1280x720 PNG\n"
          "  --dump-state FILE|-        at exit, the scene, frame and game-state numbers\n"
          "  --dump-entities FILE|-     at exit, the camera, viewport and live entities\n"
-         "  --frame-times FILE         each display frame's logic and drawing time\n";
+         "  --frame-times FILE         each display frame's logic and drawing time\n"
+         "  --services URL             sign in, post runs and show the boards at this velmora-services\n";
 }
 
 namespace {
@@ -233,10 +240,27 @@ ParsedScript parseScript(const std::string& text) {
       out.error = "line " + std::to_string(lineNo) + ": " + msg;
       out.errorLine = lineNo;
       out.events.clear();
+      out.start.reset();
+      out.saves.clear();
       return out;
     };
 
-    if (w[0] != "at") return fail("expected 'at FRAME ...'");
+    if (w[0] == "saves") {
+      if (w.size() % 2 != 1 || w.size() < 3) return fail("expected 'saves FILE DIGEST [FILE DIGEST ...]'");
+      for (size_t i = 1; i + 1 < w.size(); i += 2) {
+        const std::string& d = w[i + 1];
+        const bool hex = d.size() == 16 && d.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (!hex && d != "none") return fail("'" + d + "' is no digest (16 hex digits, or none)");
+        out.saves.emplace_back(w[i], d);
+      }
+      continue;
+    }
+    if (w[0] == "start") {
+      if (!out.start) out.start.emplace();
+      if (auto error = out.start->readLine({w.begin() + 1, w.end()})) return fail(*error);
+      continue;
+    }
+    if (w[0] != "at") return fail("expected 'at FRAME ...' or 'start ...'");
     if (w.size() < 3) return fail("expected 'at FRAME press|release|tap|key ...'");
     auto frame = parseWhole(w[1]);
     if (!frame || *frame < 1 || *frame > kLastFrame)
@@ -255,7 +279,9 @@ ParsedScript parseScript(const std::string& text) {
     }
     if (verb == "fps") {
       auto fps = w.size() == 4 ? parseReal(w[3]) : std::nullopt;
-      if (!fps || *fps <= 0 || *fps > 1000) return fail("expected 'at FRAME fps RATE' (a rate above 0)");
+      if (!fps || *fps < kMinScriptFps || *fps > kMaxScriptFps)
+        return fail("expected 'at FRAME fps RATE' (a rate a display gives: from " + formatNumber(kMinScriptFps) +
+                    " to " + formatNumber(kMaxScriptFps) + " frames a second)");
       ScriptEvent e;
       e.frame = *frame;
       e.fps = *fps;
@@ -289,6 +315,12 @@ ParsedScript parseScript(const std::string& text) {
       e.pointer.kind = eng::PointerEvent::Kind::Up;
       out.events.push_back(e);
     }
+  }
+  if (out.start && !out.start->complete()) {
+    out.error = "the 'start' lines lack the run, the game's counters or the random state";
+    out.errorLine = lineNo;
+    out.events.clear();
+    out.start.reset();
   }
   return out;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Input.h"
 #include "platform/Interfaces.h"
+#include "platform/RunStart.h"
 
 namespace plat {
 
@@ -32,6 +33,7 @@ struct Options {
   std::string dumpEntities;
   std::string recordFile;  // --record: every input of the session, as a script
   std::string frameTimes;  // empty: not recorded
+  std::string services;    // --services: a velmora-services' address; empty: the local stand-in
   bool help = false;
 };
 
@@ -55,8 +57,21 @@ struct ScriptEvent {
   double fps = 0;  // > 0: the measured frame rate from this frame on (a recorded window's)
 };
 
+// The files a session reads as it starts, which a record names by digest:
+// the saves and the services' store.
+inline constexpr const char* kSavesFiles[] = {"Score.ini", "Settings.ini", "GameServices.txt"};
+
+// The measured rates a script may set: what a display gives.
+inline constexpr double kMinScriptFps = 10;
+inline constexpr double kMaxScriptFps = 500;
+
 struct ParsedScript {
   std::vector<ScriptEvent> events;  // in file order; a tap gives a press and a release
+  // A run's own script carries where it starts (`start` lines); then it
+  // plays alone and its frames count from the run's first.
+  std::optional<RunStart> start;
+  // A record's `saves` line: each file the session started from, by digest.
+  std::vector<std::pair<std::string, std::string>> saves;
   std::string error;
   int errorLine = 0;  // 1-based line of the first bad line
   bool ok() const { return error.empty(); }

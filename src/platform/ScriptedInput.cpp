@@ -16,12 +16,18 @@ std::optional<std::string> ScriptedInput::load(const std::string& file) {
   if (!text) return "--script: cannot read '" + file + "'";
   ParsedScript parsed = parseScript(*text);
   if (!parsed.ok()) return "--script " + file + ": " + parsed.error;
+  use(std::move(parsed));
+  return std::nullopt;
+}
+
+void ScriptedInput::use(ParsedScript parsed) {
   events_ = std::move(parsed.events);
+  start_ = std::move(parsed.start);
+  saves_ = std::move(parsed.saves);
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   next_ = 0;
   setsRate_ = std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) { return e.fps > 0; });
-  return std::nullopt;
 }
 
 void ScriptedInput::deliver(long frame, eng::FrameInput& input,

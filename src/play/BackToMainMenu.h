@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameEntity.h"
+#include "play/PanelEntry.h"
 
 // The way back to the main menu from every game and screen. It answers only
 // after a short delay, so the press that opened a screen cannot leave it.
@@ -7,6 +8,10 @@ class BackToMainMenu : public eng::Kind<BackToMainMenu, GameEntity> {
  public:
   bool showsPress() const override { return true; }
   static constexpr const char* TypeName = "BackToMainMenu";
+  double drawnShiftY() const override {
+    return play::pieceEntryShift(gs().effects, id(), static_cast<double>(game().frame()));
+  }
+
 
   double CanClick = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalState.h"
+#include "play/BackToMainMenu.h"
 #include "play/RevPauseMenu.h"
 #include "play/Scenes.h"
 
@@ -114,10 +115,14 @@ ProgramPause::Rect ProgramPause::buttonRect() {
   }
 }
 
-bool ProgramPause::buttonShown() { return inRun() && !game_.scene().exists<RevPauseMenu>(); }
+// An end-of-run panel (each mode's has the way back to the menu) leaves
+// nothing to pause.
+bool ProgramPause::buttonShown() {
+  return inRun() && !game_.scene().exists<RevPauseMenu>() && !game_.scene().exists<BackToMainMenu>();
+}
 
 void ProgramPause::open() {
-  if (!inRun() || open_) return;
+  if (open_ || !buttonShown()) return;
   open_ = true;
   pressedOn_ = Choice::None;
   focus_ = Choice::None;

@@ -33,7 +33,7 @@ class ProgramPause {
   // Whether the scene now running is a run with a pause button.
   bool inRun();
   bool isOpen() const { return open_; }
-  // Opens the overlay if a run is on; nothing otherwise.
+  // Opens the overlay if a run is on; nothing otherwise, nor over a run's end panel.
   void open();
   void resume();
 

@@ -21,4 +21,6 @@ void registerPlay(eng::Registry& registry) {
   // The end-of-run panel is played with keys and pads too.
   for (const char* control : {"RevModePlayAgain", "RevModePlayIntro", "ViewLeaderboard"}) registry.addControl(control);
   registry.addBackControl("BackToMainMenu");
+  // Its first focus is the way on, never the way out.
+  registry.addMainControl("RevModePlayAgain");
 }

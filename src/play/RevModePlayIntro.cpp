@@ -1,15 +1,20 @@
 #include "play/RevModePlayIntro.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "play/RevPauseMenu.h"
 
 namespace {
 constexpr double kWakeSeconds = 1;
-constexpr double kLabelDX = -70;
 constexpr double kLabelDY = -30;
 constexpr double kLabelShadow = 5;
 constexpr const char* kLabelFont = "fnt_SignUI_A";
-// Room left between the label's end and the button's right edge.
-constexpr double kLabelMargin = 8;
+// Room left between the label and the face's edges, rim included.
+constexpr double kLabelMargin = 16;
+constexpr double kLabelMaxScale = 0.9, kMinOneLineScale = 0.8;
+// Two lines start this far below the face's top, and follow each other closely.
+constexpr double kTwoLinesTop = 14, kTwoLinesStep = 0.9;
 }  // namespace
 
 RevModePlayIntro::RevModePlayIntro() { setSprite("RevModePlayIntro"); }
@@ -35,17 +40,36 @@ void RevModePlayIntro::onPress(const eng::Touch&) {
   game().restartScene();
 }
 
+// The label stands centred on the button's face above the arrows, with room
+// on both sides. One too long for a line at a readable size (German, for
+// one) takes two lines, broken at the space nearest its middle.
 void RevModePlayIntro::onDraw() {
   drawSelf();
+  const eng::SpriteDef* s = sprite();
   const std::string& label = gs().PlayIntroButtonLabel;
-  const double labelX = x + kLabelDX;
-  // The button stands at the screen's right edge: a label longer than the
-  // button (German, for one) is drawn smaller rather than run off the screen.
-  double scale = 1;
+  if (!s || label.empty()) return;
+  const double left = x - s->originX + kLabelMargin, room = s->width - 2 * kLabelMargin - kLabelShadow;
+  const double lineH = game().textMetrics().lineHeight(kLabelFont);
   const double width = textWidth(kLabelFont, label);
-  if (auto b = box()) {
-    const double room = b->right - kLabelMargin - labelX;
-    if (width > room && room > 0) scale = room / width;
+  const double oneLine = std::min(kLabelMaxScale, room / width);
+  size_t cut = std::string::npos;
+  for (size_t i = label.find(' '); i != std::string::npos; i = label.find(' ', i + 1))
+    if (cut == std::string::npos || std::abs(2.0 * static_cast<double>(i) - static_cast<double>(label.size())) <
+                                        std::abs(2.0 * static_cast<double>(cut) - static_cast<double>(label.size())))
+      cut = i;
+  if (oneLine >= kMinOneLineScale || cut == std::string::npos) {
+    const double top = y + kLabelDY - lineH * (oneLine - 1) / 2;
+    drawShadowedText(left + (room - width * oneLine) / 2, top, label, kLabelFont, eng::kWhite, oneLine, 0,
+                     kLabelShadow * oneLine);
+    return;
   }
-  drawShadowedText(labelX, y + kLabelDY, label, kLabelFont, eng::kWhite, scale, 0, kLabelShadow);
+  const std::string lines[] = {label.substr(0, cut), label.substr(cut + 1)};
+  const double widest = std::max(textWidth(kLabelFont, lines[0]), textWidth(kLabelFont, lines[1]));
+  const double scale = std::min(kLabelMaxScale, room / widest);
+  double top = y - s->originY + kTwoLinesTop;
+  for (const std::string& line : lines) {
+    drawShadowedText(left + (room - textWidth(kLabelFont, line) * scale) / 2, top, line, kLabelFont, eng::kWhite,
+                     scale, 0, kLabelShadow * scale);
+    top += lineH * scale * kTwoLinesStep;
+  }
 }

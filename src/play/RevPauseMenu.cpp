@@ -33,6 +33,8 @@ constexpr double kLabelLineSep = 34;
 constexpr double kLabelShadow = 5;
 constexpr double kScoreShadow = 10;
 constexpr double kGapAfterLabel = 20;
+// The ribbon of a new best, beside the score.
+constexpr double kNewBestX = 430, kNewBestY = 215;
 
 }  // namespace
 
@@ -74,7 +76,9 @@ void RevPauseMenu::useCamera(int index) {
 
 template <class T>
 T& RevPauseMenu::spawnInFront(double dx, double dy) {
-  return scene().spawnAtDepth<T>(DrawX + dx, DrawY + dy, depth() - 1);
+  T& piece = scene().spawnAtDepth<T>(DrawX + dx, DrawY + dy, depth() - 1);
+  gs().effects.follow(piece.id(), id());  // it comes in with the panel
+  return piece;
 }
 
 void RevPauseMenu::createForBlitz() {
@@ -137,4 +141,12 @@ void RevPauseMenu::drawSummary() {
   const double bestX = left + textWidth("fnt_SignUI_A", g.HighScoreText) + kGapAfterLabel;
   drawShadowedText(bestX, DrawY + kHighScoreY, play::numberText(g.HighScoreBlitz1), "font_Oswald_Germ",
                    eng::kWhite, 1, 0, kLabelShadow);
+
+  // A run that beat every earlier one: the sort has put it first, the old
+  // best second.
+  const bool newBest = g.Score > 0 && g.Score == g.HighScoreBlitz1 && g.Score > g.HighScoreBlitz2;
+  if (newBest) {
+    const double age = gs().effects.shownFor(id(), static_cast<double>(game().frame())) - play::kPanelEntryFrames;
+    drawCelebration(DrawX + kNewBestX, DrawY + kNewBestY, shown(newBest_), age);
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameEntity.h"
+#include "play/PanelEntry.h"
 
 // The Goat Bucks multiplier of a Blitz run that ended with `score` points.
 double goatBucksMultiplier(double score);
@@ -20,6 +21,9 @@ class RevPauseMenu : public eng::Kind<RevPauseMenu, GameEntity> {
   double Award = 0;  // Goat Bucks added by this run
 
   RevPauseMenu();
+  double drawnShiftY() const override {
+    return play::panelEntryShift(gs().effects, id(), static_cast<double>(game().frame()));
+  }
   void onCreate() override;
   void onUpdate() override;
   void onDraw() override;
@@ -32,6 +36,7 @@ class RevPauseMenu : public eng::Kind<RevPauseMenu, GameEntity> {
   void useCamera(int index);
   void payOut();
   void drawSummary();
+  core::ShownText newBest_{"look.best.new"};
   // Spawns a button or the sign at (DrawX + dx, DrawY + dy), in front of the panel.
   template <class T>
   T& spawnInFront(double dx, double dy);

@@ -121,12 +121,16 @@ void HeadButtGoat::onOverlap(eng::Entity& other) {
   fadein = 0;
 }
 
-// A lost life shakes the picture; jumps squash and stretch, with dust where
-// the goat leaves and meets its track.
+// A lost life flashes its player's half; jumps squash and stretch, with dust
+// where the goat leaves and meets its track.
 void HeadButtGoat::onDraw() {
   double sx = scaleX, sy = scaleY;
   const double drift = towardsMiddle() > 0 ? 1 : -1;  // the top track runs right
-  runnerJuice(IsJumping == kOnTrack, -playerLives(), sx, sy, -towardsMiddle(), drift);
+  // A hit reddens only its own player's half.
+  const bool top = towardsMiddle() > 0;
+  const eng::Box half{0, top ? 0.0 : eng::kScreenHeight / 2.0, static_cast<double>(eng::kScreenWidth),
+                      top ? eng::kScreenHeight / 2.0 : static_cast<double>(eng::kScreenHeight)};
+  runnerJuice(IsJumping == kOnTrack, -playerLives(), sx, sy, -towardsMiddle(), drift, &half);
   drawParticles();
   drawSkin(sx, sy);
 }

@@ -3,19 +3,20 @@
 
 #include "core/GameEntity.h"
 
-// Names the winner of a match: a ribbon over the winning half, turned to
-// face its player, so the top player reads it the right way up. It only
-// draws; it has no box and takes no touch.
+// The end of a match: a big gold "You win!" over the winning half and a
+// plain "You lose" over the other, each turned to face its own player, with
+// sparks. It only draws; it
+// has no box and takes no touch.
 class WinnerBanner : public eng::Kind<WinnerBanner, GameEntity> {
  public:
   static constexpr const char* TypeName = "WinnerBanner";
-
   double TopRow = 0;  // 1: the top player won
 
-  void onCreate() override;
   void onDraw() override;
 
  private:
-  std::string text_;
-  double grown_ = 0;  // frames drawn, up to its full size
+  void ribbon(double cy, double halfW, double halfH, eng::Color face, eng::Color rim, bool facesTop,
+              double grow) const;
+  core::ShownText win_{"look.versus.win"};
+  core::ShownText lose_{"look.versus.lose"};
 };

@@ -79,6 +79,51 @@ TEST(Controller, TheIntroKeepsAtLeastTwoLives) {
   }
 }
 
+// The intro cannot be lost, even when its lives run out within one frame: both
+// stage-2 goats falling together with two lives left, or no life left at all
+// in stage 1. No panel opens, nothing is sorted or saved, and the stage goes on.
+TEST(Controller, TheIntroNeverEndsTheRunWhenItsLivesRunOutAtOnce) {
+  struct Case {
+    double stage;
+    bool bothGoatsFall;  // else the lives are simply gone
+  };
+  for (const Case c : {Case{2, true}, Case{1, false}, Case{2, false}}) {
+    RunWorld w({.holes = false});
+    w.gs.Stage = c.stage;
+    w.gs.HighScoreBlitz1 = 20;
+    ASSERT_TRUE(w.stepUntil(
+        [&] {
+          if (c.stage == 1) return w.first<RevGoat_01_V2>()->IsFocused == RevRunner::kInPlay;
+          for (auto* g : w.all<RevGoat_01_2J_V2>())
+            if (g->IsFocused != RevRunner::kInPlay) return false;
+          return true;
+        },
+        200));
+    w.gs.Score = 36;
+    w.gs.Lives = c.bothGoatsFall ? 2 : 0;
+    if (c.bothGoatsFall) {
+      // A hole under each goat's feet: both fall in the next frame.
+      for (auto* g : w.all<RevGoat_01_2J_V2>())
+        w.game->scene().spawn<RevolutionHole>(g->x - 64, g->y, blitz::kLayerGround);
+      ASSERT_TRUE(w.stepUntil([&] { return w.gs.Lives < 2; }, 10));
+      ASSERT_EQ(w.gs.Lives, 0) << "both lives went in one frame";
+    }
+    for (int i = 0; i < 300; ++i) {
+      w.step();
+      ASSERT_EQ(w.gs.Pause, 0) << "stage " << c.stage << ", frame " << i;
+      ASSERT_TRUE(w.game->scene().byTypeName("RevPauseMenu").empty()) << "stage " << c.stage;
+    }
+    EXPECT_EQ(w.gs.Stage, c.stage);
+    EXPECT_GE(w.gs.Lives, 2);
+    EXPECT_EQ(w.gs.HighScoreBlitz1, 20) << "the intro's points are not a score";
+    EXPECT_EQ(w.gs.HighScoreBlitz2, 0);
+    EXPECT_FALSE(w.storage.files.count("Score.ini")) << "stage " << c.stage;
+    if (c.bothGoatsFall) {
+      for (auto* g : w.all<RevGoat_01_2J_V2>()) EXPECT_NE(g->IsDead, 1) << "the goats came back";
+    }
+  }
+}
+
 TEST(Controller, TheLastLifeOfStageThreePausesAndOpensThePanelOnce) {
   RunWorld w({.playIntro = 1, .holes = false});
   w.step();
@@ -173,7 +218,8 @@ TEST(Controller, TheWelcomeTextStandsInsideTheView) {
       EXPECT_EQ(drawn->x, c.expectedX);
     }
     EXPECT_GE(drawn->x, 0) << c.text;
-    EXPECT_LE(drawn->x + w0, 1280) << c.text;
+    // Clear of the pause button in the top-right corner, a phone's larger one too.
+    EXPECT_LE(drawn->x + w0, 1280 - 130) << c.text;
   }
 }
 

@@ -76,4 +76,23 @@ TEST(StageThreeScore, SitsOnABadgeAndPopsWhenItChangesThenSettles) {
   EXPECT_EQ(w.drawn().texts("13").back()->scaleX, settled);
 }
 
+// The four goats of stage 3 are drawn larger around their feet, on the
+// boxes they always had.
+TEST(StageThreeRunners, AreDrawnLargerOnTheirOwnBoxes) {
+  RunWorld w({.playIntro = 1, .holes = false});
+  w.step(2);
+  const auto goats = w.game->scene().all<RevGoat_01_4J1_V2>();
+  ASSERT_FALSE(goats.empty());
+  const RevGoat_01_4J1_V2* goat = goats.front();
+  const eng::Box box = *goat->box();
+  const eng::DrawCmd* picture = nullptr;
+  for (const eng::DrawCmd& c : w.drawn().cmds())
+    if (c.kind == eng::DrawCmd::Kind::Sprite && c.x == goat->x && c.y == goat->y && c.sprite == goat->sprite())
+      picture = &c;
+  ASSERT_TRUE(picture);
+  EXPECT_NEAR(std::abs(picture->scaleY), goat->scaleY * RevGoat_01_4J1_V2::kDrawnGrowth, 0.05);
+  EXPECT_EQ(goat->box()->top, box.top);
+  EXPECT_EQ(goat->box()->right - goat->box()->left, box.right - box.left);
+}
+
 }  // namespace

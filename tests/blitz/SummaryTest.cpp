@@ -216,25 +216,40 @@ TEST(RunSummary, PlayIntroWakesAfterASecondAndStartsStageOneAgain) {
   EXPECT_EQ(w.storage.files["Settings.ini"], storedSettings);
 }
 
-// The label stands 70 left of and 30 above the button's middle; a long one
-// (German) shrinks to end inside the button instead of off the screen.
-TEST(RunSummary, PlayIntroLabelStaysOnItsButton) {
-  for (const std::string label : {"Intro", "Reproducir la introduccion"}) {
+// The label stands centred on the button with room on both sides, at a
+// readable size: a short one on one line, a long one (German "Intro
+// spielen", or longer) on two lines rather than shrunk small.
+TEST(RunSummary, PlayIntroLabelFitsItsButtonReadably) {
+  const struct {
+    std::string label;
+    std::vector<std::string> lines;
+  } cases[] = {{"Intro", {"Intro"}},
+               {"Intro spielen", {"Intro", "spielen"}},
+               {"Reproducir la introduccion", {"Reproducir la", "introduccion"}}};
+  for (const auto& c : cases) {
     BlitzWorld w;
-    w.gs.PlayIntroButtonLabel = label;
+    w.gs.PlayIntroButtonLabel = c.label;
     ASSERT_NE(endRun(w, 12), nullptr);
-    w.step();
+    w.step(static_cast<int>(play::kPanelEntryFrames) + 1);  // come in and settled
     auto* intro = w.first<RevModePlayIntro>();
-    const eng::DrawCmd* white = nullptr;
-    for (const eng::DrawCmd* d : w.drawn().texts(label))
-      if (d->color == eng::kWhite) white = d;
-    ASSERT_TRUE(white) << label;
-    EXPECT_EQ(white->x, intro->x - 70);
-    EXPECT_EQ(white->y, intro->y - 30);
-    const double width = w.game->textMetrics().width(white->font, label) * white->scaleX;
-    EXPECT_LE(white->x + width, intro->box()->right) << label;
-    if (label == "Intro") {
-      EXPECT_EQ(white->scaleX, 1);
+    const eng::Box b = *intro->box();
+    auto whiteOf = [&](const std::string& text) -> const eng::DrawCmd* {
+      const eng::DrawCmd* white = nullptr;
+      for (const eng::DrawCmd* d : w.drawn().texts(text))
+        if (d->color == eng::kWhite) white = d;
+      return white;
+    };
+    // On one line where it fits readably, else on its two.
+    const std::vector<std::string> drawn = whiteOf(c.label) ? std::vector<std::string>{c.label} : c.lines;
+    for (const std::string& line : drawn) {
+      const eng::DrawCmd* white = whiteOf(line);
+      ASSERT_TRUE(white) << c.label << ": " << line;
+      const double width = w.game->textMetrics().width(white->font, line) * white->scaleX;
+      EXPECT_GE(white->x, b.left + 10) << line;
+      EXPECT_LE(white->x + width, b.right - 10) << line;
+      EXPECT_NEAR((white->x + white->x + width) / 2, (b.left + b.right) / 2, 4) << line;
+      EXPECT_GE(white->scaleX, 0.6) << line;
+      EXPECT_LT(white->y, intro->y) << "above the arrows: " << line;
     }
   }
 }
@@ -386,4 +401,31 @@ TEST(RunSummary, AutoplayedIntroThenAnIdleStageThreeEndsWithTheAwardSaved) {
   EXPECT_GE(saved[2], w.gs.Score);
   w.step(120);
   EXPECT_EQ(w.all<RevPauseMenu>().size(), 1u);
+}
+
+// The panel and its buttons drop in from above, but only in the picture: the
+// buttons' boxes stand where the rules put them from the first frame, and the
+// picture settles exactly on them. A first best gets its ribbon, a tie does not.
+TEST(RunSummary, ThePanelComesInDrawnOnlyAndANewBestIsCelebrated) {
+  const struct {
+    double oldBest, score;
+    bool ribbon;
+  } cases[] = {{4, 12, true}, {12, 12, false}, {20, 12, false}, {0, 0, false}};
+  for (const auto& c : cases) {
+    BlitzWorld w;
+    w.gs.HighScoreBlitz1 = c.oldBest;
+    ASSERT_NE(endRun(w, c.score), nullptr);
+    auto* again = w.first<RevModePlayAgain>();
+    ASSERT_TRUE(again);
+    const eng::Box box = *again->box();
+    auto drawnY = [&]() {
+      const auto found = w.drawn().sprites("RevModePlayAgain");
+      return found.empty() ? 0.0 : found.front()->y;
+    };
+    EXPECT_LT(drawnY(), again->y);
+    w.step(static_cast<int>(play::kPanelEntryFrames) + 2);
+    EXPECT_EQ(drawnY(), again->y);
+    EXPECT_EQ(again->box()->top, box.top);
+    EXPECT_EQ(w.drawn().texts("New best!").empty(), !c.ribbon) << c.oldBest << " " << c.score;
+  }
 }

@@ -1,8 +1,11 @@
 // The track: slots appended at the right edge, the bottom row's patterns, the
 // spacing that carries over between runs, scrolling and the pause, and the
 // collision shapes that make a well-timed jump clear a hole and score.
+#include <algorithm>
 #include <map>
+#include <limits>
 #include <set>
+#include <string>
 
 #include "RunWorld.h"
 #include "blitz/BonusControler.h"
@@ -166,6 +169,63 @@ TEST(Track, PiecesGoOnlyOnceBelowMinus128AndEachHoleHasItsPost) {
     bool post = false;
     for (ScorePost* p : w.all<ScorePost>()) post = post || (p->x == h->x + 128 && p->y == h->y);
     EXPECT_TRUE(post);
+  }
+}
+
+// Where a row's drawn ground and its holes disagree within the view, said in
+// words; empty when every hole in view lies in a gap between land pieces and
+// every gap in view holds a hole. Gaps are looked for only where they begin
+// more than a slot's width from the right edge: further right the next slot
+// is still to come.
+std::string groundAndHolesDisagree(RunWorld& w, double row) {
+  constexpr double kViewLeft = 0, kViewRight = blitz::kViewWidth;
+  constexpr double kLaidUpTo = kViewRight - 119;
+  std::vector<std::pair<double, double>> land, holes;  // [left, right) along the row
+  for (RevolutionLand01* l : w.all<RevolutionLand01>())
+    if (l->y == row) land.push_back({l->x, l->x + blitz::kPieceWidth});
+  for (RevolutionHole* h : w.all<RevolutionHole>())
+    if (h->y == row) holes.push_back({h->box()->left, h->box()->right});
+  std::sort(land.begin(), land.end());
+  for (const auto& [left, right] : holes) {
+    if (right <= kViewLeft || left >= kViewRight) continue;
+    for (const auto& piece : land)
+      if (piece.first < right && left < piece.second)
+        return "the hole at " + std::to_string(left) + " lies on the land piece at " +
+               std::to_string(piece.first);
+  }
+  auto holdsAHole = [&](double gapLeft, double gapRight) {
+    for (const auto& [left, right] : holes)
+      if (left < gapRight && gapLeft < right) return true;
+    return false;
+  };
+  // The stretches of the view that no land covers.
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  double covered = -kFar;
+  land.push_back({kFar, kFar});
+  for (const auto& [left, right] : land) {
+    if (left > covered && left > kViewLeft && covered < kLaidUpTo && !holdsAHole(covered, left))
+      return "the gap from " + std::to_string(covered) + " to " + std::to_string(left) + " holds no hole";
+    covered = std::max(covered, right);
+  }
+  return {};
+}
+
+// What a row shows agrees with where goats fall, in every row and every frame
+// of long autoplayed stage-3 runs, which see every bottom-row pattern many times.
+TEST(Track, InEveryRowEachHoleLiesInAGapOfItsGroundAndEachGapHoldsAHole) {
+  for (std::uint64_t seed : {1, 7, 42}) {
+    RunWorld w({.playIntro = 1, .seed = seed});
+    w.game->enableAutoplay("");
+    std::set<double> patterns;
+    for (int frame = 1; frame <= 20000; ++frame) {
+      w.step();
+      patterns.insert(w.first<RevMode_1Goat_LandController>()->Temp);
+      for (double row : blitz::kRows)
+        ASSERT_EQ(groundAndHolesDisagree(w, row), "")
+            << "seed " << seed << ", frame " << frame << ", row " << row;
+    }
+    EXPECT_EQ(w.gs.Stage, 3);
+    EXPECT_EQ(patterns, (std::set<double>{0, 1, 2, 3, 4, 5})) << "seed " << seed;
   }
 }
 

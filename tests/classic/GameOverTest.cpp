@@ -62,6 +62,10 @@ TEST(ClassicGameOver, TheBoardShowsTheScoreAndTheSortedBestAtOnce) {
     const auto score = w.drawn().texts("Score: " + std::to_string(static_cast<int>(c.score)));
     ASSERT_EQ(score.size(), 1u);
     EXPECT_EQ(score[0]->angle, 12);
+    // A new best is celebrated once the board has come in.
+    w.step(static_cast<int>(play::kPanelEntryFrames) + 2);
+    EXPECT_EQ(w.drawn().hasText(w.gs.programTexts.get("look.best.new")), c.score == c.expectBest && c.score > 0)
+        << c.score;
   }
 }
 
@@ -77,13 +81,21 @@ TEST(ClassicGameOver, ThePanelPutsUpReplayAndBackButtonsInFront) {
   EXPECT_EQ(back->y, 90);
   EXPECT_LT(back->depth(), play->depth());
   EXPECT_LT(play->depth(), panel->depth());
-  // The label: a black copy, and the white text 5 up and left of it, on two lines.
-  const auto label = w.drawn().texts("Play\nAgain");
+  // The label as every button has it: one line, a black copy under the
+  // white text (no faint second print), centred on the button's face and
+  // inside it, in the display face.
+  w.step(static_cast<int>(play::kPanelEntryFrames) + 1);
+  const auto label = w.drawn().texts("Play Again");
   ASSERT_EQ(label.size(), 2u);
   EXPECT_EQ(label[0]->color, eng::kBlack);
+  EXPECT_EQ(label[0]->alpha, 1);
   EXPECT_EQ(label[1]->color, eng::kWhite);
-  EXPECT_EQ(label[0]->x - label[1]->x, 5);
-  EXPECT_EQ(label[1]->x, 307);
+  EXPECT_EQ(label[1]->font, "fnt_SignUI_A");
+  const eng::Box b = *play->box();
+  const double width = w.game->textMetrics().width(label[1]->font, "Play Again") * label[1]->scaleX;
+  EXPECT_GE(label[1]->x, b.left);
+  EXPECT_LE(label[0]->x + width, b.right);
+  EXPECT_NEAR(label[1]->x + width / 2, (b.left + b.right) / 2, 4);
 }
 
 TEST(ClassicGameOver, ATapReleasedOnTheButtonPlaysAgain) {
@@ -143,6 +155,7 @@ TEST(ClassicGameOver, TheReplayButtonLooksPressedOnlyWhileTheFingerThatWentDownO
     const auto found = w.drawn().sprites("PlayButton");
     return found.empty() ? nullptr : found.front();
   };
+  w.step(static_cast<int>(play::kPanelEntryFrames) + 1);  // the board has come in
   ASSERT_TRUE(picture());
   const double restY = picture()->y;
   EXPECT_EQ(picture()->tint, eng::kWhite);

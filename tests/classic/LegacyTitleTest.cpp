@@ -43,11 +43,19 @@ TEST(LegacyTitle, StartReadsItsOwnTextsTheBestScoreAndTheFirstSettings) {
   EXPECT_EQ(trophy->y, 390);
   w.step();
   EXPECT_TRUE(w.drawn().hasText("42"));
-  // Spanish breaks its start text, in yellow, squeezed.
-  const auto label = w.drawn().texts("Toca\nya");
-  ASSERT_EQ(label.size(), 1u);
-  EXPECT_EQ(label[0]->color, eng::kYellow);
-  EXPECT_EQ(label[0]->scaleX, 0.75);
+  // The start text reads as every button's label: one line, white over a
+  // black copy, in the middle of its button and inside it.
+  const auto label = w.drawn().texts("Toca ya");
+  ASSERT_EQ(label.size(), 2u);
+  EXPECT_EQ(label[0]->color, eng::kBlack);
+  EXPECT_EQ(label[1]->color, eng::kWhite);
+  const auto* start = w.first<classic::StartButton>();
+  ASSERT_TRUE(start);
+  const eng::Box b = *start->box();
+  const double width = w.game->textMetrics().width(label[1]->font, "Toca ya") * label[1]->scaleX;
+  const double height = w.game->textMetrics().lineHeight(label[1]->font) * label[1]->scaleY;
+  EXPECT_NEAR(label[1]->x + width / 2, (b.left + b.right) / 2, 4);
+  EXPECT_NEAR(label[1]->y + height / 2, (b.top + b.bottom) / 2, 4);
   EXPECT_TRUE(w.sound().isPlaying("snd_Music"));
 }
 
@@ -59,6 +67,30 @@ TEST(LegacyTitle, NoBestScoreNoTrophy_MutedSoundStopsTheTitleMusic) {
   EXPECT_EQ(w.first<classic::Trophy>(), nullptr);
   EXPECT_FALSE(w.sound().isPlaying("snd_Music"));
   EXPECT_EQ(w.gs.StartButtonText, "Tap to Play");  // the shipped file, English
+}
+
+// The title's music joins no other track and wakes no muted music: with the
+// chosen track already playing, or with the music switched off, it stays so.
+TEST(LegacyTitle, TheTitleMusicPlaysOnlyWhenNoTrackDoesAndMusicIsOn) {
+  const std::vector<std::string> tracks = {"snd_Music", "snd_Music_Baahlectronica", "snd_AlienWalk"};
+  struct Case {
+    const char* playing;  // the track playing as the screen starts, or none
+    double musicMute;
+    const char* after;  // the one track playing afterwards, or none
+  };
+  for (const Case c : {Case{"snd_Music_Baahlectronica", 0, "snd_Music_Baahlectronica"},
+                       Case{"snd_AlienWalk", 0, "snd_AlienWalk"}, Case{"snd_Music", 0, "snd_Music"},
+                       Case{"", 1, ""}, Case{"", 0, "snd_Music"}}) {
+    ClassicWorld w;
+    w.storage.files["Settings.ini"] = "0 0 0\n";
+    w.gs.MusicMute = c.musicMute;
+    if (*c.playing) w.sound().loop(c.playing);
+    w.enter("rm_MainMenu");
+    w.step();
+    for (const std::string& track : tracks)
+      EXPECT_EQ(w.sound().isPlaying(track), track == c.after)
+          << track << ", with \"" << c.playing << "\" playing and music mute " << c.musicMute;
+  }
 }
 
 TEST(LegacyTitle, TheStartButtonAndTheSpaceKeyLeadIntoAClassicGame) {

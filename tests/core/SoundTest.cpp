@@ -140,14 +140,31 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
     }
     EXPECT_EQ(cat.soundLibrary().lengthFrames(name), static_cast<int>(std::ceil(a->seconds * 60))) << name;
     std::vector<float> s = cat.synthesize(name, rate);
-    ASSERT_EQ(s.size(), assets::synth::sampleCount(a->seconds, rate)) << name << " at " << rate;
+    // The music is stereo, left and right interleaved; effects are mono and panned as they play.
+    const size_t ch = music ? 2 : 1;
+    EXPECT_EQ(a->channels, static_cast<int>(ch)) << name;
+    ASSERT_EQ(s.size(), ch * assets::synth::sampleCount(a->seconds, rate)) << name << " at " << rate;
     float peak = 0, biggestStep = 0;
-    double sum = 0;
+    double sum = 0, mid = 0, side = 0, leftEnergy = 0, rightEnergy = 0;
     for (size_t i = 0; i < s.size(); ++i) {
       ASSERT_TRUE(std::isfinite(s[i])) << name << " sample " << i;
       peak = std::max(peak, std::fabs(s[i]));
       sum += s[i];
-      if (i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
+      if (i >= ch) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - ch]));
+      if (ch == 2 && i % 2 == 1) {
+        leftEnergy += s[i - 1] * s[i - 1];
+        rightEnergy += s[i] * s[i];
+        mid += (s[i - 1] + s[i]) * (s[i - 1] + s[i]);
+        side += (s[i - 1] - s[i]) * (s[i - 1] - s[i]);
+      }
+    }
+    if (music) {
+      // A stereo image, yet one that still sounds whole on one speaker: the
+      // side is well under the middle.
+      const double width = 10 * std::log10(side / mid);
+      EXPECT_GT(width, -24) << name << " is nearly mono";
+      EXPECT_LT(width, -6) << name << " falls apart in mono";
+      EXPECT_NEAR(10 * std::log10(leftEnergy / rightEnergy), 0, 0.5) << name << " leans to one side";
     }
     EXPECT_LE(peak, 1.0f) << name;
     // No constant offset: it wastes the mix's headroom and thumps when the sound starts or stops.
@@ -155,7 +172,8 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
     EXPECT_GT(peak, 0.3f) << name << " is nearly silent";
     if (music) {
       // The loop point is no louder a jump than any step inside the track.
-      EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep) << name;
+      for (size_t c = 0; c < ch; ++c)
+        EXPECT_LE(std::fabs(s[c] - s[s.size() - ch + c]), biggestStep) << name;
     } else {
       // Effects fade out, so being cut off or ending never clicks.
       EXPECT_LT(std::fabs(s.back()), 0.02f) << name;

@@ -162,6 +162,33 @@ TEST(Options, TheSpaceKeyLeadsToTheLegacyTitleScreen) {
   EXPECT_TRUE(w.first<SoundMuteSmall>());
 }
 
+// The legacy title's small sound toggle, switched back on, clicks and starts
+// the title music only where no track plays and the music is on.
+TEST(Options, TheSmallSoundToggleWakesNoMutedMusicAndAddsNoSecondTrack) {
+  const std::vector<std::string> tracks = {"snd_Music", "snd_Music_Baahlectronica", "snd_AlienWalk"};
+  struct Case {
+    const char* playing;  // the track playing before the press, or none
+    double musicMute;
+    const char* after;  // the one track playing afterwards, or none
+  };
+  for (const Case c : {Case{"", 1, ""}, Case{"snd_Music_Baahlectronica", 0, "snd_Music_Baahlectronica"},
+                       Case{"", 0, "snd_Music"}}) {
+    FrontWorld w;
+    w.startIn("rm_MainMenu");
+    w.gs.SoundMute = 1;
+    w.gs.MusicMute = c.musicMute;
+    w.sound().stopAll();
+    if (*c.playing) w.sound().loop(c.playing);
+    w.sound().clearHistory();
+    w.click<SoundMuteSmall>();
+    EXPECT_EQ(w.gs.SoundMute, 0);
+    EXPECT_EQ(w.sound().playCount("snd_ClickWav"), 1);
+    for (const std::string& track : tracks)
+      EXPECT_EQ(w.sound().isPlaying(track), track == c.after)
+          << track << ", with \"" << c.playing << "\" playing and music mute " << c.musicMute;
+  }
+}
+
 // Short and long mode titles, in any language, sit in the middle of their sign.
 TEST(ScoresScreen, ModeTitlesSitInTheMiddleOfTheirSigns) {
   for (const std::string title : {"Blitz", "Klassisch", "Classique"}) {
@@ -205,4 +232,28 @@ TEST(MainMenu, TheWanderingGoatFadesWhileASignCoversIt) {
   goat->y = sign->y + 80;
   w.step(20);
   EXPECT_LT(goatOpacity(), 0.05);
+}
+
+// Every control of the options screen says what it is, the leaderboard's
+// caption carries the best Blitz score after its colon, and the home button
+// is the one way back in sight (the other back button only keeps its keys).
+TEST(Options, EveryControlIsNamedAndTheBestScoreFollowsItsCaption) {
+  FrontWorld w;
+  w.storage.files["Score.ini"] = "0 0 57 12 3 0 0 0";
+  w.startIn("rm_Options");
+  w.settle();
+  for (const char* name : {"Sounds", "Music", "Scores online", "Leaderboard"})
+    EXPECT_TRUE(w.drawn().hasText(name)) << name;
+  EXPECT_TRUE(w.drawn().hasText(w.gs.HighScoreText + " 57") || w.drawn().hasText("High Score: 57"));
+  EXPECT_FALSE(w.drawn().hasSprite("BackToMenu"));
+  EXPECT_TRUE(w.drawn().hasSprite("BackToMainMenu"));
+}
+
+// Each flag of the language screen has its language's own name under it.
+TEST(Languages, EachFlagIsNamedInItsOwnLanguage) {
+  FrontWorld w;
+  w.startIn("rm_Loc");
+  w.settle();
+  for (const char* name : {"English", "Français", "Deutsch", "Español", "Italiano", "Português"})
+    EXPECT_TRUE(w.drawn().hasText(name)) << name;
 }

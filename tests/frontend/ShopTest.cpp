@@ -41,6 +41,9 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
   EXPECT_EQ(w.game->scene().count<PopUpDeny>(), 1);
   EXPECT_TRUE(
       w.drawn().hasText(c.offer ? w.gs.PopupUnlock + " " + w.gs.SkinUnlock_WDD_Title : w.gs.PopupNotEnough));
+  // The offer shows its price; the notice how many Goat Bucks are missing.
+  if (c.offer) EXPECT_TRUE(w.drawn().hasText("150"));
+  else EXPECT_TRUE(w.drawn().hasText("You need 1 more Goat Bucks."));
   if (!c.offer) {
     w.click<PopUpDeny>();
     EXPECT_EQ(w.gs.GoatBucks, c.bucks);
@@ -50,6 +53,7 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
 
   w.storage.landings.clear();
   w.click<PopUpConfirm>();
+  w.step(ConfirmPopup::kSaveAnswerFrames);  // the purchase happens once its save is on the disk
   EXPECT_EQ(w.gs.GoatBucks, 0);
   EXPECT_EQ(w.gs.SkinUnlock_WDD, 1);
   EXPECT_EQ(w.scores()[0], 0);
@@ -59,6 +63,8 @@ TEST_P(Purchase, OfferOrNoticeByTheBalance) {
   EXPECT_EQ(w.storage.landings, std::vector<Landing>{Landing({"Score.ini", "Settings.ini"})});
   EXPECT_EQ(w.gs.GoatSkin, 0) << "buying does not select";
   EXPECT_EQ(w.need<Runner_WDD>()->IsLocked, 1);
+  w.step();
+  EXPECT_TRUE(w.drawn().hasText("Unlocked!")) << "a purchase celebrates";
   EXPECT_EQ(w.gs.UICanClick, 0);
   w.click<Runner_WDD>();
   EXPECT_EQ(w.gs.GoatSkin, 1);
@@ -127,6 +133,7 @@ TEST(Purchase, OnlyTheFirstPostsTheCustomizedAchievement) {
       w.click<Music_AlienWalkToWork>();
     w.settle();
     w.click<PopUpConfirm>();
+    w.step(ConfirmPopup::kSaveAnswerFrames);
   }
   EXPECT_EQ(w.gs.GoatBucks, 0);
   EXPECT_EQ(w.gs.MusicUnlock_NotBaahd, 1);
@@ -156,4 +163,118 @@ TEST(MusicChoice, TheTrackPlayingGoesOnAndAnotherStartsLooped) {
   EXPECT_EQ(w.sound().history()[0].kind, eng::SoundCommand::Kind::StopAll);
   EXPECT_EQ(w.sound().history()[1].kind, eng::SoundCommand::Kind::Loop);
   EXPECT_EQ(w.sound().history()[1].name, "snd_Music_Baahlectronica");
+}
+
+// The shop shows the runners on arrival, as a picture only: no tab is open
+// and no catalogue exists until a tab is pressed; another tab's catalogue
+// takes the picture's place.
+TEST(Shop, OpensShowingTheRunnersWithoutOpeningATab) {
+  FrontWorld w;
+  w.startIn("rm_Customize");
+  w.settle();
+  EXPECT_EQ(w.need<RunnersButton>()->CreateMenu, 0);
+  EXPECT_FALSE(w.first<ThreeSignMenuSkinCustomize>());
+  EXPECT_FALSE(w.first<Runner_WDD>());
+  EXPECT_TRUE(w.drawn().hasText(w.gs.SkinUnlock_WDD_Title));
+  EXPECT_TRUE(w.drawn().hasText(w.gs.SkinUnlock_PixelBike_Title));
+  w.click<EnvButton>();
+  w.settle();
+  EXPECT_FALSE(w.drawn().hasText(w.gs.SkinUnlock_WDD_Title));
+  EXPECT_TRUE(w.drawn().hasText(w.gs.EnvUnlock_Sketchy_Title));
+}
+
+// A purchase whose save fails does not happen: the bucks and the lock stay
+// in the game as on the disk, the popup says why in the player's language,
+// the menu's re-read changes nothing, and once the disk takes saves again
+// the same purchase goes through.
+TEST(Purchase, ASaveThatFailsBuysNothing) {
+  const struct {
+    plat::SaveProblem problem;
+    double language;
+    const char* says;
+  } cases[] = {
+      {plat::SaveProblem::DiskFull, 0, "Can't save: the disk is full"},
+      {plat::SaveProblem::ReadOnly, 2, "Speichern nicht möglich: Der Speicherordner ist schreibgeschützt"},
+      {plat::SaveProblem::Failed, 1, "Sauvegarde impossible : le disque n'a pas pu être écrit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    FrontWorld w;
+    w.storage.files["Score.ini"] = "500 0 0 0 0 0 0 0";
+    w.storage.files["Settings.ini"] = std::to_string(static_cast<int>(c.language)) + " 0 0 0 0 0 0 0 0 0";
+    w.startIn("rm_Customize");
+    openRunners(w);
+    w.click<Runner_WDD>();
+    w.settle();
+    const auto disk = w.storage.files;
+    w.storage.failWith = c.problem;
+    w.click<PopUpConfirm>();
+    w.step(ConfirmPopup::kSaveAnswerFrames);
+
+    EXPECT_EQ(w.gs.GoatBucks, 500);
+    EXPECT_EQ(w.gs.SkinUnlock_WDD, 0);
+    EXPECT_EQ(w.storage.files, disk);
+    const ConfirmPopup* popup = w.need<ConfirmPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->MessageBody, c.says);
+    EXPECT_FALSE(w.first<PopUpConfirm>());
+    w.step();
+    EXPECT_TRUE(w.drawn().hasText(c.says));
+    EXPECT_TRUE(w.storage.newProblems().empty()) << "the popup has told it";
+    w.click<PopUpDeny>();
+    EXPECT_FALSE(w.first<ConfirmPopup>());
+    EXPECT_EQ(w.need<Runner_WDD>()->IsLocked, 0);
+
+    // The main menu's re-read gives nothing and takes nothing.
+    w.game->gotoScene("rm_MainMenu_Rev");
+    w.settle();
+    EXPECT_EQ(w.gs.GoatBucks, 500);
+    EXPECT_EQ(w.gs.SkinUnlock_WDD, 0);
+
+    w.storage.failWith = plat::SaveProblem::None;
+    w.game->gotoScene("rm_Customize");
+    w.settle();
+    openRunners(w);
+    w.click<Runner_WDD>();
+    w.settle();
+    w.click<PopUpConfirm>();
+    w.step(ConfirmPopup::kSaveAnswerFrames);
+    EXPECT_EQ(w.gs.GoatBucks, 350);
+    EXPECT_EQ(w.gs.SkinUnlock_WDD, 1);
+    EXPECT_EQ(w.scores()[0], 350);
+    EXPECT_EQ(w.settings()[6], 1);
+  }
+}
+
+// A choice whose save fails stays the player's: the menu's re-read does not
+// undo it from the older disk, the failure is told once, and the next save
+// that works writes both files whole from what the game holds.
+TEST(Choice, AFailedSaveIsToldOnceAndTheNextThatWorksWritesEverything) {
+  FrontWorld w;
+  w.storage.files["Score.ini"] = "500 0 0 0 0 0 0 0";
+  w.storage.files["Settings.ini"] = "0 0 0 0 0 0 1 0 0 0";  // WDD owned
+  w.startIn("rm_Customize");
+  openRunners(w);
+  w.storage.failWith = plat::SaveProblem::DiskFull;
+  w.click<Runner_WDD>();
+  EXPECT_EQ(w.gs.GoatSkin, 1);
+  EXPECT_EQ(w.storage.newProblems(), std::vector<plat::SaveProblem>{plat::SaveProblem::DiskFull});
+  w.click<Runner_DefaultSkin>();
+  w.click<Runner_WDD>();
+  EXPECT_TRUE(w.storage.newProblems().empty()) << "once a kind a session";
+
+  w.game->gotoScene("rm_MainMenu_Rev");
+  w.settle();
+  EXPECT_EQ(w.gs.GoatSkin, 1);
+  EXPECT_EQ(w.gs.SkinUnlock_WDD, 1);
+
+  w.storage.failWith = plat::SaveProblem::None;
+  w.storage.landings.clear();
+  w.gs.GoatBucks = 520;  // a run's award, say, saved with the score
+  ScoreSave(*w.game);
+  using Landing = std::set<std::string>;
+  EXPECT_EQ(w.storage.landings, std::vector<Landing>{Landing({"Score.ini", "Settings.ini"})});
+  EXPECT_EQ(w.scores()[0], 520);
+  EXPECT_EQ(w.settings()[5], 1);
+  EXPECT_FALSE(w.storage.behind("Settings.ini"));
 }

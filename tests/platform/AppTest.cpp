@@ -12,6 +12,7 @@
 
 #include "core/GameEntity.h"
 #include "platform/App.h"
+#include "TestClock.h"
 
 namespace fs = std::filesystem;
 
@@ -199,11 +200,20 @@ class WindowedApp : public HeadlessApp {
     HeadlessApp::TearDown();
   }
   plat::Options windowed(std::vector<std::string> extra = {}) { return options(std::move(extra), false); }
-  // Display frames until the game has stepped `frame` times (or two seconds pass).
-  static void runTo(plat::App& app, long frame) {
-    for (Uint64 until = SDL_GetTicks64() + 2000; app.game().frame() < frame && SDL_GetTicks64() < until;)
-      app.frame();
+  // The app, started, its frames paced by the test's clock.
+  int start(plat::App& app) {
+    app.usePacerClock(clock_);
+    return app.start();
   }
+  // Display frames until the game has stepped `frame` times (a bounded number of them).
+  static void runTo(plat::App& app, long frame) {
+    for (int i = 0; app.game().frame() < frame && i < 100000; ++i) app.frame();
+  }
+  // Display frames while `seconds` of the test's clock pass.
+  void runFor(plat::App& app, double seconds) {
+    for (const double until = clock_.now + seconds; clock_.now < until;) app.frame();
+  }
+  TestClock clock_;
   // Events the system sends from a thread of its own, as Android does.
   static void fromSystemThread(Uint32 type) {
     std::thread([type] {
@@ -218,17 +228,16 @@ class WindowedApp : public HeadlessApp {
 // window's: the game still runs its 60 steps a second, no more.
 TEST_F(WindowedApp, StepsAtSixtyASecondWhenPresentsDoNotWait) {
   plat::App app(windowed({"--frames", "100000"}), probeScenes);
-  ASSERT_EQ(app.start(), 0);
-  const Uint64 from = SDL_GetTicks64();
-  while (SDL_GetTicks64() < from + 1000) app.frame();
-  EXPECT_GE(app.game().frame(), 30);
-  EXPECT_LE(app.game().frame(), 66);
+  ASSERT_EQ(start(app), 0);
+  runFor(app, 1);
+  EXPECT_GE(app.game().frame(), 59);
+  EXPECT_LE(app.game().frame(), 61);
 }
 
 TEST_F(WindowedApp, ScriptedF11SwitchesFullscreenLikeTheKey) {
   auto script = file("keys.txt", "at 2 key F11\nat 4 key f11\n");
   plat::App app(windowed({"--frames", "5", "--script", script}), probeScenes);
-  ASSERT_EQ(app.start(), 0);
+  ASSERT_EQ(start(app), 0);
   InputLog log;
   app.game().provide(log);
   ASSERT_NE(app.window(), nullptr);
@@ -241,18 +250,21 @@ TEST_F(WindowedApp, ScriptedF11SwitchesFullscreenLikeTheKey) {
 
 TEST_F(WindowedApp, BackgroundStopsTheGameAndTheReturnDoesNotCatchUp) {
   plat::App app(windowed({"--frames", "100000"}), probeScenes);
-  ASSERT_EQ(app.start(), 0);
+  ASSERT_EQ(start(app), 0);
   app.game().sound().loop("snd_Music");
   runTo(app, 3);
-  // The sounds are made ahead while the first frames run; the music starts once they are.
-  for (Uint64 until = SDL_GetTicks64() + 5000; Mix_Playing(-1) == 0 && SDL_GetTicks64() < until;) app.frame();
+  // The sounds are made ahead while the first frames run (the device opens
+  // on a worker meanwhile, so the mixer is asked nothing before); the music
+  // starts once they are. The bound only guards against a hang.
+  for (Uint64 until = SDL_GetTicks64() + 120000; app.preparedShare() < 1 && SDL_GetTicks64() < until;) app.frame();
+  app.frame();
   ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no dummy audio device";
   EXPECT_EQ(Mix_Playing(-1), 1);
 
   fromSystemThread(SDL_APP_WILLENTERBACKGROUND);
   EXPECT_EQ(Mix_Paused(-1), 1) << "the sound stops before the system suspends the app";
   const long away = app.game().frame();
-  for (Uint64 until = SDL_GetTicks64() + 300; SDL_GetTicks64() < until;) app.frame();
+  runFor(app, 0.3);
   EXPECT_EQ(app.game().frame(), away);
 
   fromSystemThread(SDL_APP_DIDENTERFOREGROUND);

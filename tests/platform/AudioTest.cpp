@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -17,14 +16,17 @@ namespace {
 
 using Kind = eng::SoundCommand::Kind;
 
-// What the device was handed, as 16-bit samples (the mixer asks for them).
+// What the device was handed, as 16-bit samples (the mixer asks for them),
+// up to `limit` of them.
 struct Capture {
+  explicit Capture(size_t limit = SIZE_MAX) : limit(limit) {}
   std::mutex lock;
   std::vector<std::int16_t> samples;
+  size_t limit;
   static void SDLCALL post(void* self, Uint8* stream, int len) {
     auto* c = static_cast<Capture*>(self);
     std::lock_guard<std::mutex> hold(c->lock);
-    const size_t n = static_cast<size_t>(len) / sizeof(std::int16_t);
+    const size_t n = std::min(static_cast<size_t>(len) / sizeof(std::int16_t), c->limit - c->samples.size());
     const size_t at = c->samples.size();
     c->samples.resize(at + n);
     std::memcpy(c->samples.data() + at, stream, n * sizeof(std::int16_t));
@@ -32,6 +34,45 @@ struct Capture {
   size_t size() {
     std::lock_guard<std::mutex> hold(lock);
     return samples.size();
+  }
+};
+
+// The mixer's device, mixed offline: SDL's disk driver writing to nowhere
+// with no delay, so a second of sound is made as fast as the machine can and
+// no clock paces it. Commands are given with the device held, so they take
+// effect at the start of the next buffer, where a capture begins; what is
+// captured is the same however busy the machine is. The waits below only
+// guard against a device that never mixes.
+class OfflineDevice {
+ public:
+  OfflineDevice() {
+    SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  }
+  ~OfflineDevice() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+  // The device SDL_mixer opened (the only one open).
+  static SDL_AudioDeviceID device() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+      if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    return 0;
+  }
+  // Runs `fn` between two buffers of the mix.
+  template <class F>
+  static void between(F fn) {
+    const SDL_AudioDeviceID id = device();
+    SDL_LockAudioDevice(id);
+    fn();
+    SDL_UnlockAudioDevice(id);
+  }
+  static bool waitFor(Capture& c, size_t n) {
+    for (int i = 0; c.size() < n && i < 60000; ++i) SDL_Delay(1);
+    return c.size() >= n;
+  }
+  // Until every channel is halted (a stopped sound is halted once its fade is through).
+  static void waitForQuiet() {
+    for (int i = 0; Mix_Playing(-1) > 0 && i < 60000; ++i) SDL_Delay(1);
   }
 };
 
@@ -55,28 +96,28 @@ TEST_F(MixerTest, WithoutADeviceEverythingIsQuiet) {
 // Four goats jumping in the same frame over the music: one jump is heard, and
 // the sum stays inside what the device can play.
 TEST_F(MixerTest, OneEffectStartedSeveralTimesInAFrameDoesNotClip) {
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  OfflineDevice offline;
   plat::Mixer mixer(catalogue_);
   ASSERT_TRUE(mixer.open());
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
   ASSERT_EQ(format, AUDIO_S16SYS);
+  ASSERT_NE(OfflineDevice::device(), 0u);
 
-  Capture capture;
-  mixer.apply({{Kind::Loop, "snd_Music"}});
-  Mix_SetPostMix(&Capture::post, &capture);
-  mixer.apply({{Kind::Play, "snd_JumpWav"},
-               {Kind::Play, "snd_JumpWav"},
-               {Kind::Play, "snd_JumpWav"},
-               {Kind::Play, "snd_JumpWav"}});
-  EXPECT_EQ(Mix_Playing(-1), 2);  // the music and one jump
-
-  // The jump lasts 0.34 s; the dummy device takes its samples in real time.
-  const size_t wanted = static_cast<size_t>(rate * channels) / 2;
-  for (int waited = 0; capture.size() < wanted && waited < 3000; waited += 10) SDL_Delay(10);
-  Mix_SetPostMix(nullptr, nullptr);
-  ASSERT_GE(capture.samples.size(), wanted);
+  // The jump lasts 0.34 s: half a second from its start.
+  Capture capture(static_cast<size_t>(rate * channels) / 2);
+  OfflineDevice::between([&] {
+    mixer.apply({{Kind::Loop, "snd_Music"}});
+    Mix_SetPostMix(&Capture::post, &capture);
+    mixer.apply({{Kind::Play, "snd_JumpWav"},
+                 {Kind::Play, "snd_JumpWav"},
+                 {Kind::Play, "snd_JumpWav"},
+                 {Kind::Play, "snd_JumpWav"}});
+    EXPECT_EQ(Mix_Playing(-1), 2);  // the music and one jump
+  });
+  ASSERT_TRUE(OfflineDevice::waitFor(capture, capture.limit));
+  OfflineDevice::between([] { Mix_SetPostMix(nullptr, nullptr); });
   int peak = 0;
   for (std::int16_t s : capture.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_LT(peak, 32767) << "the mix clips";
@@ -87,26 +128,31 @@ TEST_F(MixerTest, OneEffectStartedSeveralTimesInAFrameDoesNotClip) {
 // silence, and a stop comes at any point of its wave: both ramp instead of
 // jumping.
 TEST_F(MixerTest, MusicStartsAndStopsWithoutAClick) {
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  OfflineDevice offline;
   plat::Mixer mixer(catalogue_);
   ASSERT_TRUE(mixer.open());
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
   ASSERT_EQ(format, AUDIO_S16SYS);
+  ASSERT_NE(OfflineDevice::device(), 0u);
   const size_t tenthOfASecond = static_cast<size_t>(rate * channels) / 10;
-  auto waitFor = [&](Capture& c, size_t n) {
-    for (int waited = 0; c.size() < n && waited < 3000; waited += 5) SDL_Delay(5);
-  };
 
   Capture capture;
-  Mix_SetPostMix(&Capture::post, &capture);
-  waitFor(capture, tenthOfASecond);  // silence first
-  mixer.apply({{Kind::Loop, "snd_Music"}});
-  waitFor(capture, capture.size() + 3 * tenthOfASecond);
-  mixer.apply({{Kind::StopAll, ""}});
-  waitFor(capture, capture.size() + 2 * tenthOfASecond);
-  Mix_SetPostMix(nullptr, nullptr);
+  size_t mark = 0;
+  OfflineDevice::between([&] { Mix_SetPostMix(&Capture::post, &capture); });
+  ASSERT_TRUE(OfflineDevice::waitFor(capture, tenthOfASecond));  // silence first
+  OfflineDevice::between([&] {
+    mixer.apply({{Kind::Loop, "snd_Music"}});
+    mark = capture.size();
+  });
+  ASSERT_TRUE(OfflineDevice::waitFor(capture, mark + 3 * tenthOfASecond));
+  OfflineDevice::between([&] {
+    mixer.apply({{Kind::StopAll, ""}});
+    mark = capture.size();
+  });
+  ASSERT_TRUE(OfflineDevice::waitFor(capture, mark + 2 * tenthOfASecond));
+  OfflineDevice::between([] { Mix_SetPostMix(nullptr, nullptr); });
 
   const std::vector<std::int16_t>& s = capture.samples;
   size_t first = 0, last = 0;
@@ -135,28 +181,28 @@ namespace {
 // An effect at the right edge of the screen is heard from the right; the
 // music stays in the middle.
 TEST_F(MixerTest, EffectsArePannedByWhereTheyHappen) {
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  OfflineDevice offline;
   plat::Mixer mixer(catalogue_);
   ASSERT_TRUE(mixer.open());
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
   ASSERT_EQ(channels, 2);
+  ASSERT_NE(OfflineDevice::device(), 0u);
+  // A quarter of a second from where the sound starts, then silence until
+  // it is gone, so nothing of it reaches the next capture.
   auto levels = [&](std::vector<eng::SoundCommand> commands) {
-    Capture capture;
-    Mix_SetPostMix(&Capture::post, &capture);
-    mixer.apply(commands);
-    const size_t wanted = static_cast<size_t>(rate * channels) / 4;
-    for (int waited = 0; capture.size() < wanted && waited < 3000; waited += 10) SDL_Delay(10);
-    Mix_SetPostMix(nullptr, nullptr);
-    mixer.apply({{Kind::StopAll, ""}});
-    // Let a tenth of a second of mixed sound pass, counted in samples rather
-    // than waited for by the clock, so a busy machine cannot carry the
-    // stopped sound's tail into the next capture.
-    Capture tail;
-    Mix_SetPostMix(&Capture::post, &tail);
-    for (int waited = 0; tail.size() < wanted / 2 && waited < 3000; waited += 10) SDL_Delay(10);
-    Mix_SetPostMix(nullptr, nullptr);
+    Capture capture(static_cast<size_t>(rate * channels) / 4);
+    OfflineDevice::between([&] {
+      Mix_SetPostMix(&Capture::post, &capture);
+      mixer.apply(commands);
+    });
+    EXPECT_TRUE(OfflineDevice::waitFor(capture, capture.limit));
+    OfflineDevice::between([&] {
+      Mix_SetPostMix(nullptr, nullptr);
+      mixer.apply({{Kind::StopAll, ""}});
+    });
+    OfflineDevice::waitForQuiet();
     double left = 0, right = 0;
     for (size_t i = 0; i + 1 < capture.samples.size(); i += 2) {
       left += std::abs(capture.samples[i]);
@@ -170,9 +216,12 @@ TEST_F(MixerTest, EffectsArePannedByWhereTheyHappen) {
   eng::SoundCommand jumpLeft{Kind::Play, "snd_JumpWav", -1.0};
   const auto [l2, r2] = levels({jumpLeft});
   EXPECT_GT(l2, 2 * r2);
-  // The channel the right-hand jump used plays the music unpanned.
+  // The channel the right-hand jump used plays the music unpanned: the
+  // track's own stereo image leans a little, a leftover pan would lean 2:1.
   const auto [l3, r3] = levels({{Kind::Loop, "snd_Music"}});
-  EXPECT_NEAR(l3 / r3, 1.0, 0.05);
+  ASSERT_GT(r3, 0) << "the music was not heard";
+  EXPECT_GT(l3 / r3, 0.7);
+  EXPECT_LT(l3 / r3, 1.4);
 }
 
 }  // namespace

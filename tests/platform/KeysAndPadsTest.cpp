@@ -60,7 +60,10 @@ class PlayedWithout : public ::testing::TestWithParam<Hands> {
                                         std::to_string(static_cast<int>(GetParam())));
     fs::remove_all(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    app_.reset();  // the game and the saves it still writes go before their folder
+    fs::remove_all(dir_);
+  }
 
   // Starts `scene` with the built-in player whose taps become presses.
   plat::App& open(const std::string& scene, bool twoSides, std::vector<std::string> extra = {}) {

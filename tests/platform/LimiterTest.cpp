@@ -11,6 +11,7 @@
 
 #include "assets/Catalogue.h"
 #include "platform/Audio.h"
+#include "platform/GainFollower.h"
 #include "platform/Limiter.h"
 
 namespace {
@@ -55,13 +56,14 @@ TEST(Limiter, HoldsAWorstCaseMixUnderMinusOneDbfs) {
   std::vector<double> left(frames, 0), right(frames, 0);
   int effects = 0;
   for (const auto& [name, asset] : cat.sounds()) {
-    std::vector<float> mono = cat.synthesize(name, kRate);
+    std::vector<float> made = cat.synthesize(name, kRate);
     const double level = (asset.music ? plat::Mixer::kMusicVolume : plat::Mixer::kEffectVolume) / 128.0;
     // Effects start in two waves, so their attacks meet the limiter at different gains.
     const size_t at = asset.music ? 0 : static_cast<size_t>(effects++ % 2) * kRate / 3;
-    for (size_t i = 0; i + at < frames && i < mono.size(); ++i) {
-      left[i + at] += 32767.0 * level * mono[i];
-      if (asset.music) right[i + at] += 32767.0 * level * mono[i];
+    const auto ch = static_cast<size_t>(asset.channels);
+    for (size_t i = 0; i + at < frames && ch * i + ch - 1 < made.size(); ++i) {
+      left[i + at] += 32767.0 * level * made[ch * i];
+      if (ch == 2) right[i + at] += 32767.0 * level * made[ch * i + 1];
     }
   }
   ASSERT_GT(effects, 10);
@@ -82,3 +84,27 @@ TEST(Limiter, HoldsAWorstCaseMixUnderMinusOneDbfs) {
 }
 
 }  // namespace
+
+// The pause's fade: a steady signal falls to silence over exactly the fade's
+// length in small even steps (no click), and comes back the same way.
+TEST(GainFollower, FadesDownAndUpOverItsLengthWithoutASuddenStep) {
+  constexpr int kFadeFrames = kRate * 15 / 100;  // 0.15 s
+  plat::GainFollower gain(kRate, 2, 0.15);
+  std::vector<std::int16_t> down(2 * (kFadeFrames + 100), 16000);
+  // In device-sized pieces, as the mixer hands them over.
+  for (size_t f = 0; f < down.size() / 2; f += plat::Mixer::kBufferFrames)
+    gain.process(down.data() + 2 * f, std::min<size_t>(plat::Mixer::kBufferFrames, down.size() / 2 - f), 0);
+  int biggestStep = 0;
+  for (size_t i = 2; i < down.size(); ++i) biggestStep = std::max(biggestStep, std::abs(down[i] - down[i - 2]));
+  EXPECT_LE(biggestStep, 3) << "a step of a 16000 signal fading over 6615 frames";
+  EXPECT_GT(down[2 * (kFadeFrames - 10)], 0) << "silent before the fade's end";
+  EXPECT_EQ(down[2 * (kFadeFrames + 1)], 0);
+  EXPECT_EQ(gain.gain(), 0);
+
+  std::vector<std::int16_t> up(2 * (kFadeFrames + 100), 16000);
+  gain.process(up.data(), up.size() / 2, 1);
+  EXPECT_LE(up.front(), 3);
+  EXPECT_EQ(up.back(), 16000);
+  EXPECT_LT(up[2 * (kFadeFrames / 2)], 9000);
+  EXPECT_GT(up[2 * (kFadeFrames / 2)], 7000);
+}

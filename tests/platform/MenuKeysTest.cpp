@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "frontend/MenuButtons.h"
@@ -31,7 +32,10 @@ class MenuKeys : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    app_.reset();  // the game and the saves it still writes go before their folder
+    fs::remove_all(dir_);
+  }
 
   plat::App& open(const std::string& scene) {
     auto parsed = plat::parseCommandLine({"--headless", "--seed", "3", "--scene", scene, "--data-dir", dir_.string()});
@@ -249,6 +253,115 @@ TEST_F(MenuKeys, EscapeAnswersAPopupBeforeLeavingTheScreen) {
   tapKey(SDLK_ESCAPE);
   steps(60);
   EXPECT_EQ(app.game().sceneName(), "rm_MainMenu_Rev");
+}
+
+}  // namespace
+
+namespace {
+
+void tapPad(SDL_GameControllerButton b) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.which = 7;
+  e.cbutton.button = static_cast<Uint8>(b);
+  SDL_PushEvent(&e);
+  e.type = SDL_CONTROLLERBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
+// The game as it starts, on its splash (a fresh data folder asks the sign-in question).
+class Splash : public MenuKeys {
+ protected:
+  plat::App& boot(const fs::path& data, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless", "--seed", "3", "--data-dir", data.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto parsed = plat::parseCommandLine(args);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    app_ = std::make_unique<plat::App>(parsed.options);
+    EXPECT_EQ(app_->start(), 0);
+    steps(90);  // the title sign has come down
+    return *app_;
+  }
+  bool up(const std::string& type) {
+    for (const eng::Entity* e : app_->game().scene().allEntities())
+      if (e->alive() && type == e->typeName()) return true;
+    return false;
+  }
+  // The controls Tab goes round, `n` presses of it.
+  std::set<std::string> tabRound(int n) {
+    std::set<std::string> seen;
+    for (int i = 0; i < n; ++i) seen.insert(afterKey(SDLK_TAB));
+    return seen;
+  }
+};
+
+// Keys reach only what a finger could: on the splash the first Enter (or
+// pad A) taps the title sign, not the hidden menu beneath; with the sign-in
+// question up, only its two buttons.
+TEST_F(Splash, KeysReachOnlyTheTitleSignAndThenTheQuestion) {
+  for (bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad" : "keyboard");
+    boot(dir_ / (pad ? "pad" : "keys"));
+    EXPECT_EQ(tabRound(3), (std::set<std::string>{"ZandrelSign"}));
+    boot(dir_ / (pad ? "pad2" : "keys2"));
+    pad ? tapPad(SDL_CONTROLLER_BUTTON_A) : tapKey(SDLK_RETURN);
+    steps(60);
+    ASSERT_TRUE(up("GoogleSignInPopup")) << "the first press did not tap the title sign";
+    EXPECT_EQ(tabRound(6), (std::set<std::string>{"GoogleConfirm", "GoogleDeny"}));
+  }
+}
+
+// Under the shop's purchase popup the card that opened it and the way back
+// lie under the veil: keys go to the popup's buttons only.
+TEST_F(MenuKeys, UnderThePurchasePopupKeysReachOnlyItsButtons) {
+  plat::App& app = open("rm_Customize");
+  auto tabTo = [&](const std::string& type) {
+    for (int i = 0; i < 30 && focus() != type; ++i) afterKey(SDLK_TAB);
+    return focus() == type;
+  };
+  ASSERT_TRUE(tabTo("RunnersButton"));
+  tapKey(SDLK_RETURN);
+  steps(90);
+  ASSERT_TRUE(tabTo("Runner_WDD"));
+  tapKey(SDLK_RETURN);
+  steps(90);
+  EXPECT_EQ(focus(), "") << "the focus stayed on the card under the veil";
+  const std::set<std::string> popup = {"PopUpConfirm", "PopUpDeny"};
+  EXPECT_TRUE(popup.count(afterKey(SDLK_DOWN))) << focus();
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(popup.count(afterKey(SDLK_TAB))) << focus();
+  EXPECT_EQ(app.game().sceneName(), "rm_Customize");
+}
+
+// Back cancels the sign-in question: it closes, nothing is saved, the menu
+// is free, and the question comes again at the next start.
+TEST_F(Splash, BackOnTheSignInQuestionCancelsItUnanswered) {
+  struct Case {
+    const char* what;
+    bool pad;
+    SDL_Keycode key;
+  };
+  const Case cases[] = {{"Back", false, SDLK_AC_BACK}, {"Escape", false, SDLK_ESCAPE}, {"pad B", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path data = dir_ / c.what;
+    plat::App& app = boot(data, {"--os", "android"});
+    app.game().tapScreen(640, 560);  // a finger on the title sign
+    steps(60);
+    ASSERT_TRUE(up("GoogleSignInPopup"));
+    c.pad ? tapPad(SDL_CONTROLLER_BUTTON_B) : tapKey(c.key);
+    steps(30);
+    EXPECT_FALSE(up("GoogleSignInPopup"));
+    EXPECT_EQ(app.state().GoogleSignin, 0);
+    EXPECT_EQ(app.state().GoogleSignInPass, 0);
+    EXPECT_EQ(afterKey(SDLK_TAB), "PlayButtonSelection_V2") << "the menu is not free";
+    tapKey(SDLK_RETURN);
+    steps(60);
+    EXPECT_TRUE(up("KestrunsRev")) << "the menu took no press: Play shows no modes";
+
+    boot(data, {"--os", "android"}).game().tapScreen(640, 560);
+    steps(60);
+    EXPECT_TRUE(up("GoogleSignInPopup")) << "the question did not come again";
+  }
 }
 
 }  // namespace

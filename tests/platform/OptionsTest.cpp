@@ -45,6 +45,12 @@ TEST(CommandLine, DefaultsAndPlainForms) {
   EXPECT_FALSE(p.options.seed.has_value());
 }
 
+TEST(CommandLine, TheServicesAreAnAddressWithoutItsLastSlash) {
+  EXPECT_EQ(parseCommandLine({}).options.services, "");
+  EXPECT_EQ(parseCommandLine({"--services", "http://127.0.0.1:8090/"}).options.services, "http://127.0.0.1:8090");
+  EXPECT_EQ(parseCommandLine({"--services=https://velmora.example"}).options.services, "https://velmora.example");
+}
+
 TEST(CommandLine, RefusesBadValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},           {"--frames", "-3"},      {"--frames", "12x"},   {"--frames", "1e3"},
@@ -52,6 +58,7 @@ TEST(CommandLine, RefusesBadValues) {
       {"--os"},               {"--data-dir"},          {"--scene", ""},       {"--screenshot", "@5"},
       {"--screenshot", "a.png@0"}, {"--dump-state"},   {"--headless=yes"},    {"--fullscreen"},
       {"frames"},             {"--autoplay=sideways"}, {"--autoplay="},
+      {"--services"},         {"--services", "127.0.0.1:8090"}, {"--services", "ftp://h"},
   };
   for (const auto& args : bad) {
     auto p = parseCommandLine(args);
@@ -138,6 +145,22 @@ TEST(Script, ReportsTheFirstBadLine) {
     EXPECT_EQ(s.errorLine, line) << text;
     EXPECT_NE(s.error.find("line " + std::to_string(line)), std::string::npos) << s.error;
     EXPECT_TRUE(s.events.empty());
+  }
+}
+
+// Timers in seconds run at the measured rate: a rate no display gives would
+// make many times the scenery. From 10 to 500 a second is taken.
+TEST(Script, TakesOnlyTheRatesADisplayGives) {
+  for (const char* rate : {"10", "59.94", "500"}) {
+    auto s = parseScript(std::string("at 3 fps ") + rate + "\n");
+    ASSERT_TRUE(s.ok()) << rate << ": " << s.error;
+    EXPECT_DOUBLE_EQ(s.events[0].fps, std::stod(rate));
+  }
+  for (const char* rate : {"0.1", "9.999", "500.5", "1000", "-60"}) {
+    auto s = parseScript(std::string("at 1 key Q\nat 3 fps ") + rate + "\n");
+    EXPECT_FALSE(s.ok()) << rate;
+    EXPECT_EQ(s.errorLine, 2) << rate;
+    EXPECT_NE(s.error.find("from 10 to 500"), std::string::npos) << s.error;
   }
 }
 

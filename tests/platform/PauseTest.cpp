@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/App.h"
+#include "TestClock.h"
 
 namespace fs = std::filesystem;
 
@@ -36,8 +37,8 @@ class PauseTest : public ::testing::Test {
   plat::Options options(const std::string& scene, long frames, const std::string& script = "",
                         bool headless = true, const std::string& autoplay = "--autoplay") {
     const std::string store = (dir_ / ("store" + std::to_string(++runs_))).string();
-    std::vector<std::string> args = {"--seed",   "7",   autoplay, "--data-dir", store,
-                                     "--scene", scene, "--frames", std::to_string(frames)};
+    std::vector<std::string> args = {"--seed", "7", "--data-dir", store, "--scene", scene, "--frames", std::to_string(frames)};
+    if (!autoplay.empty()) args.push_back(autoplay);  // "": nobody plays
     if (headless) args.push_back("--headless");
     if (!script.empty()) {
       std::ofstream(dir_ / "script.txt") << script;
@@ -119,6 +120,24 @@ TEST_F(PauseTest, KeysAndButtonsOpenAndCloseIt) {
        "rm_HeadButt", false},
       {"an arrow moves the focus to Main menu", "rm_GameSpace",
        "at 60 key P\nat 70 key DOWN\nat 72 key DOWN\nat 74 key SPACE\n", "rm_MainMenu_Rev", false},
+      // Pads: Start pauses every run from either pad; on the overlay the
+      // d-pad moves the focus and A taps, as arrows and Enter do.
+      {"pad Start opens Blitz", "rm_RevolutionMode_v2", "at 60 key PAD1_START\n", "rm_RevolutionMode_v2", true},
+      {"the first pad's Start opens Versus", "rm_HeadButt", "at 60 key PAD1_START\n", "rm_HeadButt", true},
+      {"the second pad's Start opens Versus", "rm_HeadButt", "at 60 key PAD2_START\n", "rm_HeadButt", true},
+      {"pad Start opens Classic", "rm_GameSpace", "at 60 key PAD1_START\n", "rm_GameSpace", true},
+      {"and again closes Versus", "rm_HeadButt", "at 60 key PAD2_START\nat 70 key PAD1_START\n", "rm_HeadButt",
+       false},
+      {"pad A twice resumes", "rm_HeadButt", "at 60 key PAD2_START\nat 70 key PAD2_A\nat 72 key PAD2_A\n",
+       "rm_HeadButt", false},
+      {"the pad's first A only shows the focus", "rm_RevolutionMode_v2",
+       "at 60 key PAD1_START\nat 70 key PAD1_A\n", "rm_RevolutionMode_v2", true},
+      {"the d-pad moves the focus to Main menu", "rm_HeadButt",
+       "at 60 key PAD1_START\nat 70 key PAD1_DOWN\nat 72 key PAD1_DOWN\nat 74 key PAD1_A\n", "rm_MainMenu_Rev",
+       false},
+      {"a pad leaves Blitz", "rm_RevolutionMode_v2",
+       "at 60 key PAD1_START\nat 70 key PAD1_UP\nat 72 key PAD1_UP\nat 74 key PAD1_A\n", "rm_MainMenu_Rev", false},
+      {"pad B closes it", "rm_GameSpace", "at 60 key PAD1_START\nat 70 key PAD1_B\n", "rm_GameSpace", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,15 +148,20 @@ TEST_F(PauseTest, KeysAndButtonsOpenAndCloseIt) {
   }
 }
 
-// Over the end-of-match panel the corner is the panel's: no button, and a
-// tap there is the game's. The keys still pause.
+// Over an end-of-run panel the corner is the panel's: no button, and a tap
+// there is the game's. A finished run has nothing to pause: no key opens it.
 TEST_F(PauseTest, TheButtonStepsAsideForTheEndPanel) {
   const Dumps over = run("rm_HeadButt", 3000, "at 2990 tap 50 50\n", "--autoplay=bottom");
   ASSERT_TRUE(has(over.state, "Pause=1")) << "the match is not over";
   EXPECT_TRUE(has(over.state, "Paused=0"));
   EXPECT_FALSE(listed(over.entities, "PauseButton"));
   const Dumps keyed = run("rm_HeadButt", 3000, "at 2990 key P\n", "--autoplay=bottom");
-  EXPECT_TRUE(has(keyed.state, "Paused=1"));
+  EXPECT_TRUE(has(keyed.state, "Paused=0"));
+  // Classic's game-over panel, with nobody playing.
+  const Dumps classic = run("rm_GameSpace", 600, "at 590 tap 20 30\n", "");
+  ASSERT_TRUE(has(classic.state, "Pause=1")) << "the game is not over";
+  EXPECT_TRUE(has(classic.state, "Paused=0"));
+  EXPECT_FALSE(listed(classic.entities, "PauseButton"));
 }
 
 // A finger resting on a goat's zone when the pause opens and lifted while it
@@ -155,7 +179,8 @@ TEST_F(PauseTest, AFingerLiftedDuringThePauseIsReleasedOnTheResume) {
 }
 
 // In a window: the app sent to the background, or its window minimised,
-// comes back to the overlay, with the sound held and no step taken.
+// comes back to the overlay, with no step taken and the sound faded down
+// (effects out, the music ducked), playing on rather than cut.
 TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
   for (Uint32 away : {static_cast<Uint32>(SDL_APP_WILLENTERBACKGROUND), static_cast<Uint32>(SDL_WINDOWEVENT)}) {
     SCOPED_TRACE(away == SDL_WINDOWEVENT ? "minimised" : "background");
@@ -163,9 +188,17 @@ TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     plat::App app(options("rm_RevolutionMode_v2", 100000, "", false));
+    // Paced by a clock of the test's: a busy machine runs the same frames.
+    TestClock clock;
+    app.usePacerClock(clock);
     ASSERT_EQ(app.start(), 0);
-    for (Uint64 until = SDL_GetTicks64() + 2000; app.game().frame() < 5 && SDL_GetTicks64() < until;) app.frame();
+    for (int i = 0; app.game().frame() < 5 && i < 100000; ++i) app.frame();
     ASSERT_GE(app.game().frame(), 5);
+    // The sounds are made ahead (the device opens on a worker meanwhile, so
+    // the mixer is asked nothing before); the run's music starts once they
+    // are. The bound only guards against a hang.
+    for (Uint64 until = SDL_GetTicks64() + 120000; app.preparedShare() < 1 && SDL_GetTicks64() < until;) app.frame();
+    app.frame();
     ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no dummy audio device";
 
     std::thread([away, &app] {
@@ -186,11 +219,12 @@ TEST_F(PauseTest, GoingAwayOpensItAndHoldsTheSound) {
       }).join();
     }
     const long at = app.game().frame();
-    for (Uint64 until = SDL_GetTicks64() + 300; SDL_GetTicks64() < until;) app.frame();
+    for (const double until = clock.now + 0.3; clock.now < until;) app.frame();
     EXPECT_TRUE(app.paused());
     EXPECT_EQ(app.game().frame(), at);
     EXPECT_GT(Mix_Playing(-1), 0) << "the run's music";
-    EXPECT_EQ(Mix_Paused(-1), Mix_Playing(-1)) << "a sound plays on";
+    EXPECT_EQ(Mix_Paused(-1), 0) << "back from away, nothing is left stopped";
+    EXPECT_TRUE(app.soundDucked());
   }
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +22,10 @@
 #include "frontend/TitleSplash.h"
 #include "platform/App.h"
 #include "platform/Dumps.h"
+#include "core/Procedures.h"
 #include "play/BackToMainMenu.h"
+#include "play/RevModePlayAgain.h"
+#include "replay/RunReplay.h"
 
 namespace fs = std::filesystem;
 using namespace frontend;
@@ -73,6 +78,9 @@ std::size_t fingerprint(plat::App& app) {
   return std::hash<std::string>{}(plat::stateDump(app.game(), app.state()) + plat::entityDump(app.game().scene()));
 }
 
+// The same with the program's pause, as --dump-state and --dump-entities write them.
+std::string ending(plat::App& app) { return app.stateText() + app.entitiesText(); }
+
 // Walks the menus into each mode in turn and back, and fills every run with
 // random presses; menus only get harmless noise, so the route holds.
 class Monkey {
@@ -80,6 +88,12 @@ class Monkey {
   Monkey(plat::App& app, unsigned seed) : app_(app), rng_(seed) {}
 
   std::vector<std::string> modesPlayed;
+  // Each mode's first end-of-run panel is answered with "try again" once.
+  bool tryAgain = false;
+  // Each run is paused with Escape a moment after it starts (and resumed 40 frames on).
+  bool pauseInRuns = false;
+  // Called in the menus before a mode is picked: what a player changes there.
+  std::function<void(plat::App&, int)> inMenu;
 
   void beforeFrame() {
     eng::Game& g = app_.game();
@@ -97,7 +111,22 @@ class Monkey {
     }
     if (inRun) {
       if (modesPlayed.empty() || modesPlayed.back() != scene) modesPlayed.push_back(scene);
-      if (auto* back = first<BackToMainMenu>(); back && back->CanClick == 1) return click(*back);
+      if (g.sceneInstance() != runInstance_) {
+        runInstance_ = g.sceneInstance();
+        runFrames_ = 0;
+      }
+      if (pauseInRuns && ++runFrames_ == 90) {
+        push(key(SDLK_ESCAPE, true));
+        later(2, key(SDLK_ESCAPE, false));
+      }
+      if (auto* back = first<BackToMainMenu>(); back && back->CanClick == 1) {
+        if (tryAgain && !triedAgain_.count(scene))
+          if (auto* again = first<RevModePlayAgain>(); again && again->box()) {
+            triedAgain_.insert(scene);
+            return click(*again);
+          }
+        return click(*back);
+      }
       noise(true);
       return;
     }
@@ -113,6 +142,7 @@ class Monkey {
       if (eng::Entity* sign = next_ == 0   ? static_cast<eng::Entity*>(first<KestrunsRev>())
                               : next_ == 1 ? static_cast<eng::Entity*>(first<KestrunsClassicButton>())
                                            : static_cast<eng::Entity*>(first<KestrunsHeadButt>())) {
+        if (inMenu) inMenu(app_, next_);
         ++next_;
         return click(*sign);
       }
@@ -186,6 +216,9 @@ class Monkey {
   plat::App& app_;
   std::mt19937 rng_;
   int next_ = 0;
+  std::set<std::string> triedAgain_;
+  long runInstance_ = -1;
+  int runFrames_ = 0;
   int wait_ = 0;
   int pausedFor_ = 0;
   long frame_ = 0;
@@ -264,13 +297,92 @@ TEST_F(Replay, ARecordedSessionOverTheMenusAndEveryModePlaysAgainFrameForFrame) 
     std::ifstream kept(dir_ / "live" / plat::lastRunFile(run));
     std::string first;
     ASSERT_TRUE(std::getline(kept, first)) << run;
-    EXPECT_EQ(first.rfind(std::string("# ") + run + " run from frame ", 0), 0u) << first;
+    EXPECT_EQ(first.rfind(std::string("# Velmora ") + run + " run: ", 0), 0u) << first;
   }
 }
 
 }  // namespace
 
 namespace {
+
+// A session played from a script that sets the measured rate is recorded
+// with those rates, so the record plays as the script did.
+TEST_F(Replay, ARecordKeepsTheRatesOfTheScriptItPlays) {
+  const fs::path script = dir_ / "rates.script";
+  std::ofstream(script) << "at 1 fps 30\nat 200 fps 144\nat 300 key Q\nat 305 keyup Q\nat 400 fps 47.5\n";
+  auto play = [&](const fs::path& from, const std::string& record) {
+    std::vector<std::string> args = {"--headless", "--seed", "3", "--scene", "rm_RevolutionMode_v2", "--frames",
+                                     "600", "--data-dir", (dir_ / ("d" + record)).string(), "--script",
+                                     from.string()};
+    if (!record.empty()) args.insert(args.end(), {"--record", (dir_ / record).string()});
+    plat::App app(options(args));
+    EXPECT_EQ(app.start(), 0);
+    while (app.frame()) {
+    }
+    std::string end = ending(app);
+    EXPECT_EQ(app.finish(), 0);
+    return end;
+  };
+  const std::string scripted = play(script, "session.script");
+  std::ifstream in(dir_ / "session.script");
+  std::stringstream text;
+  text << in.rdbuf();
+  for (const char* line : {"at 1 fps 30\n", "at 200 fps 144\n", "at 400 fps 47.5\n"})
+    EXPECT_NE(text.str().find(line), std::string::npos) << line << " is not in\n" << text.str();
+  EXPECT_EQ(play(dir_ / "session.script", ""), scripted) << "the record plays another game";
+}
+
+// A record names the saves it began from; played from others it says so,
+// once, naming the files that differ, and plays all the same.
+TEST_F(Replay, ARecordPlayedFromOtherSavesSaysWhichDiffer) {
+  const std::string score = "900 0 0 0 0 0 0 0", settings = "0 0 0 1";
+  auto saves = [&](const std::string& folder, const std::string& sc, const std::string& se, const char* store) {
+    const fs::path d = dir_ / folder;
+    fs::create_directories(d);
+    if (!sc.empty()) std::ofstream(d / "Score.ini") << sc;
+    if (!se.empty()) std::ofstream(d / "Settings.ini") << se;
+    if (store) std::ofstream(d / "GameServices.txt") << store;
+    return d.string();
+  };
+  const std::string record = (dir_ / "session.script").string();
+  {
+    plat::App app(options({"--headless", "--seed", "5", "--scene", "rm_RevolutionMode_v2", "--frames", "300",
+                           "--data-dir", saves("live", score, settings, "signed_in 1\n"), "--record", record}));
+    ASSERT_EQ(app.run(), 0);
+  }
+  struct From {
+    const char* name;
+    std::string score, settings;
+    const char* store;
+    std::vector<std::string> differ;
+  };
+  const From cases[] = {
+      {"same", score, settings, "signed_in 1\n", {}},
+      {"fresh", "", "", nullptr, {"Score.ini", "Settings.ini", "GameServices.txt"}},
+      {"poorer", "10 0 0 0 0 0 0 0", settings, "signed_in 1\n", {"Score.ini"}},
+      {"signedOut", score, settings, "signed_in 0\n", {"GameServices.txt"}},
+  };
+  for (const From& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStderr();
+    plat::App app(options({"--headless", "--seed", "5", "--scene", "rm_RevolutionMode_v2", "--frames", "300",
+                           "--data-dir", saves(c.name, c.score, c.settings, c.store), "--script", record}));
+    const int rc = app.run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(app.ticks(), 300) << "the replay still runs";
+    if (c.differ.empty()) {
+      EXPECT_EQ(err, "");
+      continue;
+    }
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("other saves"), std::string::npos) << err;
+    for (const char* name : plat::kSavesFiles) {
+      const bool named = err.find(name) != std::string::npos;
+      EXPECT_EQ(named, std::find(c.differ.begin(), c.differ.end(), name) != c.differ.end()) << name << ": " << err;
+    }
+  }
+}
 
 // Every position a recording writes reads back as the very same number,
 // tiny ones included (the script takes no exponents).
@@ -290,5 +402,134 @@ TEST(RecordedNumbers, ReadBackExactly) {
     EXPECT_EQ(parsed.events[i].frame, 3);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A run's own script plays that run alone: from another data folder, with
+// no option but --headless and the script, it goes frame for frame as the
+// run went in its session, to the same end. Sessions over the menus into
+// every mode, with pauses, other saves, a language change and a purchase
+// before the runs, and runs after "try again".
+struct RunCase {
+  const char* name;
+  const char* os;
+  unsigned seed;
+  const char* settings;  // Settings.ini to start from ("" none)
+  const char* scores;    // Score.ini
+  bool tryAgain;
+  bool changesInMenu;  // language, shop and choices changed in memory, unsaved
+  bool pauses;         // every run paused a moment after its start
+  bool player = true;  // the built-in player clears Blitz's intro (and plays Versus)
+};
+
+class RunReplays : public Replay, public ::testing::WithParamInterface<RunCase> {};
+
+long runStartFrame(const std::string& script) {
+  const std::string mark = "# Recorded from frame ";
+  auto at = script.find(mark);
+  if (at == std::string::npos) return -1;
+  return std::stol(script.substr(at + mark.size()));
+}
+
+TEST_P(RunReplays, EveryModesLastRunPlaysAloneToTheSameEnd) {
+  const RunCase& c = GetParam();
+  constexpr long kFrames = 30000;
+  const fs::path live = dir_ / "live";
+  fs::create_directories(live);
+  if (*c.settings) std::ofstream(live / "Settings.ini") << c.settings;
+  if (*c.scores) std::ofstream(live / "Score.ini") << c.scores;
+  std::vector<std::string> seen;  // the session's ending after each step slot
+  {
+    std::vector<std::string> args = {"--headless", "--seed", std::to_string(c.seed), "--os", c.os, "--frames",
+                                     std::to_string(kFrames), "--data-dir", live.string()};
+    if (c.player) args.push_back("--autoplay=intro");
+    plat::App app(options(args), &Replay::game);
+    ASSERT_EQ(app.start(), 0);
+    Monkey monkey(app, c.seed * 7 + 1);
+    monkey.tryAgain = c.tryAgain;
+    monkey.pauseInRuns = c.pauses;
+    if (c.changesInMenu)
+      monkey.inMenu = [](plat::App& a, int pick) {
+        GlobalState& g = a.state();
+        // Each mode in another language, environment and runner, bought
+        // just now: nothing of it saved.
+        g.Language = (pick + 1) % 6;
+        LocScript(a.game());
+        g.GoatBucks = 5000 - 150 * pick;
+        g.EnvUnlock_PixelCity = g.EnvUnlock_Sketchy = g.SkinUnlock_WDD = g.SkinUnlock_PixelBike = 1;
+        g.EnvironmentSet = (pick + 1) % 3;
+        g.GoatSkin = (pick + 2) % 3;
+      };
+    for (bool more = true; more;) {
+      monkey.beforeFrame();
+      more = app.frame();
+      seen.push_back(ending(app));
+    }
+    ASSERT_EQ(app.finish(), 0);
+    EXPECT_EQ(monkey.modesPlayed.size(), 3u);
+  }
+  if (c.pauses) {
+    EXPECT_NE(std::find_if(seen.begin(), seen.end(),
+                           [](const std::string& e) { return e.find("\nPaused=1\n") != std::string::npos; }),
+              seen.end())
+        << "the session paused";
+  }
+
+  for (const char* run : {"Blitz", "Classic", "Versus"}) {
+    SCOPED_TRACE(run);
+    const fs::path file = live / plat::lastRunFile(run);
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const long from = runStartFrame(text.str());
+    ASSERT_GT(from, 0) << text.str().substr(0, 400);
+    // Elsewhere: another data folder, with other saves in it.
+    const fs::path other = dir_ / (std::string("other-") + run);
+    fs::create_directories(other);
+    std::ofstream(other / "Settings.ini") << "1 1 1 1 2 2 1 1 1 1 2";
+    std::ofstream(other / "Score.ini") << "9999 50 40 30 20 10 5 1";
+    fs::copy_file(file, other / "run.script");
+    plat::App app(options({"--headless", "--data-dir", other.string(), "--script", (other / "run.script").string()}),
+                  &Replay::game);
+    ASSERT_EQ(app.start(), 0);
+    long k = 0;
+    for (bool more = true; more;) {
+      more = app.frame();
+      ++k;
+      const size_t at = static_cast<size_t>(from + k - 2);
+      ASSERT_LT(at, seen.size());
+      ASSERT_EQ(ending(app), seen[at]) << "the replay parts from the run at its frame " << k;
+    }
+    EXPECT_GT(k, 30) << "the run's script plays the run's frames";
+    // The replay library, as the services verify a posted run, ends it the
+    // same; it plays the whole game, so not a Classic run of this fixture's
+    // game, whose built-in player leaves Classic alone.
+    if (std::string(run) == "Classic" && text.str().find("autoplay off") == std::string::npos) {
+      EXPECT_EQ(app.finish(), 0);
+      continue;
+    }
+    const replay::Outcome o = replay::play(text.str());
+    const std::string end = ending(app);
+    EXPECT_EQ(o.frames, k);
+    EXPECT_NE(end.find("\nScore=" + plat::formatNumber(o.score) + "\n"), std::string::npos) << o.score;
+    EXPECT_NE(end.find("\nPause=" + plat::formatNumber(o.pause) + "\n"), std::string::npos) << o.pause;
+    EXPECT_NE(end.find(std::string("\nPaused=") + (o.paused ? "1" : "0") + "\n"), std::string::npos);
+    EXPECT_EQ(o.mode, run);
+    EXPECT_NE(o.status, replay::Outcome::Status::Invalid) << o.error;
+    EXPECT_EQ(app.finish(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, RunReplays,
+    ::testing::Values(RunCase{"FreshAndroid", "android", 21, "", "", false, false, true},
+                      RunCase{"SavedChoicesDesktop", "desktop", 5, "2 0 0 1 1 1 1 1 1 1", "800 0 12 9 3 7 5 2",
+                              false, false, false},
+                      RunCase{"TryAgain", "android", 8, "", "", true, false, false},
+                      RunCase{"ChangedInTheMenu", "desktop", 13, "0 0 0 1", "", true, true, true},
+                      RunCase{"NoPlayer", "desktop", 17, "0 0 0 1 2 1 1 1 1 1", "300", true, false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,16 @@
 // Saves replace their file whole or not at all; names never leave the folder.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
-
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/FileStorage.h"
 
@@ -206,7 +209,8 @@ TEST(FileStorage, BatchCutShortLandsWholeAtTheNextStart) {
       crashing.beginBatch();
       EXPECT_TRUE(crashing.write("Score.ini", "50"));
       EXPECT_TRUE(crashing.write("Settings.ini", "0 1"));
-      EXPECT_FALSE(crashing.commitBatch());
+      // Kept once the intent is on disk: the next start finishes it.
+      EXPECT_EQ(crashing.commitBatch(), std::string(c.crashAt) != plat::FileStorage::kIntentName);
     }
     plat::FileStorage restarted(tmp.str());
     EXPECT_EQ(restarted.read("Score.ini"), c.score);
@@ -246,13 +250,18 @@ TEST(FileStorage, LeftoverTemporariesGoAtStart) {
   TempFolder tmp;
   fs::create_directories(tmp.str());
   std::ofstream(tmp / ".Score.ini.tmpA1b2C3") << "half";
-  std::ofstream(tmp / ".saves.intent.tmpZZZZZZ") << "half";
+  std::ofstream(tmp / "..saves.intent.tmpZZZZZZ") << "half";
+  std::ofstream(tmp / ".LastRun-Blitz.script.tmp0a1B2c") << "half";
   std::ofstream(tmp / "Score.ini") << "5";
+  // Only what our saves name so goes; a file of someone else's that looks alike stays.
   std::ofstream(tmp / ".keep.tmp") << "not ours";
+  std::ofstream(tmp / ".notes.txt.tmpABCDEF") << "not ours";
+  std::ofstream(tmp / ".Score.ini.tmpABC") << "not ours";
   plat::FileStorage storage(tmp.str());
   auto names = tmp.files();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".keep.tmp", "Score.ini"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".Score.ini.tmpABC", ".keep.tmp", ".notes.txt.tmpABCDEF",
+                                             "Score.ini"}));
 }
 
 // Root reads every file whatever its mode, so the test drops to an ordinary
@@ -298,4 +307,151 @@ TEST(FileStorage, TextFilesOverTheCapAreNotRead) {
   EXPECT_EQ(data.read("FR.ini").value_or("").size(), plat::kMaxTextFileBytes);
   EXPECT_EQ(plat::readFile((tmp / "ENG.ini").string()).status, plat::FileRead::Status::Unreadable);
   EXPECT_EQ(plat::readFile((tmp / "none.ini").string()).status, plat::FileRead::Status::Missing);
+}
+
+// An intent may name only the game's save files: one that names anything
+// else is not replayed at all and is kept aside for a look.
+TEST(FileStorage, AnIntentNamingOtherFilesIsRefusedAndKeptAside) {
+  for (const char* hostile : {"notes.txt", ".bashrc", "Score.ini.bak", "LastRun-Blitz.script.tmpABCDEF",
+                              "LastRun-.script", "GameServices.txt~", ".saves.intent"}) {
+    SCOPED_TRACE(hostile);
+    TempFolder tmp;
+    fs::create_directories(tmp.str());
+    std::ofstream(tmp / "Score.ini") << "100";
+    const std::string intent = plat::formatIntent({{"Score.ini", "5"}, {hostile, "planted"}});
+    std::ofstream(tmp / plat::FileStorage::kIntentName) << intent;
+    plat::FileStorage storage(tmp.str());
+    EXPECT_EQ(contentsOf(tmp / "Score.ini"), "100");
+    EXPECT_EQ(contentsOf(tmp / plat::FileStorage::kRefusedIntentName), intent);
+    EXPECT_FALSE(fs::exists(tmp / plat::FileStorage::kIntentName));
+    if (std::string(hostile) != plat::FileStorage::kIntentName) {
+      EXPECT_FALSE(fs::exists(tmp / hostile));
+    }
+  }
+  for (const char* ours : {"Score.ini", "Settings.ini", "GameServices.txt", "LastRun-Versus.script"})
+    EXPECT_TRUE(plat::isSaveFileName(ours)) << ours;
+}
+
+// All or nothing: while one of an intent's files cannot be replaced (a
+// folder in its place), none is, the intent waits, and its files are not
+// saved over; once it can, a start finishes it whole.
+TEST(FileStorage, AnIntentWaitsWhileOneOfItsFilesIsNotAPlainFile) {
+  TempFolder tmp;
+  fs::create_directories(tmp / "Score.ini");
+  std::ofstream(tmp / "Settings.ini") << "old";
+  const std::string intent = plat::formatIntent({{"Score.ini", "5"}, {"Settings.ini", "new"}});
+  std::ofstream(tmp / plat::FileStorage::kIntentName) << intent;
+  {
+    plat::FileStorage storage(tmp.str());
+    EXPECT_EQ(contentsOf(tmp / "Settings.ini"), "old");
+    EXPECT_EQ(contentsOf(tmp / plat::FileStorage::kIntentName), intent);
+    EXPECT_FALSE(storage.write("Settings.ini", "newer"));
+    EXPECT_EQ(contentsOf(tmp / "Settings.ini"), "old");
+  }
+  fs::remove(tmp / "Score.ini");
+  plat::FileStorage again(tmp.str());
+  EXPECT_EQ(contentsOf(tmp / "Score.ini"), "5");
+  EXPECT_EQ(contentsOf(tmp / "Settings.ini"), "new");
+  EXPECT_FALSE(fs::exists(tmp / plat::FileStorage::kIntentName));
+}
+
+// One copy of the game a folder: the second touches nothing, not even the
+// first one's saves on their way; the folder is free once the first is gone.
+TEST(FileStorage, OneCopyAFolder) {
+  TempFolder tmp;
+  auto first = std::make_unique<plat::FileStorage>(tmp.str());
+  ASSERT_TRUE(first->ok());
+  std::ofstream(tmp / ".Score.ini.tmpAbC123") << "on its way";
+  {
+    plat::FileStorage second(tmp.str());
+    EXPECT_TRUE(second.busy());
+    EXPECT_FALSE(second.ok());
+    EXPECT_FALSE(second.write("Score.ini", "1"));
+    EXPECT_TRUE(fs::exists(tmp / ".Score.ini.tmpAbC123"));
+  }
+  first.reset();
+  plat::FileStorage later(tmp.str());
+  EXPECT_FALSE(later.busy());
+  EXPECT_TRUE(later.ok());
+}
+
+// The writer thread keeps the saves' order and batches; reads see a save
+// the moment it is handed over, and flush() (or the end) waits for the disk.
+TEST(FileStorage, TheWriterThreadKeepsOrderAndReadsSeeSavesOnTheirWay) {
+  TempFolder tmp;
+  {
+    plat::FileStorage storage(tmp.str(), plat::FileStorage::Writer::Thread);
+    for (int i = 1; i <= 20; ++i) {
+      ASSERT_TRUE(storage.write("Score.ini", std::to_string(i)));
+      EXPECT_EQ(storage.read("Score.ini"), std::to_string(i));
+    }
+    storage.beginBatch();
+    storage.write("Score.ini", "a");
+    storage.write("Settings.ini", "b");
+    storage.commitBatch(/*quiet=*/true);
+    const plat::SaveTicket batch = storage.lastTicket();
+    EXPECT_EQ(storage.readFront("Settings.ini", 100), "b");
+    storage.write("LastRun-Blitz.script", "run");
+    EXPECT_EQ(storage.answer(batch), plat::SaveProblem::None);
+    EXPECT_EQ(contentsOf(tmp / "Score.ini"), "a");
+    EXPECT_EQ(contentsOf(tmp / "Settings.ini"), "b");
+  }
+  EXPECT_EQ(contentsOf(tmp / "LastRun-Blitz.script"), "run") << "the end waits for the saves";
+  auto names = tmp.files();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"LastRun-Blitz.script", "Score.ini", "Settings.ini"}));
+}
+
+// Values are read from the front of a file of any size, up to the last word
+// the front holds whole.
+TEST(FileStorage, ALargeFileReadsFromItsFront) {
+  TempFolder tmp;
+  fs::create_directories(tmp.str());
+  const size_t cap = plat::kMaxTextFileBytes;
+  std::ofstream(tmp / "Score.ini") << "1234 5 6" << std::string(2 * cap, ' ') << "9";
+  std::ofstream(tmp / "Settings.ini") << "1 " << std::string(cap - 5, ' ') << "234567";
+  plat::FileStorage storage(tmp.str());
+  EXPECT_EQ(storage.readFront("Score.ini", cap).value_or("").substr(0, 8), "1234 5 6");
+  const std::string settings = storage.readFront("Settings.ini", cap).value_or("<none>");
+  EXPECT_EQ(settings.find_first_not_of(' ', 1), std::string::npos) << "the cut word goes";
+  EXPECT_EQ(settings.substr(0, 2), "1 ");
+  EXPECT_TRUE(storage.write("Score.ini", "7")) << "a large file is no reason to stop saving";
+}
+
+// A full disk, on a small one of its own (root only): the save fails and
+// keeps the old file, the failure is given once, the file is behind, and a
+// later save with room writes it whole again.
+TEST(FileStorage, AFullDiskIsToldOnceAndTheNextSaveWithRoomCatchesUp) {
+  if (::getuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+  TempFolder tmp;
+  fs::create_directories(tmp.str());
+  if (::mount("tmpfs", tmp.str().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small disk here: " << std::strerror(errno);
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{tmp.str()};
+  std::ofstream(tmp / "Score.ini") << "100";
+  {
+    std::ofstream filler(tmp / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  plat::FileStorage storage(tmp.str(), plat::FileStorage::Writer::Thread);
+  storage.write("Score.ini", std::string(8192, '5'));
+  EXPECT_EQ(storage.answer(storage.lastTicket()), plat::SaveProblem::DiskFull);
+  storage.write("Score.ini", std::string(8192, '6'));
+  storage.flush();
+  EXPECT_EQ(storage.newProblems(), std::vector<plat::SaveProblem>{plat::SaveProblem::DiskFull});
+  EXPECT_TRUE(storage.newProblems().empty());
+  EXPECT_TRUE(storage.behind("Score.ini"));
+  EXPECT_EQ(storage.read("Score.ini"), "100") << "the disk keeps what it had";
+  EXPECT_EQ(contentsOf(tmp / "Score.ini"), "100");
+
+  fs::remove(tmp / "filler");
+  storage.write("Score.ini", "7");
+  storage.flush();
+  EXPECT_FALSE(storage.behind("Score.ini"));
+  EXPECT_EQ(contentsOf(tmp / "Score.ini"), "7");
 }

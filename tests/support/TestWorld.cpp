@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/Register.h"
 
@@ -14,22 +15,45 @@ std::optional<std::string> MemoryStorage::read(const std::string& name) const {
 }
 
 bool MemoryStorage::write(const std::string& name, const std::string& contents) {
-  files[name] = contents;
   ++writes;
-  if (batchDepth_ > 0)
-    batch_.insert(name);
-  else
-    landings.push_back({name});
-  return true;
+  if (batchDepth_ > 0) {
+    batch_[name] = contents;
+    return true;
+  }
+  land({{name, contents}}, false);
+  return failWith == plat::SaveProblem::None;
 }
 
-bool MemoryStorage::commitBatch() {
-  if (batchDepth_ > 0 && --batchDepth_ == 0 && !batch_.empty()) {
-    landings.push_back(batch_);
-    batch_.clear();
-  }
-  return true;
+bool MemoryStorage::commitBatch(bool quiet) {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
+  if (batch_.empty()) return true;
+  land(std::exchange(batch_, {}), quiet);
+  return failWith == plat::SaveProblem::None;
 }
+
+void MemoryStorage::land(std::map<std::string, std::string> landing, bool quiet) {
+  answers_[++ticket_] = failWith;
+  if (failWith != plat::SaveProblem::None) {
+    if (told_.insert(failWith).second && !quiet) toTell_.push_back(failWith);
+    if (!quiet)
+      for (const auto& [name, contents] : landing) behind_.insert(name);
+    return;
+  }
+  std::set<std::string> names;
+  for (auto& [name, contents] : landing) {
+    files[name] = std::move(contents);
+    behind_.erase(name);
+    names.insert(name);
+  }
+  landings.push_back(std::move(names));
+}
+
+plat::SaveProblem MemoryStorage::answer(plat::SaveTicket ticket) {
+  auto it = answers_.find(ticket);
+  return it == answers_.end() ? plat::SaveProblem::None : it->second;
+}
+
+std::vector<plat::SaveProblem> MemoryStorage::newProblems() { return std::exchange(toTell_, {}); }
 
 std::optional<std::string> DataFolder::read(const std::string& name) const {
   auto o = overrides.find(name);

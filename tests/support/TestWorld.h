@@ -24,16 +24,29 @@ class MemoryStorage final : public plat::Storage {
   std::optional<std::string> read(const std::string& name) const override;
   bool write(const std::string& name, const std::string& contents) override;
   void beginBatch() override { ++batchDepth_; }
-  bool commitBatch() override;
+  bool commitBatch(bool quiet = false) override;
+  plat::SaveTicket lastTicket() const override { return ticket_; }
+  plat::SaveProblem answer(plat::SaveTicket ticket) override;
+  bool behind(const std::string& name) const override { return behind_.count(name) > 0; }
+  std::vector<plat::SaveProblem> newProblems() override;
   std::map<std::string, std::string> files;
+  // While set, every save fails so and changes nothing.
+  plat::SaveProblem failWith = plat::SaveProblem::None;
   int writes = 0;
   // The names that reached the disk together, one set a landing: a write
   // outside a batch lands alone.
   std::vector<std::set<std::string>> landings;
 
  private:
+  void land(std::map<std::string, std::string> landing, bool quiet);
+
   int batchDepth_ = 0;
-  std::set<std::string> batch_;
+  std::map<std::string, std::string> batch_;
+  plat::SaveTicket ticket_ = 0;
+  std::map<plat::SaveTicket, plat::SaveProblem> answers_;
+  std::set<std::string> behind_;
+  std::set<plat::SaveProblem> told_;
+  std::vector<plat::SaveProblem> toTell_;
 };
 
 // Reads the game's real data/ folder.

@@ -409,10 +409,39 @@ TEST(VersusMatch, TheWinnerBannerStandsOverTheWinningHalfFacingItsPlayer) {
     ASSERT_EQ(banners.size(), static_cast<size_t>(c.banners));
     if (c.banners == 0) continue;
     EXPECT_EQ(versus::inTopHalf(banners[0]->y), c.topWins);
-    const auto words = m.w.drawn().texts("Winner!");
-    ASSERT_EQ(words.size(), 1u);
-    EXPECT_EQ(words[0]->angle, c.topWins ? 180 : 0);
-    EXPECT_EQ(versus::inTopHalf(words[0]->y), c.topWins);
+    // The winner is told so in its half, the other player that it lost, each
+    // reading it the right way up from its own side.
+    const auto won = m.w.drawn().texts(m.w.gs.programTexts.get("look.versus.win"));
+    const auto lost = m.w.drawn().texts(m.w.gs.programTexts.get("look.versus.lose"));
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(won[0]->angle, c.topWins ? 180 : 0);
+    EXPECT_EQ(versus::inTopHalf(won[0]->y), c.topWins);
+    EXPECT_EQ(lost[0]->angle, c.topWins ? 0 : 180);
+    EXPECT_EQ(versus::inTopHalf(lost[0]->y), !c.topWins);
+    EXPECT_GT(won[0]->scaleX, lost[0]->scaleX);
+  }
+}
+
+// A hit reddens only the half of the player who was hit, over everything in
+// it, and the picture of the other half holds still.
+TEST(VersusMatch, AHitFlashesOnlyItsOwnHalf) {
+  for (const bool top : {true, false}) {
+    SCOPED_TRACE(top ? "top" : "bottom");
+    Match m;
+    m.clearBees();
+    m.w.step();
+    if (top) m.hazardUnder(*m.topLeft());
+    else m.hazardUnder(*m.bottomRight());
+    m.w.step(3);
+    const eng::DrawCmd* flash = nullptr;
+    for (const eng::DrawCmd& c : m.w.drawn().inFront())
+      if (c.kind == eng::DrawCmd::Kind::Rect && c.color == eng::kRed) flash = &c;
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->y, top ? 0 : 360);
+    EXPECT_EQ(flash->y2, top ? 360 : 720);
+    EXPECT_EQ(m.w.drawn().shiftX(), 0);
+    EXPECT_EQ(m.w.drawn().shiftY(), 0);
   }
 }
 

@@ -23,6 +23,7 @@ SoundAsset track(const char* name, Song song) {
   a.name = name;
   a.seconds = song.seconds();
   a.music = true;
+  a.channels = 2;
   a.synth = [song = std::move(song)](int rate) { return renderSong(song, rate); };
   return a;
 }
@@ -79,6 +80,8 @@ Song goatGroove() {
   melody.stepBeats = 0.5;
   melody.instrument = lead(0.25);
   melody.gain = 0.34;
+  melody.pan = -0.3;
+  melody.echo = 0.5;
   Lane bass;
   bass.steps = bassLine(chords, "R . H . F . H R");
   bass.stepBeats = 0.5;
@@ -89,10 +92,11 @@ Song goatGroove() {
   arp.stepBeats = 0.25;
   arp.instrument = blip();
   arp.gain = 0.09;
+  arp.pan = 0.55;
   s.lanes = {melody, bass, arp};
   s.drums = {
-      {"K... S... K.K. S... K... S... K.K. S.SS", 0.25, 0.55},
-      {"H.H. H.H. H.H. H.H. H.H. H.H. H.H. HHHH", 0.25, 0.16},
+      {"K... S... K.K. S... K... S... K.K. S.SS", 0.25, 0.55, -0.05},
+      {"H.H. H.H. H.H. H.H. H.H. H.H. H.H. HHHH", 0.25, 0.16, 0.45},
   };
   return s;
 }
@@ -113,6 +117,8 @@ Song baahlectronica() {
   melody.instrument.vibratoSemitones = 0.35;
   melody.instrument.vibratoHz = 6.5;
   melody.gain = 0.26;
+  melody.pan = -0.3;
+  melody.echo = 0.5;
   // Every fourth bar ends on a little "baa-aa".
   Lane baa;
   baa.steps = join({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . E6 -",
@@ -127,6 +133,7 @@ Song baahlectronica() {
   baa.instrument.tremoloHz = 22;
   baa.instrument.lowPassHz = 2500;
   baa.gain = 0.22;
+  baa.pan = 0.35;
   Lane bass;
   bass.steps = bassLine(chords, ". R . R . R . H");
   bass.stepBeats = 0.5;
@@ -143,12 +150,13 @@ Song baahlectronica() {
   arp.instrument = blip();
   arp.instrument.duty = 0.25;
   arp.gain = 0.08;
+  arp.pan = 0.55;
   s.lanes = {melody, baa, bass, arp};
   s.drums = {
       {"K... K... K... K...", 0.25, 0.6},
-      {".... C... .... C...", 0.25, 0.35},
-      {"..O. ..O. ..O. ..O.", 0.25, 0.16},
-      {"H.H. H.H. H.H. H.HH", 0.25, 0.1},
+      {".... C... .... C...", 0.25, 0.35, -0.2},
+      {"..O. ..O. ..O. ..O.", 0.25, 0.16, 0.5},
+      {"H.H. H.H. H.H. H.HH", 0.25, 0.1, -0.45},
   };
   return s;
 }
@@ -174,6 +182,8 @@ Song alienWalk() {
   melody.instrument.vibratoDelay = 0.05;
   melody.instrument.glide = 0.06;
   melody.gain = 0.45;
+  melody.pan = -0.3;
+  melody.echo = 0.5;
   Lane bass;
   bass.steps = join({"D3 F#3 A3 F#3", "E3 G#3 B3 G#3", "B2 D3 F#3 D3", "G2 B2 D3 B2",
                      "D3 F#3 A3 F#3", "E3 G#3 B3 G#3", "G2 B2 D3 E3", "A2 B2 C#3 A2"});
@@ -187,10 +197,11 @@ Song alienWalk() {
   blips.stepBeats = 0.25;
   blips.instrument = blip();
   blips.gain = 0.07;
+  blips.pan = 0.6;
   s.lanes = {melody, bass, blips};
   s.drums = {
-      {"K... S... ..K. S... K... S... ..K. S.T.", 0.25, 0.5},
-      {"H..H H..H H..H H..H", 0.25, 0.14},
+      {"K... S... ..K. S... K... S... ..K. S.T.", 0.25, 0.5, -0.05},
+      {"H..H H..H H..H H..H", 0.25, 0.14, 0.45},
   };
   return s;
 }

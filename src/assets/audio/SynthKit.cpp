@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace assets::synth {
 
@@ -218,16 +219,6 @@ double laneBeats(const std::string& steps, double stepBeats) {
   return static_cast<double>(tokens(steps).size()) * stepBeats;
 }
 
-// Adds `src` at `at`, continuing at the start of `out` past its end.
-void addWrapped(Samples& out, long at, const Samples& src, float gain) {
-  const long n = static_cast<long>(out.size());
-  if (n == 0) return;
-  long pos = ((at % n) + n) % n;
-  for (float v : src) {
-    out[static_cast<size_t>(pos)] += gain * v;
-    if (++pos == n) pos = 0;
-  }
-}
 
 Samples renderNote(const Instrument& ins, double hz, double fromHz, double seconds, int rate,
                    std::uint32_t seed) {
@@ -354,8 +345,31 @@ std::string arpLine(const std::vector<std::string>& chords, const std::string& p
   return out;
 }
 
+namespace {
+
+// Left and right gains of a pan: equal power, so a lane keeps its loudness
+// wherever it stands (both 1 in the middle).
+std::pair<float, float> panGains(double pan) {
+  const double a = (std::clamp(pan, -1.0, 1.0) + 1) * 0.25 * 3.14159265358979;
+  return {static_cast<float>(std::cos(a) * std::sqrt(2.0)), static_cast<float>(std::sin(a) * std::sqrt(2.0))};
+}
+
+// Adds src into the interleaved loop `out` from frame `at` on, wrapping.
+void addWrappedStereo(Samples& out, long at, const Samples& src, float left, float right) {
+  const long n = static_cast<long>(out.size() / 2);
+  if (n == 0) return;
+  long pos = ((at % n) + n) % n;
+  for (float v : src) {
+    out[2 * static_cast<size_t>(pos)] += left * v;
+    out[2 * static_cast<size_t>(pos) + 1] += right * v;
+    if (++pos == n) pos = 0;
+  }
+}
+
+}  // namespace
+
 Samples renderSong(const Song& song, int rate, double peak) {
-  Samples out(sampleCount(song.seconds(), rate), 0.0f);
+  Samples out(2 * sampleCount(song.seconds(), rate), 0.0f);
   if (out.empty()) return out;
   const double secondsPerBeat = 60.0 / song.bpm;
   const double totalBeats = song.bars * 4.0;
@@ -375,7 +389,15 @@ Samples renderSong(const Song& song, int rate, double peak) {
       const Event& before = events[(i + events.size() - 1) % events.size()];
       Samples note = renderNote(lane.instrument, noteHz(e.midi), noteHz(before.midi),
                                 e.lengthBeats * secondsPerBeat, rate, static_cast<std::uint32_t>(i + 1));
-      addWrapped(out, sampleAt(e.beat), note, static_cast<float>(lane.gain));
+      const auto [l, r] = panGains(lane.pan);
+      const auto g = static_cast<float>(lane.gain);
+      addWrappedStereo(out, sampleAt(e.beat), note, g * l, g * r);
+      if (lane.echo > 0) {
+        // The echo answers from the other side.
+        const auto [el, er] = panGains(-lane.pan);
+        const auto eg = static_cast<float>(lane.gain * lane.echo);
+        addWrappedStereo(out, sampleAt(e.beat + lane.echoBeats), note, eg * el, eg * er);
+      }
     }
   }
 
@@ -392,8 +414,25 @@ Samples renderSong(const Song& song, int rate, double peak) {
         double beat = base + static_cast<double>(i) * lane.stepBeats;
         if (beat >= totalBeats - 1e-9) break;
         if (kit[c].empty()) kit[c] = drumHit(static_cast<char>(c), rate);
-        addWrapped(out, sampleAt(beat), kit[c], static_cast<float>(lane.gain));
+        const auto [l, r] = panGains(lane.pan);
+        const auto g = static_cast<float>(lane.gain);
+        addWrappedStereo(out, sampleAt(beat), kit[c], g * l, g * r);
       }
+    }
+  }
+  // The lanes give the image; the two sides are then made equally loud, so
+  // the song stands in the middle as a whole.
+  double left = 0, right = 0;
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    left += static_cast<double>(out[i]) * out[i];
+    right += static_cast<double>(out[i + 1]) * out[i + 1];
+  }
+  if (left > 0 && right > 0) {
+    const double mean = (left + right) / 2;
+    const auto kl = static_cast<float>(std::sqrt(mean / left)), kr = static_cast<float>(std::sqrt(mean / right));
+    for (size_t i = 0; i + 1 < out.size(); i += 2) {
+      out[i] *= kl;
+      out[i + 1] *= kr;
     }
   }
   normalize(out, peak);

@@ -129,6 +129,9 @@ struct Lane {
   double stepBeats = 0.5;
   Instrument instrument;
   double gain = 0.3;
+  double pan = 0;       // -1 hard left .. 1 hard right
+  double echo = 0;      // level of an echo on the other side
+  double echoBeats = 0.75;
 };
 
 // Drum steps, one character each (spaces ignored): K kick, S snare, C clap,
@@ -137,6 +140,7 @@ struct DrumLane {
   std::string steps;
   double stepBeats = 0.25;
   double gain = 0.5;
+  double pan = 0;
 };
 
 struct Song {
@@ -148,7 +152,8 @@ struct Song {
 };
 
 // Lanes shorter than the song repeat; everything that rings past the end
-// continues at the start, so the last sample joins the first.
+// continues at the start, so the last sample joins the first. Stereo: left
+// and right samples interleaved, each lane placed by its pan.
 Samples renderSong(const Song& song, int sampleRate, double peak = 0.75);
 
 // Helpers to write lanes from chord names ("C", "Am", "F#m", "Bb").

@@ -179,10 +179,7 @@ void paintRevClip(Canvas& c, int) {
 
 void paintGoatBuckSign(Canvas& c, int) {
   const double w = 268, h = 200;
-  c.fillRoundRect(4, 8, w - 8, h - 10, 18, Fill(0x000000, 0.35));
-  c.fillRoundRect(0, 0, w - 8, h - 12, 18, Fill::linear(0, 0, 0, h, 0xC98A4B, 0x8A5326));
-  for (int i = 1; i < 4; ++i) c.fillRect(10, i * 52.0, w - 28, 3, Fill(0x6B3E1C, 0.5));
-  c.strokeRoundRect(2, 2, w - 12, h - 16, 16, 4, Fill(0x5A3315));
+  art::drawDialog(c, 0, 0, w, h - 4, 9);
   // a Goat Buck coin
   const double cx = w - 58, cy = h / 2 - 6;
   c.fillCircle(cx, cy, 40, Fill::radial(cx - 12, cy - 12, 56, 0xFFF3A0, 0xD4A017));
@@ -204,7 +201,7 @@ void paintPlayAgain(Canvas& c, int) {
 void paintPlayIntro(Canvas& c, int) {
   buttonFace(c, 0, 0, 190, 156, art::ButtonFace::Wood);
   // rewind arrows below the label
-  for (double ox : {70.0, 100.0}) art::drawInkedPolygon(c, {{ox + 28, 96}, {ox + 28, 132}, {ox, 114}}, Fill(kWhiteRgb));
+  for (double ox : {64.0, 94.0}) art::drawInkedPolygon(c, {{ox + 28, 100}, {ox + 28, 134}, {ox, 117}}, Fill(kWhiteRgb));
 }
 
 void paintBackToMenu(Canvas& c, int) {

@@ -333,20 +333,19 @@ void paperTag(Canvas& c, double x, double y, double w, double h, double angle) {
   c.fillRoundRect(5, 8, w, h, 10, Fill(0x000000, 0.3));
   c.fillRoundRect(-3, -3, w + 6, h + 6, 13, kInk);
   c.fillRoundRect(0, 0, w, h, 10, Fill::linear(0, 0, 0, h, 0xFFF8E4, 0xF0DCAE));
-  c.fillRect(w / 2 - 22, -8, 44, 14, Fill(0xF6EFD2, 0.75));  // a strip of tape
   c.restore();
 }
 
 // The game stays in view under a veil, so the goat's feet can be seen in
-// their hole; the score and the best score sit on two tags.
+// their hole; on the game's one dialog the score and the best score sit on
+// two cream cards, the score's tilted as its line is.
 void paintPauseMenu(Canvas& c, int) {
   c.fillRect(0, 0, 800, 480, Fill(0x10161C, 0.38));
+  art::drawDialog(c, 104, 48, 676, 352, 13);
   paperTag(c, 146, 140, 320, 64, 12);
   // Low enough to clear the replay button and its shadow.
   paperTag(c, 406, 302, 330, 50, 0);
-  art::drawStar(c, 478, 92, 13, 6, 0xF4C53A);
-  art::drawStar(c, 128, 128, 10, 4.5, 0xF4C53A);
-  art::drawTwinkle(c, 745, 298, 9, 0xFFFFFF);
+  art::drawStar(c, 500, 96, 14, 6, 0xF4C53A);
 }
 
 // The button sits right of and below the entity's corner, where its label is.

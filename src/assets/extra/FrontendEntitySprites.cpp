@@ -18,7 +18,6 @@ constexpr Rgb kWood = 0xB7793F;
 constexpr Rgb kWoodLight = 0xD39A5A;
 constexpr Rgb kRope = 0xC9A66B;
 constexpr Rgb kGold = 0xF2C230;
-constexpr Rgb kPanel = 0x3A4A6B;
 
 // ------------------------------------------------------------- shared bits
 
@@ -47,12 +46,8 @@ void woodSign(Canvas& c, double x, double y, double w, double h, Rgb wood, std::
     }
 }
 
-// A plain rounded panel for popups.
-void panel(Canvas& c, double x, double y, double w, double h, Rgb face) {
-  c.fillRoundRect(x, y, w, h, 28, Fill(kInk));
-  c.fillRoundRect(x + 6, y + 6, w - 12, h - 12, 24, Fill::linear(0, y, 0, y + h, shade(face, 0.15), shade(face, -0.2)));
-  c.strokeRoundRect(x + 16, y + 16, w - 32, h - 32, 18, 3, Fill(kGold, 0.8));
-}
+// Every popup is the game's one dialog.
+void panel(Canvas& c, double x, double y, double w, double h) { art::drawDialog(c, x, y, w, h); }
 
 // A push button of the game's one family, rim and shadow inside the box.
 void button(Canvas& c, double x, double y, double w, double h, art::ButtonFace face) {
@@ -250,6 +245,29 @@ void paintSplashBackdrop(Canvas& c, int) {
   hills(c, w, h, 640, 24, 1.6, 0.3, Fill(0x5E8F3A));
 }
 
+// The main menu's sky, with the title hanging in the middle and a goat on a
+// knoll under it, between the two columns of buttons.
+void paintMainMenuBackdrop(Canvas& c, int f) {
+  paintFrontBackdrop(c, f);
+  constexpr double cx = 640, boardW = 430, boardTop = 58, boardH = 132;
+  const double left = cx - boardW / 2;
+  for (double rx : {left + 70, left + boardW - 70}) {
+    c.line(rx, 0, rx, boardTop + 10, 7, Fill(shade(kRope, -0.45)));
+    c.line(rx, 0, rx, boardTop + 10, 4, Fill(kRope));
+  }
+  woodSign(c, left, boardTop, boardW, boardH, kWood, 21);
+  c.fillRoundRect(left + 22, boardTop + 18, boardW - 44, boardH - 36, 16, Fill(shade(kWood, -0.35), 0.55));
+  constexpr double letterH = 58, gap = 7;
+  const double wordW = 7 * (letterH * 0.8 + gap) - gap;
+  drawTitle(c, "VELMORA", cx - wordW / 2, boardTop + (boardH - letterH) / 2, letterH, gap);
+  // The knoll, then the goat standing on it.
+  c.fillEllipse(cx, 486, 150, 24, Fill(0x000000, 0.08));
+  c.fillEllipse(cx, 480, 140, 22, Fill::linear(0, 458, 0, 502, 0x9CD374, 0x6FAE52));
+  constexpr double goatScale = 1.4;
+  art::drawGoat(c, art::goatStandPose(0), art::GoatLook::white(), goatScale, cx - 82 * goatScale,
+                478 - 124.5 * goatScale);
+}
+
 // ------------------------------------------------------------- title splash
 
 // The sign hangs on ropes from above the screen; its body is the lower part.
@@ -272,7 +290,7 @@ void paintTitleSign(Canvas& c, int) {
   }
 }
 
-void paintPromptPanel(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height(), kPanel); }
+void paintPromptPanel(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height()); }
 
 void paintSignInButton(Canvas& c, int) {
   button(c, 0, 0, c.width(), c.height(), art::ButtonFace::Accent);
@@ -301,12 +319,10 @@ void paintConfirmButton(Canvas& c, int) {
 
 // ------------------------------------------------------------- signs and boards
 
-void paintMenuSign(Canvas& c, int) { woodSign(c, 0, 0, c.width(), c.height(), kWood, 5); }
+// The menu's buttons are of the game's one family; Play is its main action.
+void paintMenuSign(Canvas& c, int) { button(c, 0, 0, c.width(), c.height(), art::ButtonFace::Wood); }
 
-void paintPlaySign(Canvas& c, int) {
-  woodSign(c, 0, 0, c.width(), c.height(), 0xC98A3E, 9);
-  c.strokeRoundRect(10, 10, c.width() - 20, c.height() - 20, 12, 4, Fill(kGold, 0.9));
-}
+void paintPlaySign(Canvas& c, int) { button(c, 0, 0, c.width(), c.height(), art::ButtonFace::Accent); }
 
 void paintWideSign(Canvas& c, int) { woodSign(c, 0, 0, c.width(), c.height(), kWood, 13); }
 
@@ -346,17 +362,21 @@ void paintHighScoreBoard(Canvas& c, int) {
   }
 }
 
-void paintGoatBuckSign(Canvas& c, int) {
-  woodSign(c, 0, 0, c.width(), c.height(), kWood, 29);
-  const double cx = 55, cy = c.height() / 2.0;
-  roundBadge(c, cx, cy, 34, kGold);
-  c.strokeCircle(cx, cy, 22, 3, Fill(shade(kGold, -0.4)));
-  // A goat's horns stamped on the coin.
-  c.arc(cx - 6, cy + 4, 14, 200, 300, 5, Fill(shade(kGold, -0.5)));
-  c.arc(cx + 6, cy + 4, 14, 240, 340, 5, Fill(shade(kGold, -0.5)));
+// The Goat Buck: a gold coin with a goat's horns stamped on it.
+void goatBuck(Canvas& c, double cx, double cy, double r) {
+  roundBadge(c, cx, cy, r, kGold);
+  const double k = r / 34;
+  c.strokeCircle(cx, cy, 22 * k, 3 * k, Fill(shade(kGold, -0.4)));
+  c.arc(cx - 6 * k, cy + 4 * k, 14 * k, 200, 300, 5 * k, Fill(shade(kGold, -0.5)));
+  c.arc(cx + 6 * k, cy + 4 * k, 14 * k, 240, 340, 5 * k, Fill(shade(kGold, -0.5)));
 }
 
-void paintConfirmPopup(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height(), 0x6B4A2E); }
+void paintGoatBuckSign(Canvas& c, int) {
+  woodSign(c, 0, 0, c.width(), c.height(), kWood, 29);
+  goatBuck(c, 55, c.height() / 2.0, 34);
+}
+
+void paintConfirmPopup(Canvas& c, int) { panel(c, 0, 0, c.width(), c.height()); }
 
 void paintViewAchievements(Canvas& c, int) {
   const double w = c.width(), h = c.height();
@@ -495,6 +515,7 @@ SpriteAsset flagSprite(const std::string& name, FlagPainter paintFlag) {
 void addFrontendEntitySprites(Catalogue& c) {
   // Backdrops: pictures behind the screens, no collision.
   c.addSprite(sprite("img_FrontBackdrop", 1280, 720).noBox().paint(paintFrontBackdrop));
+  c.addSprite(sprite("img_MainMenuBackdrop", 1280, 720).noBox().paint(paintMainMenuBackdrop));
   c.addSprite(sprite("img_ThankYouBackdrop", 1280, 720).noBox().paint(paintThankYouBackdrop));
   c.addSprite(sprite("img_ZandrelIntro", 1280, 720).noBox().paint(paintSplashBackdrop));
 
@@ -514,6 +535,8 @@ void addFrontendEntitySprites(Catalogue& c) {
   c.addSprite(sprite("img_HighScoreBoard", 460, 660).origin(0, 660).noBox().paint(paintHighScoreBoard));
   c.addSprite(sprite("img_PageBar", 230, 660).origin(0, 660).noBox().paint(paintPageBar));
   c.addSprite(sprite("img_GoatBuckSign", 300, 100).paint(paintGoatBuckSign));
+  // The coin alone, beside a price.
+  c.addSprite(sprite("spr_GoatBuckCoin", 60, 60).centred().noBox().paint([](Canvas& cv, int) { goatBuck(cv, 30, 30, 27); }));
 
   // Purchase popup.
   c.addSprite(sprite("img_ConfirmPopup", 700, 440).origin(0, 440).paint(paintConfirmPopup));

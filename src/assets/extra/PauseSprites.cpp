@@ -8,8 +8,6 @@ namespace assets {
 
 namespace {
 
-constexpr Rgb kGoldLine = 0xF2C230;
-
 // Two upright bars, white with the ink outline, centred on (cx, cy).
 void pauseBars(Canvas& c, double cx, double cy, double h) {
   const double w = h * 0.3, gap = h * 0.26;
@@ -33,8 +31,7 @@ void paintNarrowCorner(Canvas& c, int) {
 
 // The board behind the overlay's buttons, with the bars at its top.
 void paintBoard(Canvas& c, int) {
-  art::drawButton(c, 0, 0, 420, 380 - art::kButtonShadow, 26, art::ButtonFace::Wood, 11);
-  c.strokeRoundRect(14, 14, 392, 380 - art::kButtonShadow - 28, 16, 3, Fill(kGoldLine, 0.8));
+  art::drawDialog(c, 0, 0, 420, 380, 11);
   pauseBars(c, 210, 60, 56);
 }
 

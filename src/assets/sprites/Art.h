@@ -127,6 +127,13 @@ inline constexpr Rgb kAccentGreen = 0x43A047;
 void drawButton(Canvas& c, double x, double y, double w, double h, double radius, ButtonFace face,
                 std::uint32_t seed = 7);
 void drawButtonDisc(Canvas& c, double cx, double cy, double r, ButtonFace face, std::uint32_t seed = 7);
+// The one dialog of the game, for every popup and panel: dark walnut with
+// the buttons' ink rim and drop shadow and a gold line inside. White text
+// over a black copy reads on it. (x, y, w, h) is the whole picture, shadow
+// included.
+inline constexpr Rgb kDialogWood = 0x6B4A2E;
+inline constexpr Rgb kDialogGold = 0xE9B949;
+void drawDialog(Canvas& c, double x, double y, double w, double h, std::uint32_t seed = 5);
 // An icon or glyph in white with the ink outline the buttons use.
 void drawInkedPolygon(Canvas& c, const std::vector<Pt>& pts, const Fill& fill);
 // A wooden plank with rounded ends and grain.

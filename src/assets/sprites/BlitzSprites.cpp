@@ -136,43 +136,15 @@ void paintImpact(Canvas& c, int) {
 // The board of the run summary: a chalkboard in a wooden frame hanging on two
 // ropes, left of the Goat Bucks sign. The score label stands at (110, 130),
 // the score under it and the best score line at y 420.
+// The end-of-run board: the game's one dialog, a gold rule between the
+// score and the best, and a star in the corner.
 void paintSummaryBoard(Canvas& c, int) {
   const double x = 50, y = 56, w = 650, h = 426;
-  // ropes
-  for (double rx : {x + 90, x + w - 90}) {
-    c.line(rx, 0, rx, y + 14, 9, kInk);
-    c.line(rx, 0, rx, y + 14, 5.5, 0xC9A46A);
-    for (int k = 0; k < 8; ++k) c.line(rx - 2.4, k * 8.0, rx + 2.4, k * 8.0 + 5, 1.2, Fill(0x8A6A3A, 0.8));
-  }
-  c.fillRoundRect(x + 8, y + 12, w, h, 26, Fill(0x000000, 0.3));
-  c.fillRoundRect(x - 3, y - 3, w + 6, h + 6, 28, kInk);
-  c.fillRoundRect(x, y, w, h, 26, Fill::linear(x, y, x, y + h, {{0, 0xC88A4E}, {0.5, 0xA86A36}, {1, 0x7E4A22}}));
-  PaintRng r(5);
-  for (int i = 0; i < 9; ++i) {
-    const double gy = y + 8 + r.real(0, h - 16);
-    c.line(x + 10, gy, x + 60, gy + r.real(-2, 2), 1.6, Fill(0x5A3416, 0.35));
-    c.line(x + w - 60, gy, x + w - 10, gy + r.real(-2, 2), 1.6, Fill(0x5A3416, 0.35));
-  }
+  drawDialog(c, x - 4, y - 4, w + 12, h + 16, 5);
   const double ix = x + 28, iy = y + 28, iw = w - 56, ih = h - 56;
-  c.fillRoundRect(ix - 3, iy - 3, iw + 6, ih + 6, 14, kInk);
-  c.fillRoundRect(ix, iy, iw, ih, 12, Fill::radial(ix + iw * 0.4, iy + ih * 0.3, iw * 0.8, 0x3F6B52, 0x22402F));
-  // chalk smudges and doodles
-  for (int i = 0; i < 6; ++i)
-    c.fillEllipse(ix + r.real(40, iw - 40), iy + r.real(30, ih - 30), r.real(30, 70), r.real(8, 16),
-                  Fill(0xFFFFFF, 0.035), r.real(-20, 20));
-  c.polyline({{ix + 24, iy + ih * 0.58}, {ix + iw - 24, iy + ih * 0.58}}, 2.2, Fill(0xFFFFFF, 0.3));
-  drawStar(c, ix + iw - 54, iy + 50, 24, 10, Fill(0xFFFFFF, 0.18));
-  drawStar(c, ix + iw - 54, iy + 50, 20, 8, Fill(0xFFE066, 0.55));
-  // a little goat face in chalk in the corner
-  c.strokeCircle(ix + iw - 64, iy + ih - 58, 22, 2.4, Fill(0xFFFFFF, 0.35));
-  c.arc(ix + iw - 90, iy + ih - 86, 16, 200, 320, 2.2, Fill(0xFFFFFF, 0.35));
-  c.arc(ix + iw - 38, iy + ih - 86, 16, 220, 340, 2.2, Fill(0xFFFFFF, 0.35));
-  c.fillCircle(ix + iw - 72, iy + ih - 62, 2.4, Fill(0xFFFFFF, 0.4));
-  c.fillCircle(ix + iw - 56, iy + ih - 62, 2.4, Fill(0xFFFFFF, 0.4));
-  // chalk tray
-  c.fillRoundRect(ix + 40, iy + ih + 4, 170, 10, 4, Fill(0x5A3416, 0.9));
-  c.fillRoundRect(ix + 60, iy + ih + 1, 34, 7, 3, 0xF4F1E6);
-  c.fillRoundRect(ix + 110, iy + ih + 1, 26, 7, 3, 0xFFD36A);
+  c.line(ix + 24, iy + ih * 0.58, ix + iw - 24, iy + ih * 0.58, 3, Fill(kDialogGold, 0.7));
+  drawStar(c, ix + iw - 54, iy + 50, 26, 11, Fill(kInk));
+  drawStar(c, ix + iw - 54, iy + 50, 21, 8.5, Fill(0xFFD54A));
 }
 
 }  // namespace

@@ -146,6 +146,22 @@ void drawButtonDisc(Canvas& c, double cx, double cy, double r, ButtonFace face, 
   c.fillEllipse(cx, cy - r * 0.5, r * 0.68, r * 0.32, Fill(0xFFFFFF, 0.24));
 }
 
+void drawDialog(Canvas& c, double x, double y, double w, double h, std::uint32_t seed) {
+  const double fw = w - 4, fh = h - kButtonShadow - 4, r = 28;
+  c.fillRoundRect(x + 4, y + kButtonShadow + 2, fw, fh, r, Fill(0x000000, 0.3));
+  c.fillRoundRect(x, y, fw, fh, r, kInk);
+  c.fillRoundRect(x + 6, y + 6, fw - 12, fh - 12, r - 4,
+                  Fill::linear(0, y, 0, y + fh, {{0, shade(kDialogWood, 0.18)}, {1, shade(kDialogWood, -0.22)}}));
+  // Faint grain, then the gold line.
+  PaintRng rng(seed);
+  for (int i = 0; i < static_cast<int>(fh / 22); ++i) {
+    const double gy = y + 24 + rng.real(0, fh - 48);
+    const double gx = x + 30 + rng.real(0, fw - 160);
+    c.line(gx, gy, gx + rng.real(40, 120), gy + rng.real(-1.5, 1.5), 1.4, Fill(shade(kDialogWood, -0.45), 0.35));
+  }
+  c.strokeRoundRect(x + 16, y + 16, fw - 32, fh - 32, r - 10, 3, Fill(kDialogGold, 0.85));
+}
+
 void drawInkedPolygon(Canvas& c, const std::vector<Pt>& pts, const Fill& fill) {
   c.polyline(pts, 6, kInk, true);
   c.fillPolygon(pts, fill);

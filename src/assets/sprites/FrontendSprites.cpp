@@ -346,18 +346,21 @@ void paintFlag(Canvas& c, int lang) {
 }
 
 // A rounded button with a game-controller badge: the services' sign-in.
+// A round wood control of the one button family with a game pad on it;
+// signed in (dark), the wood is darker.
 void paintServicesButton(Canvas& c, bool dark) {
   const double w = c.width(), h = c.height();
-  const Rgb face = dark ? 0x3A4254 : 0xFFFFFF;
-  c.fillRoundRect(4, 8, w - 8, h - 8, 18, Fill(0x000000, 0.25));
-  c.fillRoundRect(2, 2, w - 6, h - 6, 18, kInk);
-  c.fillRoundRect(5, 5, w - 12, h - 12, 15, Fill::linear(0, 5, 0, h - 7, shade(face, dark ? 0.15 : 0), shade(face, dark ? -0.2 : -0.12)));
-  const double cx = w / 2 - 1, cy = h / 2;
-  const Rgb pad = dark ? 0xFFFFFF : 0x3A4254;
+  art::drawButtonDisc(c, w / 2, h / 2 - 3, w / 2 - 7, art::ButtonFace::Wood);
+  if (dark) c.fillCircle(w / 2, h / 2 - 3, w / 2 - 7, Fill(0x1A1208, 0.45));
+  const double cx = w / 2 - 1, cy = h / 2 - 2;
+  c.fillRoundRect(cx - 33, cy - 17, 66, 36, 16, kInk);
+  c.fillCircle(cx - 20, cy + 10, 14, kInk);
+  c.fillCircle(cx + 20, cy + 10, 14, kInk);
+  const Rgb pad = 0xFFFFFF;
   c.fillRoundRect(cx - 30, cy - 14, 60, 30, 14, pad);
   c.fillCircle(cx - 20, cy + 10, 11, pad);
   c.fillCircle(cx + 20, cy + 10, 11, pad);
-  const Rgb holes = face;
+  const Rgb holes = kInk;
   c.fillRect(cx - 24, cy - 2, 12, 4, holes);
   c.fillRect(cx - 20, cy - 6, 4, 12, holes);
   c.fillCircle(cx + 15, cy - 3, 3, 0x34A853);

@@ -15,12 +15,21 @@ std::vector<std::string> arguments(int argc, char** argv) {
 
 std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<InterfaceNetwork>(forcedOffline); }
 
-std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<FileStorage>(folder); }
+// The disk is written on a thread of its own, beside the frames.
+std::unique_ptr<FileStorage> storage(const std::string& folder) {
+  return std::make_unique<FileStorage>(folder, FileStorage::Writer::Thread);
+}
 
 void startWorkers(Preparation& preparation, size_t urgentJobs) { preparation.startThreads(urgentJobs); }
 
 void wait(double seconds) {
   if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+// SDL brings up a phone's keyboard with its text input (a desktop keeps typing).
+void keyboard(bool shown) {
+  if (shown) SDL_StartTextInput();
+  else SDL_StopTextInput();
 }
 
 int play(std::unique_ptr<App> app) {

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/App.h"
@@ -41,11 +42,70 @@ EM_JS(char*, pageArguments, (), {
 
 EM_JS(int, browserOnline, (), { return navigator.onLine ? 1 : 0; });
 
+// Whether the page's own origin is a velmora-services (`velmora-services --web`
+// serves the page): one small question to it before the game starts.
+EM_JS(int, originHasServices, (), {
+  try {
+    var x = new XMLHttpRequest();
+    x.open("GET", "/v1/health", false);
+    x.send();
+    return x.status === 200 && JSON.parse(x.responseText).ok === true ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
+});
+EM_JS(char*, pageOrigin, (), {
+  var text = location.origin;
+  var size = lengthBytesUTF8(text) + 1;
+  var buffer = _malloc(size);
+  stringToUTF8(text, buffer, size);
+  return buffer;
+});
+
+// A hidden text field brings up a phone's keyboard; what is typed in it goes
+// to the game (velmora_typed), and the keys it does not take (Enter,
+// Backspace, Escape) reach the game as keys, as they do without it. Its
+// typed characters do not also reach SDL, so nothing arrives twice.
+EM_JS(void, showTextField, (int shown), {
+  var field = Module.velmoraTextField;
+  if (!field) {
+    field = document.createElement("input");
+    field.type = "text";
+    field.autocomplete = "off";
+    field.setAttribute("autocapitalize", "off");
+    field.setAttribute("aria-label", "name");
+    field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;";
+    field.addEventListener("keypress", function(e) { e.stopPropagation(); });
+    field.addEventListener("input", function() {
+      var text = field.value;
+      field.value = "";
+      if (!text || !Module.velmoraPage) return;
+      var size = lengthBytesUTF8(text) + 1, p = _malloc(size);
+      stringToUTF8(text, p, size);
+      Module._velmora_typed(Module.velmoraPage, p);
+      _free(p);
+    });
+    document.body.appendChild(field);
+    Module.velmoraTextField = field;
+  }
+  if (shown) {
+    field.value = "";
+    field.focus();
+  } else {
+    field.blur();
+    if (Module.canvas) Module.canvas.focus();
+  }
+});
+
 // Copies the save folder to IndexedDB after this frame (pre.js groups the requests).
 EM_JS(void, keepSaves, (), { Module.velmoraSaves.request(); });
 
-// The page learns of each shown frame and how far the preparation is.
-EM_JS(void, announcePage, (void* page), { Module.velmoraPage = page; });
+// The page learns of each shown frame and how far the preparation is. A
+// game that another tab took over before it started stops at once.
+EM_JS(void, announcePage, (void* page), {
+  Module.velmoraPage = page;
+  if (Module.velmoraTabs && Module.velmoraTabs.movedAway) Module._velmora_stop(page);
+});
 EM_JS(void, announceFrame, (int frame, double prepared), {
   if (Module.onVelmoraFrame) Module.onVelmoraFrame(frame, prepared);
 });
@@ -74,8 +134,8 @@ class BrowserStorage final : public FileStorage {
     return true;
   }
   // A batch's files reach the disk at its end.
-  bool commitBatch() override {
-    const bool ok = FileStorage::commitBatch();
+  bool commitBatch(bool quiet) override {
+    const bool ok = FileStorage::commitBatch(quiet);
     keepSaves();
     return ok;
   }
@@ -117,6 +177,12 @@ std::vector<std::string> arguments(int, char**) {
     out.push_back(all.substr(start, nl - start));
     start = nl + 1;
   }
+  const bool named = std::any_of(out.begin(), out.end(), [](const std::string& a) { return a.rfind("--services", 0) == 0; });
+  if (!named && originHasServices()) {
+    char* origin = pageOrigin();
+    out.push_back(std::string("--services=") + (origin ? origin : ""));
+    std::free(origin);
+  }
   return out;
 }
 
@@ -127,6 +193,8 @@ std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::ma
 void startWorkers(Preparation&, size_t) {}
 
 void wait(double) {}
+
+void keyboard(bool shown) { showTextField(shown ? 1 : 0); }
 
 int play(std::unique_ptr<App> app) {
   velmora_page_support();
@@ -148,6 +216,17 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_state(void* data) {
   auto* page = static_cast<plat::Page*>(data);
   page->text = page->app->stateText();
   return page->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void velmora_typed(void* data, const char* text) {
+  static_cast<plat::Page*>(data)->app->services().typed(text ? text : "");
+}
+// Another tab plays with the saves now: this one's game stops where it is,
+// its saves already handed to IndexedDB.
+EMSCRIPTEN_KEEPALIVE void velmora_stop(void* data) {
+  auto* page = static_cast<plat::Page*>(data);
+  if (page->ended) return;
+  page->ended = true;
+  emscripten_cancel_main_loop();
 }
 EMSCRIPTEN_KEEPALIVE const char* velmora_entities(void* data) {
   auto* page = static_cast<plat::Page*>(data);

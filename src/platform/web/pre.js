@@ -14,10 +14,16 @@ Module.preRun.push(function() {
     return;
   }
   addRunDependency('velmora-saves');
-  FS.syncfs(true, function(err) {
-    if (err) console.warn('velmora: cannot read the saves', err);
-    removeRunDependency('velmora-saves');
-  });
+  var read = function() {
+    FS.syncfs(true, function(err) {
+      if (err) console.warn('velmora: cannot read the saves', err);
+      removeRunDependency('velmora-saves');
+    });
+  };
+  // One tab at a time plays with the saves (tabs.js): they are read once this
+  // tab holds them, so a tab that takes over reads what the other one kept.
+  if (Module.velmoraTabs) Module.velmoraTabs.take(read);
+  else read();
 });
 
 // Copies of the save folder to IndexedDB: the saves of one frame go in one
@@ -27,6 +33,7 @@ Module.velmoraSaves = {
   scheduled: false,
   running: false,
   again: false,
+  waiters: [],
   request: function() {
     if (this.scheduled) return;
     this.scheduled = true;
@@ -44,9 +51,18 @@ Module.velmoraSaves = {
     FS.syncfs(false, function(err) {
       self.running = false;
       if (err) console.warn('velmora: a save could not be kept', err);
-      if (self.again) { self.again = false; self.copy(); }
-      else if (Module.onVelmoraSaved) Module.onVelmoraSaved();
+      if (self.again) { self.again = false; self.copy(); return; }
+      if (Module.onVelmoraSaved) Module.onVelmoraSaved();
+      var waiting = self.waiters;
+      self.waiters = [];
+      waiting.forEach(function(fn) { fn(); });
     });
+  },
+  // A copy of everything saved so far, now; `done` once it is in IndexedDB.
+  keepNow: function(done) {
+    this.waiters.push(done);
+    this.scheduled = false;
+    this.copy();
   },
   // True while a finished save is not yet in IndexedDB.
   pending: function() { return this.scheduled || this.running || this.again; },

@@ -1,0 +1,42 @@
+// The online services' screens: their board, tabs and buttons, of the
+// game's one button family.
+#include "assets/Catalogue.h"
+#include "assets/Paint.h"
+#include "assets/sprites/Art.h"
+
+namespace assets {
+
+namespace {
+
+constexpr Rgb kGoldLine = 0xF2C230;
+
+// The board the screens stand on, inside its gold line.
+void paintBoard(Canvas& c, int) {
+  const double w = 1140, h = 650 - art::kButtonShadow;
+  art::drawButton(c, 0, 0, w, h, 30, art::ButtonFace::Wood, 23);
+  c.strokeRoundRect(14, 14, w - 28, h - 28, 18, 3, Fill(kGoldLine, 0.8));
+}
+
+void paintButton(Canvas& c, double w, double h, art::ButtonFace face) {
+  art::drawButton(c, 0, 0, w, h - art::kButtonShadow, 18, face);
+}
+
+}  // namespace
+
+void addServicesSprites(Catalogue& c) {
+  c.addSprite(sprite("ui_ServicesBoard", 1140, 650).noBox().paint(paintBoard));
+  c.addSprite(sprite("ui_ServicesTab", 180, 60).noBox().paint([](Canvas& k, int) {
+    paintButton(k, 180, 60, art::ButtonFace::Wood);
+  }));
+  c.addSprite(sprite("ui_ServicesTabOn", 180, 60).noBox().paint([](Canvas& k, int) {
+    paintButton(k, 180, 60, art::ButtonFace::Accent);
+  }));
+  c.addSprite(sprite("ui_ServicesButton", 240, 60).noBox().paint([](Canvas& k, int) {
+    paintButton(k, 240, 60, art::ButtonFace::Wood);
+  }));
+  c.addSprite(sprite("ui_ServicesAction", 240, 60).noBox().paint([](Canvas& k, int) {
+    paintButton(k, 240, 60, art::ButtonFace::Accent);
+  }));
+}
+
+}  // namespace assets

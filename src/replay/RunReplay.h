@@ -1,0 +1,41 @@
+#pragma once
+// Plays a run's own script (LastRun-*.script, which carries where the run
+// starts) with the game's rules alone: no window, no audio device, no
+// drawing of pixels, nothing shared between calls, so that several replays
+// run at once in one process. What `velmora --headless --script FILE` plays,
+// as fast as the rules go.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace replay {
+
+struct Limits {
+  long long maxFrames = 60LL * 60 * 60;                 // an hour of play at 60 frames a second
+  std::chrono::steady_clock::time_point deadline = {};  // none when left at its default
+};
+
+struct Outcome {
+  enum class Status { Finished, NotFinished, Invalid, TooLong, TimedOut };
+  Status status = Status::Invalid;
+  std::string error;     // why, when not Finished
+  std::string mode;      // "Blitz", "Classic" or "Versus"
+  double score = 0;      // the run's score at its end (Blitz: Score; Classic: its score field)
+  long long frames = 0;  // frames played
+  std::string runId;     // the run's own identity: hex digest of what makes the run (its start state and
+                         // inputs), the same for the same run however often it is posted
+  // Versus: the side that won ("top" or "bottom"), "" when both fell together or the match is not over.
+  std::string winner;
+  // The game state's `Pause` and the program's pause at the end, as --dump-state ends.
+  double pause = 0;
+  bool paused = false;
+};
+
+// Plays a LastRun-*.script as the game writes it (self-contained: it carries its start state), headless and
+// as fast as possible, and says how the run ended. Same result as `velmora --headless --frames N --script
+// FILE` in an empty data folder.
+Outcome play(std::string_view lastRunScript, const Limits& limits = {});
+
+const char* statusName(Outcome::Status status);
+
+}  // namespace replay

@@ -1,0 +1,25 @@
+#pragma once
+// SHA-256 (FIPS 180-4), for a run's identity.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace replay {
+
+class Sha256 {
+ public:
+  Sha256();
+  void add(std::string_view bytes);
+  // The digest as 64 lowercase hex digits; the object is spent afterwards.
+  std::string hex();
+
+ private:
+  void block(const unsigned char* p);
+  std::array<std::uint32_t, 8> h_;
+  unsigned char buf_[64];
+  std::size_t used_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+}  // namespace replay
