@@ -77,7 +77,7 @@ class Renderer {
   static constexpr int kTile = 64;
   static constexpr int kTiledArea = 256 * 256;  // pictures smaller than this are drawn whole
   static constexpr int kScaledTile = 32;
-  static constexpr int kScaledPartsArea = 128 * 128;  // drawn scaled, smaller ones are drawn whole
+  static constexpr int kScaledPartsArea = kTiledArea;  // drawn scaled, smaller ones are drawn whole
   enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
   // A rectangle of a picture's pixels.
   struct Box {
