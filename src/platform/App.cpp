@@ -515,14 +515,16 @@ void App::playSounds() {
   mixer_->apply(now);
 }
 
-void App::drawFrame() {
+void App::drawFrame() { drawWith(*renderer_); }
+
+void App::drawWith(Renderer& renderer) {
   eng::DrawList overlay;
   fade_->draw(overlay);
   keys_.drawFocus(*game_, overlay);
   pause_->draw(overlay);
   services_->drawOverlay(overlay);
   notice_.draw(overlay, state_);
-  renderer_->draw(View::of(game_->scene()), game_->drawList(), &overlay);
+  renderer.draw(View::of(game_->scene()), game_->drawList(), &overlay);
 }
 
 bool App::frame() {

@@ -72,6 +72,10 @@ class App {
   // --screenshot count. Equal to the game's frame until a pause.
   long ticks() const { return ticks_; }
 
+  // Draws what the window shows now (the game, the focus ring, the pause and
+  // the services' screen) with another renderer, say one of another size.
+  void drawWith(Renderer& renderer);
+
   eng::Game& game() { return *game_; }
   GlobalState& state() { return state_; }
   LocalServices& services() { return *services_; }

@@ -18,7 +18,56 @@ View View::of(const eng::Scene& scene) {
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const FontBook& fonts)
-    : sdl_(sdl), catalogue_(catalogue), fonts_(fonts) {}
+    : sdl_(sdl), catalogue_(catalogue), fonts_(fonts) {
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(sdl_, &info) != 0 || !info.name || std::string(info.name) == "software";
+  if (software) turnedScalesOffset_ = turnedCopiesScaleTheOffset();
+  // The software renderer scales each copy on its own, rounding its place
+  // and size: parts of a picture do not come out as the whole does.
+  partsSampleAsWhole_ = !software;
+}
+
+bool Renderer::turnedCopiesScaleTheOffset() {
+  // A white pixel copied mirrored to the top left of a picture that starts
+  // two pixels in, at twice the size: it belongs at x 2 and 3, and lands at
+  // 4 and 5 where the offset is scaled with it.
+  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 8, 2);
+  SDL_Texture* white = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  bool scaled = false;
+  const Uint32 pixel = 0xFFFFFFFF;
+  if (target && white && SDL_UpdateTexture(white, nullptr, &pixel, 4) == 0 && SDL_SetRenderTarget(sdl_, target) == 0) {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderSetScale(sdl_, 2, 2);
+    const SDL_Rect picture{1, 0, 2, 1};
+    SDL_RenderSetViewport(sdl_, &picture);
+    const SDL_Rect dst{0, 0, 1, 1};
+    SDL_RenderCopyEx(sdl_, white, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_RenderSetScale(sdl_, 1, 1);
+    Uint32 row[8] = {};
+    const SDL_Rect all{0, 0, 8, 1};
+    if (SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_ARGB8888, row, sizeof row) == 0)
+      scaled = (row[2] & 0xFFFFFF) == 0 && (row[4] & 0xFFFFFF) != 0;
+    SDL_SetRenderTarget(sdl_, previous);
+  }
+  if (white) SDL_DestroyTexture(white);
+  if (target) SDL_DestroyTexture(target);
+  return scaled;
+}
+
+SDL_FPoint Renderer::turnedShift() const {
+  if (!turnedScalesOffset_) return {0, 0};
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || sx <= 0 || sy <= 0) return {0, 0};
+  // The letterbox's offset in pixels, as SDL centres the screen.
+  const int left = (w - static_cast<int>(std::floor(eng::kScreenWidth * sx))) / 2;
+  const int top = (h - static_cast<int>(std::floor(eng::kScreenHeight * sy))) / 2;
+  return {left / sx - left, top / sy - top};
+}
 
 Renderer::~Renderer() {
   if (composed_.texture) SDL_DestroyTexture(composed_.texture);
@@ -44,8 +93,9 @@ void modulate(SDL_Texture* t, eng::Color c, double alpha) {
 
 // Copies a texture so that `anchor` (in texture pixels) lands on (px, py),
 // scaled (negative mirrors) and turned counterclockwise about the anchor.
+// `turnedShift` moves a turned or mirrored copy (see Renderer::turnedShift).
 void place(SDL_Renderer* r, SDL_Texture* t, int w, int h, double anchorX, double anchorY, double px,
-           double py, double sx, double sy, double angle) {
+           double py, double sx, double sy, double angle, SDL_FPoint turnedShift) {
   const double ax = std::abs(sx), ay = std::abs(sy);
   const double ox = (sx >= 0 ? anchorX : w - anchorX) * ax;
   const double oy = (sy >= 0 ? anchorY : h - anchorY) * ay;
@@ -57,6 +107,8 @@ void place(SDL_Renderer* r, SDL_Texture* t, int w, int h, double anchorX, double
     return;
   }
   SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  dst.x += turnedShift.x;
+  dst.y += turnedShift.y;
   // The game turns counterclockwise, SDL clockwise.
   SDL_RenderCopyExF(r, t, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -220,6 +272,15 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     }
   }
 
+  // A window of another shape than the screen shows bars beside it, which
+  // only a clear paints.
+  if (covered && letterboxedOutput()) {
+    const eng::Color bg = view.background;
+    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(eng::colorRed(bg)), static_cast<Uint8>(eng::colorGreen(bg)),
+                           static_cast<Uint8>(eng::colorBlue(bg)), 255);
+    SDL_RenderClear(sdl_);
+  }
+
   // A sprite that lies wholly under the opaque block of a later picture is
   // painted over anyway: it is left out. Only where nothing is clipped.
   hidden_.assign(cmds.size(), 0);
@@ -316,17 +377,14 @@ void Renderer::draw(const View& view, const eng::DrawList& list, const eng::Draw
     double rowsArea = 0;
     for (const auto& [top, bottom] : coveredRows_) rowsArea += static_cast<double>(bottom - top) * eng::kScreenWidth;
     if (over && overArea > 0 && overArea >= rowsArea) {
-      copyAround(composed_.texture, static_cast<int>(over->l), static_cast<int>(over->t), static_cast<int>(over->r),
+      copyAround(static_cast<int>(over->l), static_cast<int>(over->t), static_cast<int>(over->r),
                  static_cast<int>(over->b));
     } else {
       // The bands between the rows painted over later.
       int top = 0;
       for (size_t k = 0; k <= coveredRows_.size(); ++k) {
         const int bottom = k < coveredRows_.size() ? coveredRows_[k].first : eng::kScreenHeight;
-        if (bottom > top) {
-          const SDL_Rect band{0, top, eng::kScreenWidth, bottom - top};
-          SDL_RenderCopy(sdl_, composed_.texture, &band, &band);
-        }
+        if (bottom > top) copyComposed({0, top, eng::kScreenWidth, bottom - top});
         if (k < coveredRows_.size()) top = coveredRows_[k].second;
       }
     }
@@ -484,6 +542,7 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
       out.tileShapes.clear();
     }
   }
+  if (!out.opaque && img.width * img.height >= kScaledPartsArea) findScaledParts(img, out);
   ++spriteTextures_;
   return out;
 }
@@ -580,6 +639,14 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
     ++drawn_;
     return;
   }
+  // Scaled, upright and not mirrored, a large picture is drawn in the parts
+  // that may show, where a renderer samples the parts as it does the whole.
+  if (tex->scaledCols > 0 && partsSampleAsWhole_ && c.angle == 0 && sx > 0 && sy > 0 && tex->width == d.width &&
+      tex->height == d.height) {
+    drawScaledTiles(*tex, c, l, t, sx, sy);
+    ++drawn_;
+    return;
+  }
   setCopying(*tex, copy);
   // So drawn, a picture needs only the box around its pixels that are not see-through.
   if (oneOnOne && !copy && unscaledOutput()) {
@@ -592,7 +659,7 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
     ++drawn_;
     return;
   }
-  place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle);
+  place(sdl_, tex->texture, d.width, d.height, d.originX, d.originY, px, py, sx, sy, c.angle, turnedShift());
   ++drawn_;
 }
 
@@ -655,7 +722,18 @@ void Renderer::findCoveredRows(const eng::DrawList& list, size_t begin, const Ma
   }
 }
 
-void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int bottom) {
+void Renderer::copyComposed(const SDL_Rect& part) {
+  // The composed picture has as many pixels as the window shows of the
+  // screen, so the part is found in it at the window's scale.
+  const double kx = static_cast<double>(composed_.width) / eng::kScreenWidth;
+  const double ky = static_cast<double>(composed_.height) / eng::kScreenHeight;
+  const int left = static_cast<int>(std::lround(part.x * kx)), top = static_cast<int>(std::lround(part.y * ky));
+  const SDL_Rect src{left, top, static_cast<int>(std::lround((part.x + part.w) * kx)) - left,
+                     static_cast<int>(std::lround((part.y + part.h) * ky)) - top};
+  SDL_RenderCopy(sdl_, composed_.texture, &src, &part);
+}
+
+void Renderer::copyAround(int left, int top, int right, int bottom) {
   constexpr int w = eng::kScreenWidth, h = eng::kScreenHeight;
   left = std::clamp(left, 0, w);
   right = std::clamp(right, 0, w);
@@ -668,7 +746,7 @@ void Renderer::copyAround(SDL_Texture* whole, int left, int top, int right, int 
       {right, top, w - right, bottom - top},  // to the right
   };
   for (const SDL_Rect& r : around)
-    if (r.w > 0 && r.h > 0) SDL_RenderCopy(sdl_, whole, &r, &r);
+    if (r.w > 0 && r.h > 0) copyComposed(r);
 }
 
 bool Renderer::paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, double& t, double& r, double& b) {
@@ -698,10 +776,116 @@ void Renderer::setCopying(Texture& tex, bool copy) {
   tex.copying = copy;
 }
 
+bool Renderer::letterboxedOutput() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl_, &sx, &sy);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return false;
+  return std::floor(eng::kScreenWidth * sx) < w || std::floor(eng::kScreenHeight * sy) < h;
+}
+
 bool Renderer::unscaledOutput() const {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(sdl_, &sx, &sy);
   return sx == 1 && sy == 1;
+}
+
+void Renderer::findScaledParts(const assets::Image& img, Texture& tex) {
+  // Drawn scaled, a window pixel mixes the picture's pixels next to where it
+  // samples, so the pixels that may show are those within one of a pixel
+  // that is not see-through, and a tile may be copied only where every
+  // pixel within one of it is opaque.
+  const int w = img.width, h = img.height;
+  std::vector<std::uint8_t> seen(static_cast<size_t>(w) * h), solid(seen.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool any = false, all = true;
+      for (int k = std::max(0, x - 1); k <= std::min(w - 1, x + 1); ++k) {
+        const std::uint32_t a = img.pixels[static_cast<size_t>(y) * w + k] >> 24;
+        any = any || a != 0;
+        all = all && a == 0xFF;
+      }
+      seen[static_cast<size_t>(y) * w + x] = any;
+      solid[static_cast<size_t>(y) * w + x] = all;
+    }
+  const int cols = (w + kScaledTile - 1) / kScaledTile, rows = (h + kScaledTile - 1) / kScaledTile;
+  tex.scaledCols = cols;
+  tex.scaledTiles.assign(static_cast<size_t>(cols * rows), Tile::Clear);
+  tex.scaledShapes.assign(tex.scaledTiles.size(), Box{});
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int left = c * kScaledTile, right = std::min(w, left + kScaledTile);
+      const int top = r * kScaledTile, bottom = std::min(h, top + kScaledTile);
+      Box box{right, bottom, left, top};
+      bool opaque = true;
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+          bool any = false, all = true;
+          for (int k = std::max(0, y - 1); k <= std::min(h - 1, y + 1); ++k) {
+            any = any || seen[static_cast<size_t>(k) * w + x];
+            all = all && solid[static_cast<size_t>(k) * w + x];
+          }
+          opaque = opaque && all;
+          if (any)
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+        }
+      const size_t i = static_cast<size_t>(r * cols + c);
+      tex.scaledShapes[i] = box.empty() ? Box{} : box;
+      tex.scaledTiles[i] = box.empty() ? Tile::Clear : opaque ? Tile::Opaque : Tile::Mixed;
+    }
+}
+
+void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, double y, double sx, double sy) {
+  const auto red = static_cast<std::uint8_t>(eng::colorRed(c.tint));
+  const auto green = static_cast<std::uint8_t>(eng::colorGreen(c.tint));
+  const auto blue = static_cast<std::uint8_t>(eng::colorBlue(c.tint));
+  const std::uint8_t alpha = alphaByte(c.alpha);
+  const bool mayCopy = alpha == 255;
+  // Corners from these alone, so that parts that meet share their edges exactly.
+  auto atX = [&](int px) { return static_cast<float>(x + px * sx); };
+  auto atY = [&](int py) { return static_cast<float>(y + py * sy); };
+  const int cols = tex.scaledCols, rows = static_cast<int>(tex.scaledTiles.size()) / cols;
+  // The parts that are copied, then those that are blended; none overlaps another.
+  for (const bool copying : {true, false}) {
+    if (copying && !mayCopy) continue;
+    partCorners_.clear();
+    partIndices_.clear();
+    for (int r = 0; r < rows; ++r)
+      for (int col = 0; col < cols;) {
+        // A run of tiles of one kind whose parts span the same rows goes as one part.
+        const size_t at = static_cast<size_t>(r * cols + col);
+        const Tile kind = tex.scaledTiles[at];
+        const Box& shape = tex.scaledShapes[at];
+        int end = col + 1;
+        for (; end < cols; ++end) {
+          const size_t next = static_cast<size_t>(r * cols + end);
+          if (tex.scaledTiles[next] != kind || tex.scaledShapes[next].top != shape.top ||
+              tex.scaledShapes[next].bottom != shape.bottom)
+            break;
+        }
+        if (kind != Tile::Clear && (kind == Tile::Opaque && mayCopy) == copying) {
+          Box box{tex.width, tex.height, 0, 0};
+          for (int k = col; k < end; ++k) {
+            const Box& b = tex.scaledShapes[static_cast<size_t>(r * cols + k)];
+            box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                   std::max(box.bottom, b.bottom)};
+          }
+          const int first = static_cast<int>(partCorners_.size());
+          for (const auto& [px, py] : {std::pair{box.left, box.top}, std::pair{box.right, box.top},
+                                       std::pair{box.right, box.bottom}, std::pair{box.left, box.bottom}})
+            partCorners_.push_back(Corner{atX(px), atY(py), red, green, blue, alpha, static_cast<float>(px) / tex.width,
+                                          static_cast<float>(py) / tex.height});
+          for (int k : {0, 1, 2, 0, 2, 3}) partIndices_.push_back(first + k);
+        }
+        col = end;
+      }
+    if (partIndices_.empty()) continue;
+    setCopying(tex, copying);
+    const Corner& first = partCorners_.front();
+    SDL_RenderGeometryRaw(sdl_, tex.texture, &first.x, sizeof(Corner), reinterpret_cast<const SDL_Color*>(&first.r),
+                          sizeof(Corner), &first.u, sizeof(Corner), static_cast<int>(partCorners_.size()),
+                          partIndices_.data(), static_cast<int>(partIndices_.size()), sizeof(int));
+  }
 }
 
 void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {
@@ -826,7 +1010,7 @@ void Renderer::drawText(const eng::DrawCmd& c, const Mapping& m) {
   bounds(t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle, l, tp, r, b);
   if (!visible(l, tp, r, b)) return;
   modulate(t->texture, c.color, c.alpha);
-  place(sdl_, t->texture, t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle);
+  place(sdl_, t->texture, t->width, t->height, t->anchorX, t->anchorY, px, py, sx, sy, c.angle, turnedShift());
   ++drawn_;
 }
 
