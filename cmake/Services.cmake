@@ -20,6 +20,9 @@ endif()
 add_executable(velmora-services ${CMAKE_SOURCE_DIR}/src/services/main/main.cpp)
 target_compile_options(velmora-services PRIVATE ${VELMORA_WARNINGS})
 target_link_libraries(velmora-services PRIVATE services)
+# The replay reaches the platform layer only for where the program lies
+# (SDL_GetBasePath): the libraries of drawing, fonts and sound are left out.
+target_link_options(velmora-services PRIVATE -Wl,--as-needed)
 
 if(VELMORA_TESTS)
   # The same server with a stand-in for the replay, for the kill tests.

@@ -1,6 +1,8 @@
 // The services measured on this machine, SQLite and PostgreSQL side by side:
 //   services STORE reads_per_s R p99_ms P      leaderboard reads over HTTP (top 10 and "me", or the 10 around
-//                                              me) from keep-alive clients, with a million players kept
+//                                              me) from 256 keep-alive clients, with a million players kept:
+//                                              R as fast as they go, P the p99 while they send 20,000 a
+//                                              second
 //   services STORE rank_p99_ms Q players N     one player's rank among them, straight from the store
 //   services STORE verified_runs_per_s V       runs checked by the game's replay on every core and posted,
 //                                              counted as three-minute Blitz runs (10,800 frames)
@@ -88,6 +90,132 @@ void rankLine(const char* store, services::Storage& storage, int n) {
   std::fflush(stdout);
 }
 
+// The reads a second the goal asks for, from all the clients together.
+constexpr double kPacedReads = 20000;
+
+struct Phase {
+  double rate = 0, median = 0, p99 = 0;
+  long failures = 0;
+};
+
+// Keep-alive connections to the server, each with one read out at a time
+// (the top 10 and "me", then the 10 around "me"), driven by a few threads
+// over epoll so the clients' own threads do not crowd the machine the
+// server runs on. Unpaced, each sends again as soon as it has its answer;
+// paced, the connections together send `pace` reads a second on a fixed
+// schedule, and a read's time counts from when it was due.
+Phase readPhase(int port, const Settings& s, double pace) {
+  std::atomic<bool> measuring{false}, done{false};
+  const int loops = std::min(s.clients, 4);
+  std::vector<std::vector<double>> latencies(static_cast<size_t>(loops));
+  std::atomic<long> failures{0};
+  const auto interval =
+      pace > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.clients / pace))
+               : Clock::duration::zero();
+  std::vector<std::thread> threads;
+  for (int l = 0; l < loops; ++l) {
+    threads.emplace_back([&, l] {
+      struct Conn {
+        int fd = -1;
+        std::string request[2];
+        std::string in;
+        long sent = 0;
+        bool waiting = false;  // a read is out
+        Clock::time_point due;
+      };
+      const int ep = epoll_create1(0);
+      std::vector<Conn> conns;
+      const auto start = Clock::now();
+      for (int c = l; c < s.clients; c += loops) {
+        Conn k;
+        const std::string auth = "Authorization: Bearer " + benchToken(1 + (c * 3907) % s.players) + "\r\n";
+        k.request[0] = "GET /v1/leaderboards/blitz?limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
+        k.request[1] =
+            "GET /v1/leaderboards/blitz?around=me&limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
+        k.fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(k.fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ++failures;
+        int one = 1;
+        setsockopt(k.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        k.due = start + interval * c / s.clients;  // spread over one interval
+        conns.push_back(std::move(k));
+      }
+      for (size_t i = 0; i < conns.size(); ++i) {
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.u64 = i;
+        epoll_ctl(ep, EPOLL_CTL_ADD, conns[i].fd, &ev);
+      }
+      std::vector<epoll_event> events(64);
+      char buf[65536];
+      while (!done) {
+        // Send what is due; wait for answers until the next is.
+        const auto now = Clock::now();
+        auto next = now + std::chrono::milliseconds(100);
+        for (auto& k : conns) {
+          if (k.waiting) continue;
+          if (k.due <= now) {
+            const std::string& r = k.request[k.sent++ % 2];
+            if (pace <= 0) k.due = now;
+            if (write(k.fd, r.data(), r.size()) != static_cast<ssize_t>(r.size())) ++failures;
+            k.waiting = true;
+          } else {
+            next = std::min(next, k.due);
+          }
+        }
+        // Waits to the nanosecond: a loop that woke early would spin on cores the server needs.
+        const auto wait = std::max(Clock::duration::zero(), next - Clock::now());
+        const timespec until{static_cast<time_t>(wait.count() / 1000000000),
+                             static_cast<long>(wait.count() % 1000000000)};
+        const int n = epoll_pwait2(ep, events.data(), static_cast<int>(events.size()), &until, nullptr);
+        for (int e = 0; e < n; ++e) {
+          Conn& k = conns[events[static_cast<size_t>(e)].data.u64];
+          const ssize_t got = read(k.fd, buf, sizeof buf);
+          if (got <= 0) {
+            ++failures;
+            epoll_ctl(ep, EPOLL_CTL_DEL, k.fd, nullptr);
+            continue;
+          }
+          k.in.append(buf, static_cast<size_t>(got));
+          const auto head = k.in.find("\r\n\r\n");
+          if (head == std::string::npos) continue;
+          const auto cl = k.in.find("Content-Length: ");
+          const size_t length = cl < head ? std::stoul(k.in.substr(cl + 16)) : 0;
+          if (k.in.size() < head + 4 + length) continue;
+          if (k.in.compare(0, 12, "HTTP/1.1 200") != 0) ++failures;
+          k.in.erase(0, head + 4 + length);
+          if (measuring)
+            latencies[static_cast<size_t>(l)].push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - k.due).count());
+          k.waiting = false;
+          if (pace > 0) k.due += interval;
+        }
+      }
+      for (auto& k : conns) close(k.fd);
+      close(ep);
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // warm up
+  measuring = true;
+  const auto t0 = Clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(s.seconds));
+  measuring = false;
+  const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
+  done = true;
+  for (auto& t : threads) t.join();
+  std::vector<double> all;
+  for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
+  Phase p;
+  p.rate = static_cast<double>(all.size()) / elapsed;
+  p.p99 = p99(all);  // sorts
+  p.median = all.empty() ? 0.0 : all[all.size() / 2];
+  p.failures = failures;
+  return p;
+}
+
 void readsLine(const char* store, services::Storage& storage, const Settings& s) {
   services::GameVerifier verifier;
   services::ReplayPool pool(verifier, 1, 1, std::chrono::milliseconds(1000), 216000);
@@ -111,101 +239,16 @@ void readsLine(const char* store, services::Storage& storage, const Settings& s)
   std::thread serving([&] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-  // The clients: keep-alive connections, each with one request out at a
-  // time, driven by a few threads over epoll so the clients' own threads do
-  // not crowd the machine the server runs on.
-  std::atomic<bool> measuring{false}, done{false};
-  const int loops = std::min(s.clients, 4);
-  std::vector<std::vector<double>> latencies(static_cast<size_t>(loops));
-  std::atomic<long> failures{0};
-  std::vector<std::thread> threads;
-  for (int l = 0; l < loops; ++l) {
-    threads.emplace_back([&, l] {
-      struct Conn {
-        int fd = -1;
-        std::string request[2];
-        std::string in;
-        long sent = 0;
-        Clock::time_point t0;
-      };
-      const int ep = epoll_create1(0);
-      std::vector<Conn> conns;
-      for (int c = l; c < s.clients; c += loops) {
-        Conn k;
-        const std::string auth = "Authorization: Bearer " + benchToken(1 + (c * 3907) % s.players) + "\r\n";
-        k.request[0] = "GET /v1/leaderboards/blitz?limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
-        k.request[1] =
-            "GET /v1/leaderboards/blitz?around=me&limit=10 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
-        k.fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(k.fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ++failures;
-        int one = 1;
-        setsockopt(k.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        conns.push_back(std::move(k));
-      }
-      for (size_t i = 0; i < conns.size(); ++i) {
-        epoll_event ev{};
-        ev.events = EPOLLIN;
-        ev.data.u64 = i;
-        epoll_ctl(ep, EPOLL_CTL_ADD, conns[i].fd, &ev);
-      }
-      auto sendNext = [&](Conn& k) {
-        const std::string& r = k.request[k.sent++ % 2];
-        k.t0 = Clock::now();
-        if (write(k.fd, r.data(), r.size()) != static_cast<ssize_t>(r.size())) ++failures;
-      };
-      for (auto& k : conns) sendNext(k);
-      std::vector<epoll_event> events(64);
-      char buf[65536];
-      while (!done) {
-        const int n = epoll_wait(ep, events.data(), static_cast<int>(events.size()), 100);
-        for (int e = 0; e < n; ++e) {
-          Conn& k = conns[events[static_cast<size_t>(e)].data.u64];
-          const ssize_t got = read(k.fd, buf, sizeof buf);
-          if (got <= 0) {
-            ++failures;
-            epoll_ctl(ep, EPOLL_CTL_DEL, k.fd, nullptr);
-            continue;
-          }
-          k.in.append(buf, static_cast<size_t>(got));
-          const auto head = k.in.find("\r\n\r\n");
-          if (head == std::string::npos) continue;
-          const auto cl = k.in.find("Content-Length: ");
-          const size_t length = cl < head ? std::stoul(k.in.substr(cl + 16)) : 0;
-          if (k.in.size() < head + 4 + length) continue;
-          if (k.in.compare(0, 12, "HTTP/1.1 200") != 0) ++failures;
-          k.in.erase(0, head + 4 + length);
-          if (measuring)
-            latencies[static_cast<size_t>(l)].push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - k.t0).count());
-          sendNext(k);
-        }
-      }
-      for (auto& k : conns) close(k.fd);
-      close(ep);
-    });
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(1));  // warm up
-  measuring = true;
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(s.seconds));
-  measuring = false;
-  const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
-  done = true;
-  for (auto& t : threads) t.join();
+  const Phase flat = readPhase(port, s, 0);
+  const Phase paced = readPhase(port, s, kPacedReads);
   server.stop();
   serving.join();
-  std::vector<double> all;
-  for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
-  const double rate = static_cast<double>(all.size()) / elapsed;
-  const double tail = p99(all);  // sorts
-  std::printf("# %s reads: %d keep-alive connections, median %.2f ms\n", store, s.clients,
-              all.empty() ? 0.0 : all[all.size() / 2]);
-  std::printf("services %s reads_per_s %.0f p99_ms %.2f\n", store, rate, tail);
-  if (failures) std::printf("# %ld reads failed\n", failures.load());
+  std::printf(
+      "# %s reads: %d keep-alive connections as fast as they go: %.0f a second, median %.2f ms, p99 %.2f ms;"
+      " paced to %.0f a second together: %.0f a second, median %.2f ms\n",
+      store, s.clients, flat.rate, flat.median, flat.p99, kPacedReads, paced.rate, paced.median);
+  std::printf("services %s reads_per_s %.0f p99_ms %.2f\n", store, flat.rate, paced.p99);
+  if (flat.failures + paced.failures) std::printf("# %ld reads failed\n", flat.failures + paced.failures);
   std::fflush(stdout);
 }
 

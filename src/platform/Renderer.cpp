@@ -20,8 +20,11 @@ View View::of(const eng::Scene& scene) {
 Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const FontBook& fonts)
     : sdl_(sdl), catalogue_(catalogue), fonts_(fonts) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(sdl_, &info) == 0 && info.name && std::string(info.name) == "software")
-    turnedScalesOffset_ = turnedCopiesScaleTheOffset();
+  const bool software = SDL_GetRendererInfo(sdl_, &info) != 0 || !info.name || std::string(info.name) == "software";
+  if (software) turnedScalesOffset_ = turnedCopiesScaleTheOffset();
+  // The software renderer scales each copy on its own, rounding its place
+  // and size: parts of a picture do not come out as the whole does.
+  partsSampleAsWhole_ = !software;
 }
 
 bool Renderer::turnedCopiesScaleTheOffset() {
@@ -539,6 +542,7 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
       out.tileShapes.clear();
     }
   }
+  if (!out.opaque && img.width * img.height >= kScaledPartsArea) findScaledParts(img, out);
   ++spriteTextures_;
   return out;
 }
@@ -632,6 +636,14 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
                         tex->width == d.width && tex->height == d.height;
   if (tex->tileCols > 0 && oneOnOne && unscaledOutput()) {
     drawTiles(*tex, static_cast<int>(l), static_cast<int>(t), alphaByte(c.alpha) == 255);
+    ++drawn_;
+    return;
+  }
+  // Scaled, upright and not mirrored, a large picture is drawn in the parts
+  // that may show, where a renderer samples the parts as it does the whole.
+  if (tex->scaledCols > 0 && partsSampleAsWhole_ && c.angle == 0 && sx > 0 && sy > 0 && tex->width == d.width &&
+      tex->height == d.height) {
+    drawScaledTiles(*tex, c, l, t, sx, sy);
     ++drawn_;
     return;
   }
@@ -776,6 +788,104 @@ bool Renderer::unscaledOutput() const {
   float sx = 1, sy = 1;
   SDL_RenderGetScale(sdl_, &sx, &sy);
   return sx == 1 && sy == 1;
+}
+
+void Renderer::findScaledParts(const assets::Image& img, Texture& tex) {
+  // Drawn scaled, a window pixel mixes the picture's pixels next to where it
+  // samples, so the pixels that may show are those within one of a pixel
+  // that is not see-through, and a tile may be copied only where every
+  // pixel within one of it is opaque.
+  const int w = img.width, h = img.height;
+  std::vector<std::uint8_t> seen(static_cast<size_t>(w) * h), solid(seen.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool any = false, all = true;
+      for (int k = std::max(0, x - 1); k <= std::min(w - 1, x + 1); ++k) {
+        const std::uint32_t a = img.pixels[static_cast<size_t>(y) * w + k] >> 24;
+        any = any || a != 0;
+        all = all && a == 0xFF;
+      }
+      seen[static_cast<size_t>(y) * w + x] = any;
+      solid[static_cast<size_t>(y) * w + x] = all;
+    }
+  const int cols = (w + kScaledTile - 1) / kScaledTile, rows = (h + kScaledTile - 1) / kScaledTile;
+  tex.scaledCols = cols;
+  tex.scaledTiles.assign(static_cast<size_t>(cols * rows), Tile::Clear);
+  tex.scaledShapes.assign(tex.scaledTiles.size(), Box{});
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int left = c * kScaledTile, right = std::min(w, left + kScaledTile);
+      const int top = r * kScaledTile, bottom = std::min(h, top + kScaledTile);
+      Box box{right, bottom, left, top};
+      bool opaque = true;
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+          bool any = false, all = true;
+          for (int k = std::max(0, y - 1); k <= std::min(h - 1, y + 1); ++k) {
+            any = any || seen[static_cast<size_t>(k) * w + x];
+            all = all && solid[static_cast<size_t>(k) * w + x];
+          }
+          opaque = opaque && all;
+          if (any)
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+        }
+      const size_t i = static_cast<size_t>(r * cols + c);
+      tex.scaledShapes[i] = box.empty() ? Box{} : box;
+      tex.scaledTiles[i] = box.empty() ? Tile::Clear : opaque ? Tile::Opaque : Tile::Mixed;
+    }
+}
+
+void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, double y, double sx, double sy) {
+  const auto red = static_cast<std::uint8_t>(eng::colorRed(c.tint));
+  const auto green = static_cast<std::uint8_t>(eng::colorGreen(c.tint));
+  const auto blue = static_cast<std::uint8_t>(eng::colorBlue(c.tint));
+  const std::uint8_t alpha = alphaByte(c.alpha);
+  const bool mayCopy = alpha == 255;
+  // Corners from these alone, so that parts that meet share their edges exactly.
+  auto atX = [&](int px) { return static_cast<float>(x + px * sx); };
+  auto atY = [&](int py) { return static_cast<float>(y + py * sy); };
+  const int cols = tex.scaledCols, rows = static_cast<int>(tex.scaledTiles.size()) / cols;
+  // The parts that are copied, then those that are blended; none overlaps another.
+  for (const bool copying : {true, false}) {
+    if (copying && !mayCopy) continue;
+    partCorners_.clear();
+    partIndices_.clear();
+    for (int r = 0; r < rows; ++r)
+      for (int col = 0; col < cols;) {
+        // A run of tiles of one kind whose parts span the same rows goes as one part.
+        const size_t at = static_cast<size_t>(r * cols + col);
+        const Tile kind = tex.scaledTiles[at];
+        const Box& shape = tex.scaledShapes[at];
+        int end = col + 1;
+        for (; end < cols; ++end) {
+          const size_t next = static_cast<size_t>(r * cols + end);
+          if (tex.scaledTiles[next] != kind || tex.scaledShapes[next].top != shape.top ||
+              tex.scaledShapes[next].bottom != shape.bottom)
+            break;
+        }
+        if (kind != Tile::Clear && (kind == Tile::Opaque && mayCopy) == copying) {
+          Box box{tex.width, tex.height, 0, 0};
+          for (int k = col; k < end; ++k) {
+            const Box& b = tex.scaledShapes[static_cast<size_t>(r * cols + k)];
+            box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                   std::max(box.bottom, b.bottom)};
+          }
+          const int first = static_cast<int>(partCorners_.size());
+          for (const auto& [px, py] : {std::pair{box.left, box.top}, std::pair{box.right, box.top},
+                                       std::pair{box.right, box.bottom}, std::pair{box.left, box.bottom}})
+            partCorners_.push_back(Corner{atX(px), atY(py), red, green, blue, alpha, static_cast<float>(px) / tex.width,
+                                          static_cast<float>(py) / tex.height});
+          for (int k : {0, 1, 2, 0, 2, 3}) partIndices_.push_back(first + k);
+        }
+        col = end;
+      }
+    if (partIndices_.empty()) continue;
+    setCopying(tex, copying);
+    const Corner& first = partCorners_.front();
+    SDL_RenderGeometryRaw(sdl_, tex.texture, &first.x, sizeof(Corner), reinterpret_cast<const SDL_Color*>(&first.r),
+                          sizeof(Corner), &first.u, sizeof(Corner), static_cast<int>(partCorners_.size()),
+                          partIndices_.data(), static_cast<int>(partIndices_.size()), sizeof(int));
+  }
 }
 
 void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {

@@ -78,6 +78,8 @@ class Renderer {
   // drawn, wholly opaque ones are copied; only the rest are blended.
   static constexpr int kTile = 64;
   static constexpr int kTiledArea = 256 * 256;  // pictures smaller than this are drawn whole
+  static constexpr int kScaledTile = 32;
+  static constexpr int kScaledPartsArea = kTiledArea;  // drawn scaled, smaller ones are drawn whole
   enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
   // A rectangle of a picture's pixels.
   struct Box {
@@ -93,6 +95,11 @@ class Renderer {
     std::vector<Tile> tiles;  // row by row
     std::vector<Box> tileShapes;  // each tile's pixels not see-through, in the picture's pixels
     Box shape;                    // all its pixels not see-through
+    // Drawn scaled, in tiles of kScaledTile (0 columns: drawn whole): each
+    // tile's kind and the box around its pixels that may show.
+    int scaledCols = 0;
+    std::vector<Tile> scaledTiles;
+    std::vector<Box> scaledShapes;
     int solidTop = 0, solidBottom = 0;  // the most rows running in which every pixel is opaque
     // The largest block of opaque tiles, in the picture's pixels (empty if none).
     int coreLeft = 0, coreTop = 0, coreRight = 0, coreBottom = 0;
@@ -102,6 +109,18 @@ class Renderer {
   std::vector<char> hidden_;  // this frame's commands that a later one paints over
   // Draws a tiled picture unscaled with its top left at (x, y), whole pixels.
   void drawTiles(Texture& tex, int x, int y, bool mayCopy);
+  // Draws a tiled picture scaled by (sx, sy) with its top left at (x, y), in
+  // the parts that may show: clear tiles are left out, opaque ones copied.
+  void drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, double y, double sx, double sy);
+  static void findScaledParts(const assets::Image& img, Texture& tex);
+  bool partsSampleAsWhole_ = false;
+  struct Corner {
+    float x, y;                    // on the logical screen
+    std::uint8_t r, g, b, a;       // tint and opacity
+    float u, v;                    // in the picture, 0 to 1
+  };
+  std::vector<Corner> partCorners_;
+  std::vector<int> partIndices_;
   // The smallest box around the pixels of the given part that are not see-through.
   static Box shapeOf(const assets::Image& img, int left, int top, int right, int bottom);
   // Screen rows that later commands are sure to paint over from edge to

@@ -10,6 +10,7 @@
 //   build/platform_tests --gtest_filter='*Size*'
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -61,7 +62,8 @@ class Output {
     if (!window_) return;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, rendererName());
     sdl_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!sdl_) return;
+    SDL_RendererInfo info;
+    if (!sdl_ || SDL_GetRendererInfo(sdl_, &info) != 0 || std::string(info.name) != rendererName()) return;
     SDL_RenderSetLogicalSize(sdl_, 1280, 720);
     renderer_ = std::make_unique<plat::Renderer>(sdl_, catalogue, fonts);
     pixels_.resize(static_cast<size_t>(size.w) * size.h);
@@ -531,5 +533,127 @@ std::vector<TapCase> tapCases() {
 INSTANTIATE_TEST_SUITE_P(Windows, TapAtEverySize, ::testing::ValuesIn(tapCases()), [](const auto& info) {
   return sizeName(info.param.size) + (info.param.finger ? "_Touch" : "_Click");
 });
+
+// --- A large picture drawn scaled, in its parts -----------------------------
+
+// A large mostly see-through picture drawn scaled is drawn in the parts that
+// may show (on renderers that sample parts as the whole): every pixel must
+// come out as when the picture is copied whole. The software renderer draws
+// it whole; the window renderer's turn is VELMORA_TEST_RENDERER (see the top).
+TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(TTF_Init(), 0);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A window frame: thin bars with a soft shadow under the top ones, an
+  // opaque block, a fading corner and see-through panes.
+  auto pixel = [](int x, int y) -> Uint32 {
+    const bool bar = x < 6 || x > 793 || y < 6 || y > 473 || (x >= 396 && x < 404) || (y >= 237 && y < 244);
+    if (bar) return 0xFF9A6235 ^ static_cast<Uint32>((x * 7 + y * 13) & 0x1F);
+    if ((y >= 6 && y < 9) || (y >= 244 && y < 247)) return 0x29000000;
+    if (x >= 600 && x < 760 && y >= 300 && y < 420) return 0xFF2050A0 | static_cast<Uint32>(x & 0x3F) << 8;
+    if (x >= 40 && x < 104 && y >= 40 && y < 104) return static_cast<Uint32>((x - 40) * 4) << 24 | 0x30C060;
+    return 0;
+  };
+  assets::Catalogue catalogue;
+  eng::SpriteDef def;
+  def.name = "spr_Frame";
+  def.width = 800;
+  def.height = 480;
+  def.bbox = {0, 0, 800, 480};
+  catalogue.addSprite({def, [&](assets::Image& img, int) {
+                         for (int y = 0; y < img.height; ++y)
+                           for (int x = 0; x < img.width; ++x)
+                             img.pixels[static_cast<size_t>(y) * img.width + x] = pixel(x, y);
+                       }});
+  struct Case {
+    Size window;
+    double x, y, scale, alpha;
+    eng::Color tint;
+  };
+  for (const Case& c :
+       {Case{{1280, 720}, 40, 0, 1.5, 1, eng::kWhite}, Case{{1280, 720}, 13.25, 7.5, 1.37, 0.6, 0xFFD080},
+        Case{{1920, 1080}, 40, 0, 1.5, 1, eng::kWhite}, Case{{1366, 768}, 0, 0, 1, 1, eng::kWhite}}) {
+    SCOPED_TRACE(sizeName(c.window) + " at scale " + std::to_string(c.scale));
+    SDL_Window* window = SDL_CreateWindow("parts", 0, 0, c.window.w, c.window.h, SDL_WINDOW_SHOWN);
+    ASSERT_TRUE(window);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, rendererName());
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, 0);
+    ASSERT_TRUE(sdl) << SDL_GetError();
+    SDL_RenderSetLogicalSize(sdl, 1280, 720);
+    std::vector<Uint32> drawn(static_cast<size_t>(c.window.w) * c.window.h), whole(drawn.size());
+    auto read = [&](std::vector<Uint32>& out) {
+      SDL_RenderSetLogicalSize(sdl, 0, 0);
+      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), c.window.w * 4);
+      SDL_RenderSetLogicalSize(sdl, 1280, 720);
+    };
+    eng::DrawCmd under;
+    under.kind = eng::DrawCmd::Kind::Rect;
+    under.x = 0;
+    under.y = 0;
+    under.x2 = 1280;
+    under.y2 = 720;
+    under.color = 0x70B0E0;
+    under.screenSpace = true;
+    eng::DrawCmd frame;
+    frame.sprite = catalogue.spriteLibrary().find("spr_Frame");
+    frame.x = c.x;
+    frame.y = c.y;
+    frame.scaleX = frame.scaleY = c.scale;
+    frame.alpha = c.alpha;
+    frame.tint = c.tint;
+    frame.screenSpace = true;
+    {
+      plat::FontBook fonts;
+      plat::Renderer renderer(sdl, catalogue, fonts);
+      eng::DrawList list;
+      list.add(under);
+      list.add(frame);
+      renderer.draw(plat::View{}, list);
+      read(drawn);
+    }
+    // The same, with the picture copied whole.
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 800, 480);
+    const assets::Image image = catalogue.paint("spr_Frame", 0);
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), 800 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(eng::colorRed(c.tint)),
+                           static_cast<Uint8>(eng::colorGreen(c.tint)),
+                           static_cast<Uint8>(eng::colorBlue(c.tint)));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(c.alpha * 255)));
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);  // the bars
+    SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(eng::colorRed(under.color)),
+                           static_cast<Uint8>(eng::colorGreen(under.color)),
+                           static_cast<Uint8>(eng::colorBlue(under.color)), 255);
+    const SDL_Rect screen{0, 0, 1280, 720};
+    SDL_RenderFillRect(sdl, &screen);
+    const SDL_FRect dst{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(800 * c.scale),
+                        static_cast<float>(480 * c.scale)};
+    SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+    read(whole);
+    SDL_DestroyTexture(texture);
+    int worst = 0;
+    long off = 0;
+    size_t first = drawn.size();
+    for (size_t i = 0; i < drawn.size(); ++i)
+      for (int ch = 0; ch < 3; ++ch) {
+        const int d = std::abs(static_cast<int>(drawn[i] >> (8 * ch) & 0xFF) -
+                               static_cast<int>(whole[i] >> (8 * ch) & 0xFF));
+        worst = std::max(worst, d);
+        if (d > 1) {
+          ++off;
+          first = std::min(first, i);
+        }
+      }
+    EXPECT_EQ(off, 0) << std::hex << drawn[first] << " against " << whole[first] << std::dec << ", worst "
+                      << worst << ", first at " << first % c.window.w << "," << first / c.window.w;
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+  }
+  TTF_Quit();
+  SDL_Quit();
+}
 
 }  // namespace

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
   services::ServerOptions options;
   std::string error;
   if (!services::parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    std::cerr << error << (error.empty() || error.back() == '\n' ? "" : "\n");
-    return error == services::serverUsage() ? 0 : 2;
+    const bool help = error == services::serverUsage();
+    (help ? std::cout : std::cerr) << error << (error.empty() || error.back() == '\n' ? "" : "\n");
+    return help ? 0 : 2;
   }
   if (!services::GameVerifier::available())
     std::cerr << "velmora-services: built without the game's replay; every run will be refused\n";
