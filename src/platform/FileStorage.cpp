@@ -18,6 +18,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/OnlineServices.h"
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -177,6 +179,8 @@ constexpr const char* kIntentEnd = "end\n";
 
 bool isSaveFileName(const std::string& name) {
   if (name == kScoreName || name == kSettingsName || name == kServicesName) return true;
+  // The online services' token and queue, and what their screens last fetched.
+  if (name == OnlineServices::kStoreName || name == OnlineServices::kFetchedName) return true;
   // LastRun-MODE.script, one a mode.
   const std::string_view prefix = "LastRun-", suffix = ".script";
   const std::string_view view(name);

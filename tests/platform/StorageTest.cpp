@@ -252,6 +252,8 @@ TEST(FileStorage, LeftoverTemporariesGoAtStart) {
   std::ofstream(tmp / ".Score.ini.tmpA1b2C3") << "half";
   std::ofstream(tmp / "..saves.intent.tmpZZZZZZ") << "half";
   std::ofstream(tmp / ".LastRun-Blitz.script.tmp0a1B2c") << "half";
+  std::ofstream(tmp / ".OnlineServices.txt.tmpQw3rTy") << "half";
+  std::ofstream(tmp / ".OnlineFetched.txt.tmp9zY8xW") << "half";
   std::ofstream(tmp / "Score.ini") << "5";
   // Only what our saves name so goes; a file of someone else's that looks alike stays.
   std::ofstream(tmp / ".keep.tmp") << "not ours";
@@ -328,7 +330,8 @@ TEST(FileStorage, AnIntentNamingOtherFilesIsRefusedAndKeptAside) {
       EXPECT_FALSE(fs::exists(tmp / hostile));
     }
   }
-  for (const char* ours : {"Score.ini", "Settings.ini", "GameServices.txt", "LastRun-Versus.script"})
+  for (const char* ours : {"Score.ini", "Settings.ini", "GameServices.txt", "LastRun-Versus.script",
+                           "OnlineServices.txt", "OnlineFetched.txt"})
     EXPECT_TRUE(plat::isSaveFileName(ours)) << ours;
 }
 
