@@ -225,6 +225,7 @@ int App::start() {
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
   if (online_) online_->useSprites(game_->sprites());
+  notice_.useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
   fade_ = std::make_unique<play::SceneFade>(*game_);

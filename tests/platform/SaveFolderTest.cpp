@@ -195,6 +195,22 @@ TEST_F(SaveFolder, TheGameShowsTheFolderItCannotUse) {
   const std::string text = app.saveNotice().text(app.state());
   EXPECT_NE(text.find("Can't save: the save folder's path is too long"), std::string::npos) << text;
   EXPECT_NE(text.find(tooLong), std::string::npos) << text;
+  // It stands on the game's one dialog, its words inside it.
+  eng::DrawList drawn;
+  app.saveNotice().draw(drawn, app.state());
+  ASSERT_FALSE(drawn.cmds().empty());
+  const eng::DrawCmd& board = drawn.cmds().front();
+  ASSERT_EQ(board.kind, eng::DrawCmd::Kind::Sprite);
+  ASSERT_NE(board.sprite, nullptr);
+  EXPECT_EQ(board.sprite->name, "ui_SaveNotice");
+  const double left = board.x - board.sprite->originX, top = board.y - board.sprite->originY;
+  for (const eng::DrawCmd& c : drawn.cmds()) {
+    if (c.kind != eng::DrawCmd::Kind::Text) continue;
+    EXPECT_GT(c.x, left);
+    EXPECT_LT(c.x, left + board.sprite->width);
+    EXPECT_GT(c.y, top);
+    EXPECT_LT(c.y, top + board.sprite->height);
+  }
   EXPECT_EQ(app.finish(), 0);
 }
 
