@@ -7,6 +7,7 @@
 
 #include "core/ServiceIds.h"
 #include "engine/NumberText.h"
+#include "platform/LineEscape.h"
 #include "platform/Options.h"
 
 namespace plat {
@@ -28,40 +29,6 @@ constexpr KnownEntry kAchievements[] = {
     {"achievement.10deaths", "Ten falls"},
     {"achievement.getalife", "Get a life"},
 };
-
-// Ids are written with '%', CR and LF as %25, %0D and %0A, so each entry
-// stays on its line and an id's own CR is not taken for a CRLF ending.
-std::string encodeId(const std::string& id) {
-  std::string out;
-  for (char c : id) {
-    if (c == '%') out += "%25";
-    else if (c == '\r') out += "%0D";
-    else if (c == '\n') out += "%0A";
-    else out += c;
-  }
-  return out;
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// A '%' without two hex digits after it is kept as it is.
-std::string decodeId(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 // A value as formatNumber writes it: digits, or the shortest exact form,
 // which may have an exponent.
@@ -115,12 +82,12 @@ void LocalServices::load() {
     if (tag == "signed_in") {
       signedIn_ = rest == "1";
     } else if (tag == "unlocked" && !rest.empty()) {
-      unlocked_.insert(decodeId(rest));
+      unlocked_.insert(unescapeLine(rest));
     } else if (tag == "best" || tag == "post") {
       auto sp2 = rest.find(' ');
       if (sp2 == std::string::npos) continue;
       auto value = readStoredNumber(rest.substr(0, sp2));
-      std::string id = decodeId(rest.substr(sp2 + 1));
+      std::string id = unescapeLine(rest.substr(sp2 + 1));
       if (!value || id.empty()) continue;
       if (tag == "best") {
         best_.emplace_back(id, *value);
@@ -134,9 +101,9 @@ void LocalServices::load() {
 
 void LocalServices::save() {
   std::string out = "signed_in " + std::string(signedIn_ ? "1" : "0") + "\n";
-  for (const auto& id : unlocked_) out += "unlocked " + encodeId(id) + "\n";
-  for (const auto& [id, v] : best_) out += "best " + formatNumber(v) + " " + encodeId(id) + "\n";
-  for (const auto& [id, v] : recent_) out += "post " + formatNumber(v) + " " + encodeId(id) + "\n";
+  for (const auto& id : unlocked_) out += "unlocked " + escapeLine(id) + "\n";
+  for (const auto& [id, v] : best_) out += "best " + formatNumber(v) + " " + escapeLine(id) + "\n";
+  for (const auto& [id, v] : recent_) out += "post " + formatNumber(v) + " " + escapeLine(id) + "\n";
   storage_.write(kStoreName, out);
 }
 
