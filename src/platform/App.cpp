@@ -224,7 +224,10 @@ int App::start() {
   game_->provide(*platform_);
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
-  if (online_) online_->useSprites(game_->sprites());
+  if (online_) {
+    online_->useSprites(game_->sprites());
+    online_->useTextMetrics(*fonts_);
+  }
   notice_.useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
