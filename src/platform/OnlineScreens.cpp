@@ -208,7 +208,10 @@ void OnlineServices::drawAchievements(eng::DrawList& out) const {
     for (const auto& a : achievements_)
       if (a.id == key) got = &a;
     const bool earned = got && got->earned;
-    label(out, kLeftCol, y, e.title, kTitleFont, earned ? kGold : kPale, 0.7);
+    // The title in the player's language; the account's own name where there is none.
+    const std::string titleKey = "services.title." + key;
+    const std::string title = texts_.has(titleKey) ? text(titleKey.c_str()) : e.title;
+    label(out, kLeftCol, y, title, kTitleFont, earned ? kGold : kPale, 0.7);
     label(out, kLeftCol, y + 36, text(("services.ask." + key).c_str()), kRowFont, eng::kWhite, 0.8);
     const std::string when =
         earned ? text("services.earned") + " " + got->earnedAt.substr(0, 10) : text("services.notyet");

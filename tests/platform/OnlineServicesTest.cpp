@@ -375,3 +375,21 @@ TEST_F(OnlineServicesTest, EveryCaptionFitsItsButtonInEveryLanguage) {
   }
   TTF_Quit();
 }
+
+// The achievements' titles are in the player's language, as what each asks is.
+TEST_F(OnlineServicesTest, TheAchievementsTitlesFollowTheLanguage) {
+  auto s = make();
+  playerAndRun(*s, 9);
+  s->showAchievements();
+  for (const char* language : {"ENG", "FR", "DEU", "ESP", "ITL", "PRT"}) {
+    SCOPED_TRACE(language);
+    texts_.load(data_, language);
+    s->showAchievements();
+    eng::DrawList out;
+    s->drawOverlay(out);
+    for (const char* key : {"customized", "100", "400", "10deaths", "getalife"}) {
+      const std::string title = texts_.get(std::string("services.title.") + key);
+      EXPECT_FALSE(out.texts(title).empty()) << key << ": " << title;
+    }
+  }
+}
