@@ -12,6 +12,20 @@ constexpr const char* kFont = "fnt_SignUI_A";
 constexpr double kTextScale = 0.6;
 constexpr eng::Color kShadow = eng::makeColor(40, 24, 12);
 
+// A folder as the note names it: a long one by its start and its end, so
+// that it keeps to the dialog (stderr has the whole of it).
+constexpr size_t kFolderHead = 16, kFolderTail = 32;
+
+std::string shownFolder(const std::string& folder) {
+  if (folder.size() <= kFolderHead + kFolderTail + 3) return folder;
+  auto continues = [&](size_t at) { return (static_cast<unsigned char>(folder[at]) & 0xC0) == 0x80; };
+  size_t head = kFolderHead;
+  while (head > 0 && continues(head)) --head;
+  size_t tail = folder.size() - kFolderTail;
+  while (tail < folder.size() && continues(tail)) ++tail;
+  return folder.substr(0, head) + "..." + folder.substr(tail);
+}
+
 }  // namespace
 
 void SaveNotice::show(std::string key, std::string folder) {
@@ -32,7 +46,8 @@ std::string SaveNotice::text(const GlobalState& gs) const {
   if (!n.folder.empty()) {
     std::string line = gs.programTexts.get("saves.folder");
     const size_t at = line.find("{folder}");
-    line = at == std::string::npos ? line + " " + n.folder : line.replace(at, 8, n.folder);
+    const std::string folder = shownFolder(n.folder);
+    line = at == std::string::npos ? line + " " + folder : line.replace(at, 8, folder);
     out += "\n" + line;
   }
   return out;
