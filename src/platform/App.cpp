@@ -201,6 +201,7 @@ int App::start() {
 
   if (options_.services.empty()) {
     services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+    services_->useTexts(state_.programTexts);
   } else {
     auto online = std::make_unique<OnlineServices>(*storage_, ServiceIds::load(*data_), options_.services,
                                                    host::http(), state_.programTexts, options_.headless);

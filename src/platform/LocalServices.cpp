@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/ProgramTexts.h"
 #include "core/ServiceIds.h"
 #include "engine/NumberText.h"
 #include "platform/LineEscape.h"
@@ -201,26 +202,34 @@ void LocalServices::drawOverlay(eng::DrawList& out) const {
   rect(kLeft, kTop, kRight, kBottom, panel, 0.95, false);
   rect(kLeft, kTop, kRight, kBottom, frame, 1, true);
 
+  // The program's text under `key`, or the English one without its texts.
+  auto say = [this](const std::string& key, const char* english) {
+    return texts_ && texts_->has(key) ? texts_->get(key) : std::string(english);
+  };
   const bool boards = screen_ == Screen::Leaderboards;
-  text(640, kTop + 30, boards ? "Leaderboards" : "Achievements", eng::kWhite, 1.4, eng::HAlign::Center);
+  const std::string heading =
+      boards ? say("services.leaderboards", "Leaderboards") : say("services.achievements", "Achievements");
+  text(640, kTop + 30, heading, eng::kWhite, 1.4, eng::HAlign::Center);
   double y = kRowTop;
   if (boards) {
     for (const auto& e : ids_.leaderboards) {
       auto b = best(e.id);
-      text(kLeft + 50, y, e.title, eng::kWhite, 1, eng::HAlign::Left);
+      const std::string title = say("services.title." + e.key.substr(e.key.find('.') + 1), e.title.c_str());
+      text(kLeft + 50, y, title, eng::kWhite, 1, eng::HAlign::Left);
       text(kRight - 50, y, b ? formatNumber(*b) : "-", b ? eng::kYellow : grey, 1, eng::HAlign::Right);
       y += kRowStep;
     }
   } else {
     for (const auto& e : ids_.achievements) {
       const bool got = unlocked(e.id);
-      text(kLeft + 50, y, e.title, got ? eng::kWhite : grey, 1, eng::HAlign::Left);
-      text(kRight - 50, y, got ? "Unlocked" : "Locked", got ? eng::kBrightGreen : grey, 1,
-           eng::HAlign::Right);
+      const std::string title = say("services.title." + e.key.substr(e.key.find('.') + 1), e.title.c_str());
+      text(kLeft + 50, y, title, got ? eng::kWhite : grey, 1, eng::HAlign::Left);
+      text(kRight - 50, y, got ? say("services.local.unlocked", "Unlocked") : say("services.local.locked", "Locked"),
+           got ? eng::kBrightGreen : grey, 1, eng::HAlign::Right);
       y += kRowStep;
     }
   }
-  text(640, kBottom - 60, "Tap anywhere to close", grey, 0.8, eng::HAlign::Center);
+  text(640, kBottom - 60, say("services.local.close", "Tap anywhere to close"), grey, 0.8, eng::HAlign::Center);
 }
 
 }  // namespace plat
