@@ -57,6 +57,7 @@ Catalogue makeCatalogue() {
   addEffectSprites(c);
   addPauseSprites(c);
   addServicesSprites(c);
+  addNoticeSprites(c);
   addSounds(c);
   return c;
 }

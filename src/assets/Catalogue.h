@@ -84,5 +84,6 @@ void addBlitzBonusEntitySprites(Catalogue& c);
 void addEffectSprites(Catalogue& c);
 void addPauseSprites(Catalogue& c);
 void addServicesSprites(Catalogue& c);
+void addNoticeSprites(Catalogue& c);
 
 }  // namespace assets

@@ -13,8 +13,9 @@ constexpr double kLabelMargin = 16, kLabelScale = 0.9;
 constexpr double kBoardWrap = 300;
 constexpr double kScoreTilt = 12;
 constexpr double kShadowOffset = 5;
-// The ribbon of a new best, right of the replay button.
-constexpr double kNewBestX = 600, kNewBestY = 246, kNewBestScale = 0.75;
+// The ribbon of a new best, right of the replay button: centred here, or
+// further right where its words are long, so that it keeps clear of the button.
+constexpr double kNewBestX = 600, kNewBestY = 246, kNewBestScale = 0.75, kNewBestGap = 8;
 }  // namespace
 
 PlayButton::PlayButton() { setSprite("PlayButton"); }
@@ -37,12 +38,16 @@ void PlayButton::drawBoard() {
   const GlobalState& g = gs();
   drawText(160, 155, withLineBreaks(g.ScoreText + scoreText(g.Score)), kBoardFont, eng::kBlack, 1, kScoreTilt,
            kBoardWrap);
-  drawText(420, 305, withLineBreaks(g.HighScoreText + scoreText(g.HighScoreClassic1)), kBoardFont, eng::kBlack,
-           1, 0, kBoardWrap);
+  drawText(420, 305, withLineBreaks(g.HighScoreText + scoreText(g.HighScoreClassic1)), kBoardFont,
+           eng::kBlack, 1, 0, kBoardWrap);
   // A game that beat every earlier one: the sort has put it first, the old best second.
   if (g.Score > 0 && g.Score == g.HighScoreClassic1 && g.Score > g.HighScoreClassic2) {
-    const double age = gs().effects.shownFor(id(), static_cast<double>(game().frame())) - play::kPanelEntryFrames;
-    drawCelebration(kNewBestX, kNewBestY, shown(newBest_), age, kNewBestScale);
+    const double age =
+        gs().effects.shownFor(id(), static_cast<double>(game().frame())) - play::kPanelEntryFrames;
+    const std::string& words = shown(newBest_);
+    const auto b = box();
+    const double clear = b ? b->right + kNewBestGap + celebrationWidth(words, kNewBestScale) / 2 : kNewBestX;
+    drawCelebration(std::max(kNewBestX, clear), kNewBestY, words, age, kNewBestScale);
   }
 }
 

@@ -38,8 +38,17 @@ void GameEntity::drawBadgeBehind(double px, double py, const std::string& text, 
   drawBadge(px - kPadX, py - kPadY, w + 2 * kPadX, h + 2 * kPadY, opacity, color);
 }
 
+namespace {
+constexpr const char* kCelebrationFont = "fnt_SignUI_A";
+constexpr double kCelebrationPadX = 22;
+}  // namespace
+
+double GameEntity::celebrationWidth(const std::string& text, double scale) const {
+  return (textWidth(kCelebrationFont, text) + 2 * kCelebrationPadX) * scale;
+}
+
 void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age, double scale) const {
-  constexpr const char* kFont = "fnt_SignUI_A";
+  constexpr const char* kFont = kCelebrationFont;
   constexpr eng::Color kGold = 0x3AC5F4, kInk = 0x08223A;  // blue, green, red
   constexpr double kPopFrames = 12;
   Effects& fx = gs().effects;
@@ -56,7 +65,7 @@ void GameEntity::drawCelebration(double cx, double cy, const std::string& text, 
   const double s = scale * (t < 1 ? pop : 1 + 0.04 * std::sin((age - kPopFrames) * 0.12));
   const double w = textWidth(kFont, text) * s;
   const double h = game().textMetrics().lineHeight(kFont) * s;
-  const double padX = 22 * s, padY = 6 * s;
+  const double padX = kCelebrationPadX * s, padY = 6 * s;
   drawBadge(cx - w / 2 - padX + 4, cy - h / 2 - padY + 5, w + 2 * padX, h + 2 * padY, 0.35, kInk);
   drawBadge(cx - w / 2 - padX, cy - h / 2 - padY, w + 2 * padX, h + 2 * padY, 1, kGold);
   drawText(cx - w / 2, cy - h / 2, text, kFont, kInk, s);

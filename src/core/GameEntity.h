@@ -52,6 +52,8 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   // up centred on (cx, cy) and sparks fly out as it appears. `age` counts the
   // frames since it began (sparks at 0). Draws this entity's particles too.
   void drawCelebration(double cx, double cy, const std::string& text, double age, double scale = 1) const;
+  // The width of that ribbon once it has settled.
+  double celebrationWidth(const std::string& text, double scale = 1) const;
   // Draws this entity's own puffs and sparks and ages them by a frame.
   void drawParticles() const;
 

@@ -209,6 +209,7 @@ int App::start() {
 
   if (options_.services.empty()) {
     services_ = std::make_unique<LocalServices>(*storage_, ServiceIds::load(*data_));
+    services_->useTexts(state_.programTexts);
   } else {
     auto online = std::make_unique<OnlineServices>(*storage_, ServiceIds::load(*data_), options_.services,
                                                    host::http(), state_.programTexts, options_.headless);
@@ -232,7 +233,11 @@ int App::start() {
   game_->provide(*platform_);
   registrar_(game_->registry());
   game_->setTextMetrics(fonts_.get());
-  if (online_) online_->useSprites(game_->sprites());
+  if (online_) {
+    online_->useSprites(game_->sprites());
+    online_->useTextMetrics(*fonts_);
+  }
+  notice_.useSprites(game_->sprites());
   if (options_.autoplay) game_->enableAutoplay(options_.autoplayOption);
   pause_ = std::make_unique<play::ProgramPause>(*game_);
   fade_ = std::make_unique<play::SceneFade>(*game_);

@@ -5,8 +5,10 @@
 #include <map>
 #include <sstream>
 
+#include "core/ProgramTexts.h"
 #include "core/ServiceIds.h"
 #include "engine/NumberText.h"
+#include "platform/LineEscape.h"
 #include "platform/Options.h"
 
 namespace plat {
@@ -28,40 +30,6 @@ constexpr KnownEntry kAchievements[] = {
     {"achievement.10deaths", "Ten falls"},
     {"achievement.getalife", "Get a life"},
 };
-
-// Ids are written with '%', CR and LF as %25, %0D and %0A, so each entry
-// stays on its line and an id's own CR is not taken for a CRLF ending.
-std::string encodeId(const std::string& id) {
-  std::string out;
-  for (char c : id) {
-    if (c == '%') out += "%25";
-    else if (c == '\r') out += "%0D";
-    else if (c == '\n') out += "%0A";
-    else out += c;
-  }
-  return out;
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// A '%' without two hex digits after it is kept as it is.
-std::string decodeId(const std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 // A value as formatNumber writes it: digits, or the shortest exact form,
 // which may have an exponent.
@@ -115,12 +83,12 @@ void LocalServices::load() {
     if (tag == "signed_in") {
       signedIn_ = rest == "1";
     } else if (tag == "unlocked" && !rest.empty()) {
-      unlocked_.insert(decodeId(rest));
+      unlocked_.insert(unescapeLine(rest));
     } else if (tag == "best" || tag == "post") {
       auto sp2 = rest.find(' ');
       if (sp2 == std::string::npos) continue;
       auto value = readStoredNumber(rest.substr(0, sp2));
-      std::string id = decodeId(rest.substr(sp2 + 1));
+      std::string id = unescapeLine(rest.substr(sp2 + 1));
       if (!value || id.empty()) continue;
       if (tag == "best") {
         best_.emplace_back(id, *value);
@@ -134,9 +102,9 @@ void LocalServices::load() {
 
 void LocalServices::save() {
   std::string out = "signed_in " + std::string(signedIn_ ? "1" : "0") + "\n";
-  for (const auto& id : unlocked_) out += "unlocked " + encodeId(id) + "\n";
-  for (const auto& [id, v] : best_) out += "best " + formatNumber(v) + " " + encodeId(id) + "\n";
-  for (const auto& [id, v] : recent_) out += "post " + formatNumber(v) + " " + encodeId(id) + "\n";
+  for (const auto& id : unlocked_) out += "unlocked " + escapeLine(id) + "\n";
+  for (const auto& [id, v] : best_) out += "best " + formatNumber(v) + " " + escapeLine(id) + "\n";
+  for (const auto& [id, v] : recent_) out += "post " + formatNumber(v) + " " + escapeLine(id) + "\n";
   storage_.write(kStoreName, out);
 }
 
@@ -234,26 +202,34 @@ void LocalServices::drawOverlay(eng::DrawList& out) const {
   rect(kLeft, kTop, kRight, kBottom, panel, 0.95, false);
   rect(kLeft, kTop, kRight, kBottom, frame, 1, true);
 
+  // The program's text under `key`, or the English one without its texts.
+  auto say = [this](const std::string& key, const char* english) {
+    return texts_ && texts_->has(key) ? texts_->get(key) : std::string(english);
+  };
   const bool boards = screen_ == Screen::Leaderboards;
-  text(640, kTop + 30, boards ? "Leaderboards" : "Achievements", eng::kWhite, 1.4, eng::HAlign::Center);
+  const std::string heading =
+      boards ? say("services.leaderboards", "Leaderboards") : say("services.achievements", "Achievements");
+  text(640, kTop + 30, heading, eng::kWhite, 1.4, eng::HAlign::Center);
   double y = kRowTop;
   if (boards) {
     for (const auto& e : ids_.leaderboards) {
       auto b = best(e.id);
-      text(kLeft + 50, y, e.title, eng::kWhite, 1, eng::HAlign::Left);
+      const std::string title = say("services.title." + e.key.substr(e.key.find('.') + 1), e.title.c_str());
+      text(kLeft + 50, y, title, eng::kWhite, 1, eng::HAlign::Left);
       text(kRight - 50, y, b ? formatNumber(*b) : "-", b ? eng::kYellow : grey, 1, eng::HAlign::Right);
       y += kRowStep;
     }
   } else {
     for (const auto& e : ids_.achievements) {
       const bool got = unlocked(e.id);
-      text(kLeft + 50, y, e.title, got ? eng::kWhite : grey, 1, eng::HAlign::Left);
-      text(kRight - 50, y, got ? "Unlocked" : "Locked", got ? eng::kBrightGreen : grey, 1,
-           eng::HAlign::Right);
+      const std::string title = say("services.title." + e.key.substr(e.key.find('.') + 1), e.title.c_str());
+      text(kLeft + 50, y, title, got ? eng::kWhite : grey, 1, eng::HAlign::Left);
+      text(kRight - 50, y, got ? say("services.local.unlocked", "Unlocked") : say("services.local.locked", "Locked"),
+           got ? eng::kBrightGreen : grey, 1, eng::HAlign::Right);
       y += kRowStep;
     }
   }
-  text(640, kBottom - 60, "Tap anywhere to close", grey, 0.8, eng::HAlign::Center);
+  text(640, kBottom - 60, say("services.local.close", "Tap anywhere to close"), grey, 0.8, eng::HAlign::Center);
 }
 
 }  // namespace plat

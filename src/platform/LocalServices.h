@@ -13,6 +13,10 @@
 #include "engine/Input.h"
 #include "platform/Interfaces.h"
 
+namespace core {
+class ProgramTexts;
+}
+
 namespace plat {
 
 // The ids of the two leaderboards and five achievements (data/services.ini:
@@ -51,6 +55,8 @@ class LocalServices : public GameServices {
   void showLeaderboards() override;
   void tick() override;
 
+  // The program's texts its screens are worded in (English without them).
+  void useTexts(const core::ProgramTexts& texts) { texts_ = &texts; }
   bool signInPending() const { return signInFramesLeft_ > 0; }
   // The sign-in as a replay's start carries it: signed in, or frames to go.
   int signInFramesLeft() const { return signInFramesLeft_; }
@@ -98,6 +104,7 @@ class LocalServices : public GameServices {
 
   Storage& storage_;
   ServiceIds ids_;
+  const core::ProgramTexts* texts_ = nullptr;
   bool signedIn_ = false;
   int signInFramesLeft_ = 0;
   std::set<std::string> unlocked_;

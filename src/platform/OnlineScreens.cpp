@@ -59,10 +59,14 @@ void picture(eng::DrawList& out, const eng::SpriteDef* sprite, double left, doub
   if (sprite) out.add(eng::screenSprite(sprite, left + sprite->originX, top + sprite->originY));
 }
 
+// The caption in the button's face, shrunk where it is too wide for it.
 void button(eng::DrawList& out, const eng::SpriteDef* sprite, double left, double top, double w, double h,
-            const std::string& caption) {
+            const std::string& caption, const eng::TextMetrics* metrics) {
+  constexpr double kScale = 0.7, kMargin = 18;
   picture(out, sprite, left, top);
-  label(out, left + w / 2, top + (h - 6) / 2, caption, kTitleFont, eng::kWhite, 0.7, eng::HAlign::Center,
+  const double width = metrics ? metrics->width(kTitleFont, caption) : 0;
+  const double scale = width > 0 ? std::min(kScale, (w - 2 * kMargin) / width) : kScale;
+  label(out, left + w / 2, top + (h - 6) / 2, caption, kTitleFont, eng::kWhite, scale, eng::HAlign::Center,
         eng::VAlign::Middle);
 }
 
@@ -132,14 +136,14 @@ void OnlineServices::drawScreen(eng::DrawList& out) const {
     drawBoards(out);
   else
     drawAchievements(out);
-  button(out, button_, kBackLeft, kBackTop, kButtonW, kButtonH, text("services.back"));
+  button(out, button_, kBackLeft, kBackTop, kButtonW, kButtonH, text("services.back"), metrics_);
 }
 
 void OnlineServices::drawBoards(eng::DrawList& out) const {
   for (const auto& t : kTabs) {
     const std::string action = t.action;
     const bool on = action == "board:" + shownBoard_ || action == "span:" + shownSpan_;
-    button(out, on ? tabOn_ : tab_, t.left, kTabTop, kTabW, kTabH, text(t.key));
+    button(out, on ? tabOn_ : tab_, t.left, kTabTop, kTabW, kTabH, text(t.key), metrics_);
   }
   const Board& b = board(shownBoard_, shownSpan_);
   auto row = [&](double left, double right, double y, const Entry& e, bool mine) {
@@ -186,7 +190,7 @@ void OnlineServices::drawBoards(eng::DrawList& out) const {
   }
   if (!token_.empty())
     button(out, typing_ ? action_ : button_, kRenameLeft, kRenameTop, kButtonW, kButtonH,
-           text(typing_ ? "services.rename.ok" : "services.rename"));
+           text(typing_ ? "services.rename.ok" : "services.rename"), metrics_);
   if (!lastRefusal_.empty())
     label(out, kRightCol, kRenameTop + 70, text("services.refused") + " " + lastRefusal_, kRowFont, eng::kRed,
           0.7);
@@ -204,7 +208,10 @@ void OnlineServices::drawAchievements(eng::DrawList& out) const {
     for (const auto& a : achievements_)
       if (a.id == key) got = &a;
     const bool earned = got && got->earned;
-    label(out, kLeftCol, y, e.title, kTitleFont, earned ? kGold : kPale, 0.7);
+    // The title in the player's language; the account's own name where there is none.
+    const std::string titleKey = "services.title." + key;
+    const std::string title = texts_.has(titleKey) ? text(titleKey.c_str()) : e.title;
+    label(out, kLeftCol, y, title, kTitleFont, earned ? kGold : kPale, 0.7);
     label(out, kLeftCol, y + 36, text(("services.ask." + key).c_str()), kRowFont, eng::kWhite, 0.8);
     const std::string when =
         earned ? text("services.earned") + " " + got->earnedAt.substr(0, 10) : text("services.notyet");

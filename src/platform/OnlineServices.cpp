@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Json.h"
+#include "platform/LineEscape.h"
 
 namespace plat {
 
@@ -22,44 +23,6 @@ constexpr double kMostRetrySeconds = 60;
 
 double clockSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Values are kept one a line: '%', CR and LF are written as %25, %0D, %0A.
-std::string encode(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    if (c == '%')
-      out += "%25";
-    else if (c == '\r')
-      out += "%0D";
-    else if (c == '\n')
-      out += "%0A";
-    else
-      out += c;
-  }
-  return out;
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-std::string decode(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-      out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
 }
 
 const char* kindName(OnlineServices::Item::Kind k) {
@@ -165,13 +128,13 @@ void OnlineServices::load() {
     if (sp == std::string::npos) continue;
     const std::string tag = line.substr(0, sp), rest = line.substr(sp + 1);
     if (tag == "server")
-      server = decode(rest);
+      server = unescapeLine(rest);
     else if (tag == "player")
-      id = decode(rest);
+      id = unescapeLine(rest);
     else if (tag == "token")
-      token = decode(rest);
+      token = unescapeLine(rest);
     else if (tag == "name")
-      name = decode(rest);
+      name = unescapeLine(rest);
     else if (tag == "item") {
       std::istringstream words(rest);
       std::string kind;
@@ -185,7 +148,7 @@ void OnlineServices::load() {
         if (!(words >> item.board >> item.score)) continue;
         words.get();
         std::getline(words, replay);
-        item.text = decode(replay);
+        item.text = unescapeLine(replay);
         if (item.text.empty()) continue;
       } else if (kind == "achievement") {
         item.kind = Item::Kind::Achievement;
@@ -195,7 +158,7 @@ void OnlineServices::load() {
         words.get();
         std::string n;
         std::getline(words, n);
-        item.text = decode(n);
+        item.text = unescapeLine(n);
       } else {
         continue;
       }
@@ -216,11 +179,11 @@ void OnlineServices::load() {
 
 // Replaced atomically through the storage, as the saves are.
 void OnlineServices::save() {
-  std::string out = "server " + encode(server_) + "\n";
+  std::string out = "server " + escapeLine(server_) + "\n";
   if (!token_.empty()) {
-    out += "player " + encode(playerId_) + "\n";
-    out += "token " + encode(token_) + "\n";
-    out += "name " + encode(name_) + "\n";
+    out += "player " + escapeLine(playerId_) + "\n";
+    out += "token " + escapeLine(token_) + "\n";
+    out += "name " + escapeLine(name_) + "\n";
   }
   for (const auto& item : queue_) {
     out += std::string("item ") + kindName(item.kind);
@@ -228,13 +191,13 @@ void OnlineServices::save() {
       case Item::Kind::Player:
         break;
       case Item::Kind::Run:
-        out += " " + item.board + " " + std::to_string(item.score) + " " + encode(item.text);
+        out += " " + item.board + " " + std::to_string(item.score) + " " + escapeLine(item.text);
         break;
       case Item::Kind::Achievement:
         out += " " + item.board;
         break;
       case Item::Kind::Name:
-        out += " " + encode(item.text);
+        out += " " + escapeLine(item.text);
         break;
     }
     out += "\n";
@@ -271,7 +234,7 @@ void OnlineServices::loadFetched() {
       if (!(words >> e.rank >> e.score >> e.player)) continue;
       words.get();
       std::getline(words, e.name);
-      e.name = decode(e.name);
+      e.name = unescapeLine(e.name);
       if (e.player == "-") e.player.clear();
       (tag == "top" ? board->top : board->around).push_back(std::move(e));
     } else if (tag == "achievement") {
@@ -291,7 +254,7 @@ void OnlineServices::saveFetched() {
   auto entries = [&out](const char* tag, const std::vector<Entry>& list) {
     for (const auto& e : list)
       out += std::string(tag) + " " + std::to_string(e.rank) + " " + std::to_string(e.score) + " " +
-             (e.player.empty() ? std::string("-") : encode(e.player)) + " " + encode(e.name) + "\n";
+             (e.player.empty() ? std::string("-") : escapeLine(e.player)) + " " + escapeLine(e.name) + "\n";
   };
   for (const auto& [key, b] : boards_) {
     if (!b.fetched) continue;

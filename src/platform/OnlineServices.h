@@ -110,6 +110,11 @@ class OnlineServices final : public LocalServices {
   std::vector<Part> parts() const;
   // The screens' pictures, looked up once.
   void useSprites(const eng::SpriteLibrary& sprites);
+  // The fonts' measures, so that each caption fits its button.
+  void useTextMetrics(const eng::TextMetrics& metrics) {
+    metrics_ = &metrics;
+    changed();
+  }
 
   // --- What tests and the screens read -----------------------------------------
   const std::deque<Item>& queue() const { return queue_; }
@@ -192,6 +197,7 @@ class OnlineServices final : public LocalServices {
   const eng::SpriteDef* tabOn_ = nullptr;
   const eng::SpriteDef* button_ = nullptr;
   const eng::SpriteDef* action_ = nullptr;
+  const eng::TextMetrics* metrics_ = nullptr;
 
   // The screen's commands, made again only when what it shows has changed
   // (an answer, an input, a letter typed), not every frame.

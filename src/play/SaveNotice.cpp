@@ -6,13 +6,25 @@ namespace play {
 
 namespace {
 
-constexpr double kLeft = 240, kRight = 1040, kTop = 18, kBottom = 118;
-constexpr double kRim = 4, kPad = 22;
+// The dialog's box on the screen, and the room its words have inside its gold line.
+constexpr double kLeft = 220, kTop = 8, kWidth = 836, kHeight = 122, kInset = 40;
 constexpr const char* kFont = "fnt_SignUI_A";
 constexpr double kTextScale = 0.6;
-constexpr eng::Color kWood = eng::makeColor(122, 74, 36);
-constexpr eng::Color kInk = eng::makeColor(40, 24, 12);
-constexpr eng::Color kShadow = eng::makeColor(60, 30, 10);
+constexpr eng::Color kShadow = eng::makeColor(40, 24, 12);
+
+// A folder as the note names it: a long one by its start and its end, so
+// that it keeps to the dialog (stderr has the whole of it).
+constexpr size_t kFolderHead = 16, kFolderTail = 32;
+
+std::string shownFolder(const std::string& folder) {
+  if (folder.size() <= kFolderHead + kFolderTail + 3) return folder;
+  auto continues = [&](size_t at) { return (static_cast<unsigned char>(folder[at]) & 0xC0) == 0x80; };
+  size_t head = kFolderHead;
+  while (head > 0 && continues(head)) --head;
+  size_t tail = folder.size() - kFolderTail;
+  while (tail < folder.size() && continues(tail)) ++tail;
+  return folder.substr(0, head) + "..." + folder.substr(tail);
+}
 
 }  // namespace
 
@@ -34,24 +46,23 @@ std::string SaveNotice::text(const GlobalState& gs) const {
   if (!n.folder.empty()) {
     std::string line = gs.programTexts.get("saves.folder");
     const size_t at = line.find("{folder}");
-    line = at == std::string::npos ? line + " " + n.folder : line.replace(at, 8, n.folder);
+    const std::string folder = shownFolder(n.folder);
+    line = at == std::string::npos ? line + " " + folder : line.replace(at, 8, folder);
     out += "\n" + line;
   }
   return out;
 }
 
-// A plank of the game's wood with an ink rim, the words in white over their
-// dark copy, as the game's own labels are.
+// The game's one dialog, the words in white over their dark copy, as the
+// game's own labels are.
 void SaveNotice::draw(eng::DrawList& out, const GlobalState& gs) const {
   if (notes_.empty()) return;
-  out.add(eng::screenRect(kLeft - kRim, kTop - kRim, kRight + kRim, kBottom + kRim, kInk, 0.9));
-  out.add(eng::screenRect(kLeft, kTop, kRight, kBottom, kWood, 0.95));
-  eng::DrawCmd words =
-      eng::screenText((kLeft + kRight) / 2, (kTop + kBottom) / 2, text(gs), kFont, eng::kWhite);
+  if (board_) out.add(eng::screenSprite(board_, kLeft + board_->originX, kTop + board_->originY));
+  eng::DrawCmd words = eng::screenText(kLeft + kWidth / 2, kTop + kHeight / 2, text(gs), kFont, eng::kWhite);
   words.halign = eng::HAlign::Center;
   words.valign = eng::VAlign::Middle;
   words.scaleX = words.scaleY = kTextScale;
-  words.wrapWidth = (kRight - kLeft - 2 * kPad) / kTextScale;
+  words.wrapWidth = (kWidth - 2 * kInset) / kTextScale;
   eng::DrawCmd shadow = words;
   shadow.x += 2;
   shadow.y += 2;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/DrawList.h"
+#include "engine/Sprite.h"
 
 struct GlobalState;
 
@@ -19,6 +20,8 @@ class SaveNotice {
 
   // The text under `key`; a folder, if given, goes on a line of its own.
   void show(std::string key, std::string folder = {});
+  // The dialog the note stands on, from the game's pictures.
+  void useSprites(const eng::SpriteLibrary& sprites) { board_ = sprites.find("ui_SaveNotice"); }
   // One step slot: the note shown counts down, the next follows.
   void tick();
   bool shown() const { return !notes_.empty(); }
@@ -32,6 +35,7 @@ class SaveNotice {
     int slotsLeft = kShownSlots;
   };
   std::deque<Note> notes_;
+  const eng::SpriteDef* board_ = nullptr;
 };
 
 }  // namespace play

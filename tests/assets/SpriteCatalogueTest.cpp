@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "assets/Catalogue.h"
+#include "assets/Paint.h"
+#include "assets/sprites/Art.h"
 
 namespace {
 
@@ -18,33 +20,106 @@ const assets::Catalogue& catalogue() {
 }
 
 // Every sprite name the game's rules use, and the three sky pictures.
-const std::vector<std::string> kGameSprites = {
-    "spr_BeeFlying", "spr_BlitzIcon", "spr_BlitzSignGameSummary", "spr_ClassicIcon", "spr_Classic_Icon",
-    "spr_Cornucopia", "spr_DefaultBackgroundA", "spr_DefaultBackgroundB", "spr_DefaultBackgroundC_A",
-    "spr_DefaultBackgroundC_B", "spr_DefaultBackgroundC_C", "spr_DefaultEnvIcon", "spr_Default_GreatGoat_Icon",
-    "spr_DownArrow", "spr_EngFlag", "spr_FlyingGoat", "spr_Goat1", "spr_Goat1Fall", "spr_Goat1_Jump",
-    "spr_Goat1_Jump128x128", "spr_Goat1_Walk", "spr_Goat1_Walk128x128", "spr_Goat2", "spr_Goat2Fall",
-    "spr_Goat2_Jump", "spr_Goat2_Walk", "spr_Goat3", "spr_Goat3Fall", "spr_Goat3_Jump", "spr_Goat3_Walk",
-    "spr_Goat4", "spr_Goat4Fall", "spr_Goat4_Jump", "spr_Goat4_Walk", "spr_GoatGoldFall", "spr_GoldGoat",
-    "spr_GoldGoatWalk", "spr_GoldGoat_Jump", "spr_GoogleButton_Small", "spr_GoogleButton_Small_Dark",
-    "spr_HeadButtIcon", "spr_HeadButt_InfoGraphic", "spr_Heart", "spr_House", "spr_Impact", "spr_Lock",
-    "spr_Music_AlienWalkToWork", "spr_NoHighScore", "spr_NotBaahd_Icon", "spr_PixelBike_FlyingA_128x128",
-    "spr_PixelBike_Icon", "spr_PixelBike_JumpA_128x128", "spr_PixelBike_JumpB_128x128",
-    "spr_PixelBike_RunningA_128x128", "spr_PixelBike_RunningB_128x128", "spr_PixelCityIcon",
-    "spr_PixelCity_RoadA", "spr_PixelCity_RoadA_4s", "spr_PixelCity_RoadA_4sInvert", "spr_PixelCity_RoadB",
-    "spr_PixelCity_RoadB_4s", "spr_PixelCity_RoadB_4sInvert", "spr_PixelCity_Tree", "spr_PixleCity_Hole",
-    "spr_PixleCity_Hole_4s", "spr_Rev_HoleC", "spr_Rev_HoleC_4s", "spr_Rev_Land01_A", "spr_Rev_Land01_A_4s",
-    "spr_Rev_Land01_A_4sTopRow", "spr_Rev_Land01_B", "spr_Rev_Land01_B_4s", "spr_Rev_Land01_B_4sTopRow",
-    "spr_RollingHills_PixelCity", "spr_SketchedUpIcon", "spr_Sketchy_Background_B_v2",
-    "spr_Sketchy_Background_B_v3", "spr_Sketchy_Background_Bv4", "spr_Sketchy_Background_C",
-    "spr_Sketchy_Hole1", "spr_Sketchy_Hole1_4s", "spr_Sketchy_Land01_A", "spr_Sketchy_Land01_A_4s",
-    "spr_Sketchy_Land01_A_4sInvert", "spr_Sketchy_Land01_B", "spr_Sketchy_Land01_B_4s",
-    "spr_Sketchy_Land01_B_4sInvert", "spr_SparkleTrail_B", "spr_UpArrow", "spr_Whiskey_Dog_Doodle_Flying128x128",
-    "spr_Whiskey_Dog_Doodle_Icon", "spr_Whiskey_Dog_Doodle_Jump128x128", "spr_Whiskey_Dog_Doodle_Walk128x128",
-    "bg_Default_Sky", "bg_Sketchy_Paper", "bg_PixelCity_Sky"};
+const std::vector<std::string> kGameSprites = {"spr_BeeFlying",
+                                               "spr_BlitzIcon",
+                                               "spr_BlitzSignGameSummary",
+                                               "spr_ClassicIcon",
+                                               "spr_Classic_Icon",
+                                               "spr_Cornucopia",
+                                               "spr_DefaultBackgroundA",
+                                               "spr_DefaultBackgroundB",
+                                               "spr_DefaultBackgroundC_A",
+                                               "spr_DefaultBackgroundC_B",
+                                               "spr_DefaultBackgroundC_C",
+                                               "spr_DefaultEnvIcon",
+                                               "spr_Default_GreatGoat_Icon",
+                                               "spr_DownArrow",
+                                               "spr_EngFlag",
+                                               "spr_FlyingGoat",
+                                               "spr_Goat1",
+                                               "spr_Goat1Fall",
+                                               "spr_Goat1_Jump",
+                                               "spr_Goat1_Jump128x128",
+                                               "spr_Goat1_Walk",
+                                               "spr_Goat1_Walk128x128",
+                                               "spr_Goat2",
+                                               "spr_Goat2Fall",
+                                               "spr_Goat2_Jump",
+                                               "spr_Goat2_Walk",
+                                               "spr_Goat3",
+                                               "spr_Goat3Fall",
+                                               "spr_Goat3_Jump",
+                                               "spr_Goat3_Walk",
+                                               "spr_Goat4",
+                                               "spr_Goat4Fall",
+                                               "spr_Goat4_Jump",
+                                               "spr_Goat4_Walk",
+                                               "spr_GoatGoldFall",
+                                               "spr_GoldGoat",
+                                               "spr_GoldGoatWalk",
+                                               "spr_GoldGoat_Jump",
+                                               "spr_GoogleButton_Small",
+                                               "spr_GoogleButton_Small_Dark",
+                                               "spr_HeadButtIcon",
+                                               "spr_HeadButt_InfoGraphic",
+                                               "spr_Heart",
+                                               "spr_House",
+                                               "spr_Impact",
+                                               "spr_Lock",
+                                               "spr_Music_AlienWalkToWork",
+                                               "spr_NoHighScore",
+                                               "spr_NotBaahd_Icon",
+                                               "spr_PixelBike_FlyingA_128x128",
+                                               "spr_PixelBike_Icon",
+                                               "spr_PixelBike_JumpA_128x128",
+                                               "spr_PixelBike_JumpB_128x128",
+                                               "spr_PixelBike_RunningA_128x128",
+                                               "spr_PixelBike_RunningB_128x128",
+                                               "spr_PixelCityIcon",
+                                               "spr_PixelCity_RoadA",
+                                               "spr_PixelCity_RoadA_4s",
+                                               "spr_PixelCity_RoadA_4sInvert",
+                                               "spr_PixelCity_RoadB",
+                                               "spr_PixelCity_RoadB_4s",
+                                               "spr_PixelCity_RoadB_4sInvert",
+                                               "spr_PixelCity_Tree",
+                                               "spr_PixleCity_Hole",
+                                               "spr_PixleCity_Hole_4s",
+                                               "spr_Rev_HoleC",
+                                               "spr_Rev_HoleC_4s",
+                                               "spr_Rev_Land01_A",
+                                               "spr_Rev_Land01_A_4s",
+                                               "spr_Rev_Land01_A_4sTopRow",
+                                               "spr_Rev_Land01_B",
+                                               "spr_Rev_Land01_B_4s",
+                                               "spr_Rev_Land01_B_4sTopRow",
+                                               "spr_RollingHills_PixelCity",
+                                               "spr_SketchedUpIcon",
+                                               "spr_Sketchy_Background_B_v2",
+                                               "spr_Sketchy_Background_B_v3",
+                                               "spr_Sketchy_Background_Bv4",
+                                               "spr_Sketchy_Background_C",
+                                               "spr_Sketchy_Hole1",
+                                               "spr_Sketchy_Hole1_4s",
+                                               "spr_Sketchy_Land01_A",
+                                               "spr_Sketchy_Land01_A_4s",
+                                               "spr_Sketchy_Land01_A_4sInvert",
+                                               "spr_Sketchy_Land01_B",
+                                               "spr_Sketchy_Land01_B_4s",
+                                               "spr_Sketchy_Land01_B_4sInvert",
+                                               "spr_SparkleTrail_B",
+                                               "spr_UpArrow",
+                                               "spr_Whiskey_Dog_Doodle_Flying128x128",
+                                               "spr_Whiskey_Dog_Doodle_Icon",
+                                               "spr_Whiskey_Dog_Doodle_Jump128x128",
+                                               "spr_Whiskey_Dog_Doodle_Walk128x128",
+                                               "bg_Default_Sky",
+                                               "bg_Sketchy_Paper",
+                                               "bg_PixelCity_Sky"};
 
-const std::vector<std::string> kHoles = {"spr_Rev_HoleC", "spr_Rev_HoleC_4s", "spr_Sketchy_Hole1",
-                                         "spr_Sketchy_Hole1_4s", "spr_PixleCity_Hole", "spr_PixleCity_Hole_4s"};
+const std::vector<std::string> kHoles = {"spr_Rev_HoleC",      "spr_Rev_HoleC_4s",
+                                         "spr_Sketchy_Hole1",  "spr_Sketchy_Hole1_4s",
+                                         "spr_PixleCity_Hole", "spr_PixleCity_Hole_4s"};
 
 bool isHole(const std::string& n) {
   for (const auto& h : kHoles)
@@ -95,19 +170,49 @@ TEST(SpriteCatalogue, EveryGameSpriteIsSaneAndPaints) {
   }
 }
 
+// Every popup and panel stands on the game's one dialog: its rim and walnut
+// face, where no grain or gold line falls, are those of the dialog itself.
+TEST(SpriteCatalogue, EveryPopupIsTheOneDialog) {
+  for (const char* name :
+       {"img_GoogleSignInPopup", "img_ConfirmPopup", "ui_PauseBoard", "ui_ServicesBoard", "ui_SaveNotice"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(catalogue().sprite(name), nullptr);
+    const assets::Image img = catalogue().paint(name, 0);
+    assets::Image dialog(img.width, img.height);
+    assets::Canvas canvas(dialog);
+    assets::art::drawDialog(canvas, 0, 0, img.width, img.height);
+    const int w = img.width, h = img.height;
+    for (auto [x, y] :
+         {std::pair{3, h / 2}, std::pair{10, h / 2}, std::pair{w / 2, 10}, std::pair{w - 14, h / 2}})
+      EXPECT_EQ(img.pixels[static_cast<size_t>(y) * w + x], dialog.pixels[static_cast<size_t>(y) * w + x])
+          << "at " << x << ", " << y;
+  }
+}
+
 TEST(SpriteCatalogue, FramesTheRulesAskFor) {
   struct Case {
     const char* name;
     int minFrames;
   };
   // Frame numbers that the game draws explicitly.
-  const Case cases[] = {{"spr_Goat1_Jump", 13},      {"spr_GoldGoat_Jump", 13},  {"spr_EngFlag", 6},
-                        {"spr_UpArrow", 2},          {"spr_DownArrow", 2},       {"spr_NoHighScore", 2},
-                        {"spr_Sketchy_Background_C", 3}, {"spr_Sketchy_Background_B_v3", 2},
-                        {"spr_Sketchy_Background_Bv4", 2}, {"spr_Sketchy_Background_B_v2", 2},
-                        {"spr_Default_GreatGoat_Icon", 2}, {"spr_Whiskey_Dog_Doodle_Icon", 2},
-                        {"spr_PixelBike_Icon", 2},   {"spr_DefaultEnvIcon", 2},  {"spr_SketchedUpIcon", 2},
-                        {"spr_PixelCityIcon", 2},    {"spr_Classic_Icon", 2},    {"spr_NotBaahd_Icon", 2},
+  const Case cases[] = {{"spr_Goat1_Jump", 13},
+                        {"spr_GoldGoat_Jump", 13},
+                        {"spr_EngFlag", 6},
+                        {"spr_UpArrow", 2},
+                        {"spr_DownArrow", 2},
+                        {"spr_NoHighScore", 2},
+                        {"spr_Sketchy_Background_C", 3},
+                        {"spr_Sketchy_Background_B_v3", 2},
+                        {"spr_Sketchy_Background_Bv4", 2},
+                        {"spr_Sketchy_Background_B_v2", 2},
+                        {"spr_Default_GreatGoat_Icon", 2},
+                        {"spr_Whiskey_Dog_Doodle_Icon", 2},
+                        {"spr_PixelBike_Icon", 2},
+                        {"spr_DefaultEnvIcon", 2},
+                        {"spr_SketchedUpIcon", 2},
+                        {"spr_PixelCityIcon", 2},
+                        {"spr_Classic_Icon", 2},
+                        {"spr_NotBaahd_Icon", 2},
                         {"spr_Music_AlienWalkToWork", 2}};
   for (const auto& c : cases) {
     const auto* s = catalogue().sprite(c.name);
@@ -115,9 +220,11 @@ TEST(SpriteCatalogue, FramesTheRulesAskFor) {
     EXPECT_GE(s->def.frames, c.minFrames) << c.name;
   }
   // Frames that mark a state must differ from frame 0.
-  for (const char* n : {"spr_UpArrow", "spr_NoHighScore", "spr_Default_GreatGoat_Icon", "spr_Music_AlienWalkToWork"})
+  for (const char* n :
+       {"spr_UpArrow", "spr_NoHighScore", "spr_Default_GreatGoat_Icon", "spr_Music_AlienWalkToWork"})
     EXPECT_NE(catalogue().paint(n, 0).pixels, catalogue().paint(n, 1).pixels) << n;
-  for (int f = 1; f < 6; ++f) EXPECT_NE(catalogue().paint("spr_EngFlag", 0).pixels, catalogue().paint("spr_EngFlag", f).pixels);
+  for (int f = 1; f < 6; ++f)
+    EXPECT_NE(catalogue().paint("spr_EngFlag", 0).pixels, catalogue().paint("spr_EngFlag", f).pixels);
 }
 
 TEST(SpriteCatalogue, RunnerImagesFollowTheSharedConventions) {
@@ -153,7 +260,8 @@ TEST(SpriteCatalogue, RunnerImagesFollowTheSharedConventions) {
     EXPECT_NE(catalogue().paint(c.name, 0).pixels, catalogue().paint(c.name, 1).pixels);
   }
   // A walking runner's feet touch its ground line: something is drawn in the last rows.
-  for (const char* n : {"spr_Goat1_Walk128x128", "spr_Whiskey_Dog_Doodle_Walk128x128", "spr_PixelBike_RunningA_128x128"}) {
+  for (const char* n :
+       {"spr_Goat1_Walk128x128", "spr_Whiskey_Dog_Doodle_Walk128x128", "spr_PixelBike_RunningA_128x128"}) {
     const auto img = catalogue().paint(n, 0);
     int bottom = 0;
     for (int y = 118; y < 128; ++y)
@@ -192,22 +300,32 @@ TEST(SpriteCatalogue, TrackPiecesHaveTheirSizesAndTile) {
     int height;
     int frames;
   };
-  const Case land[] = {{"spr_Rev_Land01_A", 112, 4},          {"spr_Rev_Land01_B", 112, 4},
-                       {"spr_Sketchy_Land01_A", 112, 4},      {"spr_Sketchy_Land01_B", 112, 4},
-                       {"spr_PixelCity_RoadA", 112, 4},       {"spr_PixelCity_RoadB", 112, 4},
-                       {"spr_Rev_Land01_A_4s", 56, 1},        {"spr_Rev_Land01_B_4s", 56, 1},
-                       {"spr_Sketchy_Land01_A_4s", 56, 1},    {"spr_Sketchy_Land01_B_4s", 56, 1},
-                       {"spr_PixelCity_RoadA_4s", 56, 1},     {"spr_PixelCity_RoadB_4s", 56, 1},
-                       {"spr_Rev_Land01_A_4sTopRow", 56, 1},  {"spr_Rev_Land01_B_4sTopRow", 56, 1},
-                       {"spr_Sketchy_Land01_A_4sInvert", 56, 1}, {"spr_Sketchy_Land01_B_4sInvert", 56, 1},
-                       {"spr_PixelCity_RoadA_4sInvert", 56, 1}, {"spr_PixelCity_RoadB_4sInvert", 56, 1}};
+  const Case land[] = {{"spr_Rev_Land01_A", 112, 4},
+                       {"spr_Rev_Land01_B", 112, 4},
+                       {"spr_Sketchy_Land01_A", 112, 4},
+                       {"spr_Sketchy_Land01_B", 112, 4},
+                       {"spr_PixelCity_RoadA", 112, 4},
+                       {"spr_PixelCity_RoadB", 112, 4},
+                       {"spr_Rev_Land01_A_4s", 56, 1},
+                       {"spr_Rev_Land01_B_4s", 56, 1},
+                       {"spr_Sketchy_Land01_A_4s", 56, 1},
+                       {"spr_Sketchy_Land01_B_4s", 56, 1},
+                       {"spr_PixelCity_RoadA_4s", 56, 1},
+                       {"spr_PixelCity_RoadB_4s", 56, 1},
+                       {"spr_Rev_Land01_A_4sTopRow", 56, 1},
+                       {"spr_Rev_Land01_B_4sTopRow", 56, 1},
+                       {"spr_Sketchy_Land01_A_4sInvert", 56, 1},
+                       {"spr_Sketchy_Land01_B_4sInvert", 56, 1},
+                       {"spr_PixelCity_RoadA_4sInvert", 56, 1},
+                       {"spr_PixelCity_RoadB_4sInvert", 56, 1}};
   // The solid surface over a few columns: the first row, from the ground side,
   // that is opaque across all of them (single grass blades do not count).
   auto surface = [](const assets::Image& img, int x0, int x1, bool fromTop) {
     for (int k = 0; k < img.height; ++k) {
       const int y = fromTop ? k : img.height - 1 - k;
       bool solid = true;
-      for (int x = x0; x <= x1 && solid; ++x) solid = (img.pixels[static_cast<size_t>(y) * img.width + x] >> 24) > 128;
+      for (int x = x0; x <= x1 && solid; ++x)
+        solid = (img.pixels[static_cast<size_t>(y) * img.width + x] >> 24) > 128;
       if (solid) return k;
     }
     return img.height;
@@ -252,14 +370,15 @@ TEST(SpriteCatalogue, HolesCatchRunnersOnTheGround) {
     const char* hole;
     double row;
   };
-  for (const Case& c : {Case{"spr_Rev_HoleC", 608}, Case{"spr_Sketchy_Hole1", 1328}, Case{"spr_PixleCity_Hole", 608},
-                        Case{"spr_Rev_HoleC_4s", 1744}, Case{"spr_PixleCity_Hole_4s", 2064}}) {
+  for (const Case& c :
+       {Case{"spr_Rev_HoleC", 608}, Case{"spr_Sketchy_Hole1", 1328}, Case{"spr_PixleCity_Hole", 608},
+        Case{"spr_Rev_HoleC_4s", 1744}, Case{"spr_PixleCity_Hole_4s", 2064}}) {
     SCOPED_TRACE(c.hole);
     const auto& hole = catalogue().sprite(c.hole)->def;
     const eng::Box h = boxAt(hole, 1000, c.row);
-    EXPECT_TRUE(boxAt(runner, 1064, c.row).overlaps(h));           // over the middle, on the ground
-    EXPECT_FALSE(boxAt(runner, 1064, c.row - 208).overlaps(h));    // at the top of a jump
-    EXPECT_FALSE(boxAt(runner, 1000 - 40, c.row).overlaps(h));     // on the land before it
+    EXPECT_TRUE(boxAt(runner, 1064, c.row).overlaps(h));              // over the middle, on the ground
+    EXPECT_FALSE(boxAt(runner, 1064, c.row - 208).overlaps(h));       // at the top of a jump
+    EXPECT_FALSE(boxAt(runner, 1000 - 40, c.row).overlaps(h));        // on the land before it
     EXPECT_FALSE(boxAt(runner, 1000 + 128 + 40, c.row).overlaps(h));  // on the land after it
   }
 }

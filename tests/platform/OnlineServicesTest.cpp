@@ -2,11 +2,13 @@
 // sign-in makes a player, what is posted waits in the app storage and goes
 // out in order when the services answer, refusals are dropped, and the
 // boards' screen takes its own input and says where its rows come from.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "core/ProgramTexts.h"
+#include "platform/Fonts.h"
 #include "platform/OnlineServices.h"
 #include "support/TestWorld.h"
 
@@ -337,4 +339,57 @@ TEST_F(OnlineServicesTest, WhatWasLastFetchedIsKeptForTheNextStartWhenTheService
   s->signOut();
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(storage_.files[OnlineServices::kFetchedName], "");
+}
+
+// Each caption keeps inside its button (the tabs, back, change name), in
+// every language, measured with the game's own fonts.
+TEST_F(OnlineServicesTest, EveryCaptionFitsItsButtonInEveryLanguage) {
+  ASSERT_EQ(TTF_Init(), 0);
+  {
+    plat::FontBook fonts;
+    struct Button {
+      const char* key;
+      double width;
+    };
+    const Button buttons[] = {{"services.blitz", 180},    {"services.classic", 180},
+                              {"services.span.all", 180}, {"services.span.week", 180},
+                              {"services.span.day", 180}, {"services.back", 240},
+                              {"services.rename", 240}};
+    auto s = make();
+    s->useTextMetrics(fonts);
+    playerAndRun(*s, 9);
+    s->showLeaderboards();
+    for (const char* language : {"ENG", "FR", "DEU", "ESP", "ITL", "PRT"}) {
+      SCOPED_TRACE(language);
+      texts_.load(data_, language);
+      s->showLeaderboards();  // drawn again in the language of the moment
+      eng::DrawList out;
+      s->drawOverlay(out);
+      for (const Button& b : buttons) {
+        const auto drawn = out.texts(texts_.get(b.key));
+        ASSERT_FALSE(drawn.empty()) << b.key;
+        const double width = fonts.width(drawn.back()->font, drawn.back()->text) * drawn.back()->scaleX;
+        EXPECT_LE(width, b.width - 2 * 14) << b.key << ": " << drawn.back()->text;
+      }
+    }
+  }
+  TTF_Quit();
+}
+
+// The achievements' titles are in the player's language, as what each asks is.
+TEST_F(OnlineServicesTest, TheAchievementsTitlesFollowTheLanguage) {
+  auto s = make();
+  playerAndRun(*s, 9);
+  s->showAchievements();
+  for (const char* language : {"ENG", "FR", "DEU", "ESP", "ITL", "PRT"}) {
+    SCOPED_TRACE(language);
+    texts_.load(data_, language);
+    s->showAchievements();
+    eng::DrawList out;
+    s->drawOverlay(out);
+    for (const char* key : {"customized", "100", "400", "10deaths", "getalife"}) {
+      const std::string title = texts_.get(std::string("services.title.") + key);
+      EXPECT_FALSE(out.texts(title).empty()) << key << ": " << title;
+    }
+  }
 }

@@ -19,6 +19,7 @@
 
 #include "platform/App.h"
 #include "platform/FileStorage.h"
+#include "platform/Fonts.h"
 #include "platform/Options.h"
 
 extern char** environ;
@@ -194,7 +195,35 @@ TEST_F(SaveFolder, TheGameShowsTheFolderItCannotUse) {
   ASSERT_TRUE(app.saveNotice().shown());
   const std::string text = app.saveNotice().text(app.state());
   EXPECT_NE(text.find("Can't save: the save folder's path is too long"), std::string::npos) << text;
-  EXPECT_NE(text.find(tooLong), std::string::npos) << text;
+  // The folder by its start and its end: the whole of it is on stderr.
+  EXPECT_NE(text.find(tooLong.substr(0, 12)), std::string::npos) << text;
+  EXPECT_NE(text.find(tooLong.substr(tooLong.size() - 20)), std::string::npos) << text;
+  // It stands on the game's one dialog, its words inside it.
+  eng::DrawList drawn;
+  app.saveNotice().draw(drawn, app.state());
+  ASSERT_FALSE(drawn.cmds().empty());
+  const eng::DrawCmd& board = drawn.cmds().front();
+  ASSERT_EQ(board.kind, eng::DrawCmd::Kind::Sprite);
+  ASSERT_NE(board.sprite, nullptr);
+  EXPECT_EQ(board.sprite->name, "ui_SaveNotice");
+  const double left = board.x - board.sprite->originX, top = board.y - board.sprite->originY;
+  for (const eng::DrawCmd& c : drawn.cmds()) {
+    if (c.kind != eng::DrawCmd::Kind::Text) continue;
+    EXPECT_GT(c.x, left);
+    EXPECT_LT(c.x, left + board.sprite->width);
+    EXPECT_GT(c.y, top);
+    EXPECT_LT(c.y, top + board.sprite->height);
+    // Laid out as the renderer does, every line within the dialog's gold line.
+    const auto* fonts = dynamic_cast<const plat::FontBook*>(&app.game().textMetrics());
+    ASSERT_NE(fonts, nullptr);
+    TTF_Font* font = fonts->font(c.font);
+    ASSERT_NE(font, nullptr);
+    const auto lines = plat::breakLines(font, c.text, c.wrapWidth);
+    for (const std::string& line : lines)
+      EXPECT_LE(plat::textWidthPx(font, line) * c.scaleX, board.sprite->width - 32);
+    EXPECT_LE(static_cast<double>(lines.size()) * fonts->lineHeight(c.font) * c.scaleY,
+              board.sprite->height - 32);
+  }
   EXPECT_EQ(app.finish(), 0);
 }
 

@@ -2,6 +2,7 @@
 // the app's storage, and its screens sit over the game until a tap.
 #include <gtest/gtest.h>
 
+#include "core/ProgramTexts.h"
 #include "platform/DeviceQueries.h"
 #include "platform/LocalServices.h"
 #include "support/TestWorld.h"
@@ -168,4 +169,35 @@ TEST(LocalServices, OverlayListsTheShippedBoardsAndAchievements) {
 TEST(Network, OfflineAnswersNotConnected) {
   plat::InterfaceNetwork offline(true);
   EXPECT_FALSE(offline.connected());
+}
+
+// Its words are in the player's language, as the phone's own screens are.
+TEST(LocalServices, OverlaySpeaksThePlayersLanguage) {
+  testing_support::MemoryStorage storage;
+  testing_support::DataFolder data;
+  core::ProgramTexts texts;
+  texts.load(data, "FR");
+  const auto ids = shippedIds();
+  LocalServices s(storage, ids);
+  s.useTexts(texts);
+  s.startSignIn();
+  for (int i = 0; i < LocalServices::kSignInFrames; ++i) s.tick();
+  s.postAchievement(ids.achievements[4].id, 100);
+
+  eng::DrawList boards;
+  s.showLeaderboards();
+  s.drawOverlay(boards);
+  EXPECT_TRUE(boards.hasText("Classements"));
+  EXPECT_TRUE(boards.hasText("Meilleurs scores Blitz"));
+  EXPECT_TRUE(boards.hasText(texts.get("services.local.close")));
+  EXPECT_FALSE(boards.hasText("Tap anywhere to close"));
+
+  eng::DrawList achievements;
+  s.showAchievements();
+  s.drawOverlay(achievements);
+  EXPECT_TRUE(achievements.hasText("Succès"));
+  EXPECT_TRUE(achievements.hasText("Une vie de plus"));
+  EXPECT_EQ(achievements.texts(texts.get("services.local.unlocked")).size(), 1u);
+  EXPECT_EQ(achievements.texts(texts.get("services.local.locked")).size(), 4u);
+  EXPECT_FALSE(achievements.hasText("Locked"));
 }

@@ -1,5 +1,5 @@
-// The online services' screens: their board, tabs and buttons, of the
-// game's one button family.
+// The online services' screens: their board, the game's one dialog, and
+// their tabs and buttons, of the game's one button family.
 #include "assets/Catalogue.h"
 #include "assets/Paint.h"
 #include "assets/sprites/Art.h"
@@ -8,14 +8,8 @@ namespace assets {
 
 namespace {
 
-constexpr Rgb kGoldLine = 0xF2C230;
-
-// The board the screens stand on, inside its gold line.
-void paintBoard(Canvas& c, int) {
-  const double w = 1140, h = 650 - art::kButtonShadow;
-  art::drawButton(c, 0, 0, w, h, 30, art::ButtonFace::Wood, 23);
-  c.strokeRoundRect(14, 14, w - 28, h - 28, 18, 3, Fill(kGoldLine, 0.8));
-}
+// The board the screens stand on: the game's one dialog.
+void paintBoard(Canvas& c, int) { art::drawDialog(c, 0, 0, 1140, 650, 23); }
 
 void paintButton(Canvas& c, double w, double h, art::ButtonFace face) {
   art::drawButton(c, 0, 0, w, h - art::kButtonShadow, 18, face);
