@@ -310,7 +310,8 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw, bool 
   for (const auto& k : raw.keys) sortPad(k, true);
   for (const auto& k : raw.keysUp) sortPad(k, false);
 
-  const bool spaceIsTheRules = anyLive(game, game.registry().spaceKeyOwners());
+  // Most frames press nothing: the scene is only walked when a key went down.
+  const bool spaceIsTheRules = !downs.empty() && anyLive(game, game.registry().spaceKeyOwners());
   for (const auto& k : downs) {
     const bool fromPad = k.rfind("PAD:", 0) == 0;
     const std::string key = fromPad ? k.substr(4) : k;
