@@ -108,8 +108,18 @@ const eng::Entity* KeyMapper::focused(const eng::Game& game) const {
 
 bool KeyMapper::anyLive(const eng::Game& game, const std::vector<std::string>& types) const {
   if (types.empty()) return false;
-  for (eng::Entity* e : game.scene().allEntities())
-    if (e->alive() && isA(*e, types)) return true;
+  // As with the controls: each entity type is looked up by name once for each list of types.
+  auto& known = typesIn_[&types];
+  if (known.names != types.size()) {
+    known.types.clear();
+    known.names = types.size();
+  }
+  for (eng::Entity* e : game.scene().allEntities()) {
+    if (!e->alive()) continue;
+    auto [it, added] = known.types.try_emplace(&e->type(), false);
+    if (added) it->second = isA(*e, types);
+    if (it->second) return true;
+  }
   return false;
 }
 
