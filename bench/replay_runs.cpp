@@ -3,6 +3,7 @@
 // keys), and its LastRun script is then replayed again and again. Prints one
 // line a run:
 //   replay RUN FRAMES STATUS SCORE FRAMES_PER_SECOND SETUP_US
+// (`replay_runs NAME...` plays only the runs named, e.g. to profile one)
 // (frames per second of the whole call, setup included; SETUP_US is a
 // replay of the run's first frame alone).
 #include <unistd.h>
@@ -72,7 +73,9 @@ double medianOf(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Names given: only those runs (for profiling one).
+  const std::vector<std::string> only(argv + 1, argv + argc);
   const fs::path dir = fs::temp_directory_path() / ("velmora-bench-replay-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const Run runs[] = {
@@ -82,6 +85,7 @@ int main() {
       {"versus-autoplay", "Versus", "rm_HeadButt", "0", true, 20000},
   };
   for (const Run& r : runs) {
+    if (!only.empty() && std::find(only.begin(), only.end(), r.name) == only.end()) continue;
     const std::string script = lastRun(r, dir);
     if (script.empty()) {
       std::fprintf(stderr, "no run for %s\n", r.name);

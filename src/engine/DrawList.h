@@ -94,7 +94,9 @@ class DrawList {
   }
   // Drawn after every other command of the frame, whatever its entity's depth:
   // hints that must lie over the whole play field.
-  void addInFront(DrawCmd c) { front_.push_back(std::move(c)); }
+  void addInFront(DrawCmd c) {
+    if (!discarding_) front_.push_back(std::move(c));
+  }
   const std::vector<DrawCmd>& inFront() const { return front_; }
   // Moves the whole picture of this frame by (dx, dy) screen pixels, as a
   // shake does. Touches still map as if it stood still.
@@ -104,7 +106,9 @@ class DrawList {
   }
   double shiftX() const { return shiftX_; }
   double shiftY() const { return shiftY_; }
-  void add(DrawCmd c) { slot(false) = std::move(c); }
+  void add(DrawCmd c) {
+    if (!discarding_) slot(false) = std::move(c);
+  }
   // A fresh command at the end, filled in place (a command is large: no copy).
   DrawCmd& next() { return slot(false); }
   // A command at the end whose fields other than a sprite's (kind, place,
@@ -113,6 +117,15 @@ class DrawList {
   // are sprites: their places are reused without being reset whole.
   DrawCmd& nextSprite() { return slot(true); }
   std::span<const DrawCmd> cmds() const { return {cmds_.data(), used_}; }
+
+  // A list that keeps nothing, for a game nobody sees (a replay checking a
+  // run): the draw callbacks still run, as they may change the game, but
+  // what they draw is dropped as it comes. Nothing but a renderer reads it.
+  void discard(bool on) {
+    discarding_ = on;
+    clear();
+  }
+  bool discarding() const { return discarding_; }
 
   // Look-ups for tests.
   std::vector<const DrawCmd*> sprites(const std::string& name) const {
@@ -132,6 +145,7 @@ class DrawList {
 
  private:
   DrawCmd& slot(bool spriteOnly) {
+    if (discarding_) return scratch_;
     if (used_ == cmds_.size()) {
       cmds_.emplace_back();
       spriteOnly_.push_back(1);
@@ -148,6 +162,8 @@ class DrawList {
   size_t used_ = 0;
   std::vector<DrawCmd> front_;
   double shiftX_ = 0, shiftY_ = 0;
+  bool discarding_ = false;
+  DrawCmd scratch_;  // what a discarding list hands out to be filled and forgotten
 };
 
 // Text measurement in a named font; the platform supplies the real one.

@@ -69,7 +69,7 @@ Color shaded(Color c, double k) {
 }  // namespace
 
 void Entity::drawSelf() const {
-  if (!sprite_) return;
+  if (!sprite_ || drawList().discarding()) return;
   if (showsPress() && heldDown()) {
     drawSprite(sprite_, frame(), x, y + kPressDrop, scaleX, scaleY, angle, shaded(tint, kPressShade), alpha);
     return;
@@ -97,7 +97,7 @@ void Entity::drawSprite(std::string_view name, int f, double px, double py, doub
 
 void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double sx, double sy, double ang,
                         Color tintColor, double opacity) const {
-  if (!s) return;
+  if (!s || drawList().discarding()) return;
   DrawCmd& c = drawList().nextSprite();
   c.kind = DrawCmd::Kind::Sprite;
   c.screenSpace = false;
@@ -116,11 +116,13 @@ void Entity::drawSprite(const SpriteDef* s, int f, double px, double py, double 
 void Entity::drawText(double px, double py, const std::string& text, const std::string& font, Color color,
                       double scale, double ang, double wrap, double sep, HAlign ha, VAlign va,
                       double opacity) const {
+  if (drawList().discarding()) return;
   drawList().add(textCmd(px, py + drawnShiftY(), text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
 }
 
 void Entity::drawStretchedText(double px, double py, const std::string& text, const std::string& font,
                                Color color, double sx, double sy, double wrap, double opacity) const {
+  if (drawList().discarding()) return;
   drawList().add(
       textCmd(px, py + drawnShiftY(), text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, opacity));
 }
@@ -149,12 +151,14 @@ DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std
 void Entity::drawShadowedText(double px, double py, const std::string& text, const std::string& font,
                               Color color, double scale, double ang, double offset, double wrap,
                               double sep, HAlign ha, VAlign va) const {
+  if (drawList().discarding()) return;
   drawText(px + offset, py + offset, text, font, kBlack, scale, ang, wrap, sep, ha, va);
   drawText(px, py, text, font, color, scale, ang, wrap, sep, ha, va);
 }
 
 void Entity::drawRect(double x1, double y1, double x2, double y2, Color color, double opacity,
                       bool outline) const {
+  if (drawList().discarding()) return;
   DrawCmd c;
   c.kind = DrawCmd::Kind::Rect;
   c.x = x1;

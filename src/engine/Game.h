@@ -132,6 +132,9 @@ class Game {
   Random& random() { return random_; }
   const Random& random() const { return random_; }
   DrawList& drawList() { return draw_; }
+  // Off for a game nobody sees: every draw callback still runs (they may change
+  // the game), but the draw list keeps nothing.
+  void setDrawing(bool on) { draw_.discard(!on); }
   const DrawList& drawList() const { return draw_; }
 
   void setTextMetrics(const TextMetrics* m) { metrics_ = m ? m : &approx_; }

@@ -108,8 +108,18 @@ const eng::Entity* KeyMapper::focused(const eng::Game& game) const {
 
 bool KeyMapper::anyLive(const eng::Game& game, const std::vector<std::string>& types) const {
   if (types.empty()) return false;
-  for (eng::Entity* e : game.scene().allEntities())
-    if (e->alive() && isA(*e, types)) return true;
+  // As with the controls: each entity type is looked up by name once for each list of types.
+  auto& known = typesIn_[&types];
+  if (known.names != types.size()) {
+    known.types.clear();
+    known.names = types.size();
+  }
+  for (eng::Entity* e : game.scene().allEntities()) {
+    if (!e->alive()) continue;
+    auto [it, added] = known.types.try_emplace(&e->type(), false);
+    if (added) it->second = isA(*e, types);
+    if (it->second) return true;
+  }
   return false;
 }
 
@@ -310,7 +320,8 @@ eng::FrameInput KeyMapper::translate(eng::Game& game, eng::FrameInput raw, bool 
   for (const auto& k : raw.keys) sortPad(k, true);
   for (const auto& k : raw.keysUp) sortPad(k, false);
 
-  const bool spaceIsTheRules = anyLive(game, game.registry().spaceKeyOwners());
+  // Most frames press nothing: the scene is only walked when a key went down.
+  const bool spaceIsTheRules = !downs.empty() && anyLive(game, game.registry().spaceKeyOwners());
   for (const auto& k : downs) {
     const bool fromPad = k.rfind("PAD:", 0) == 0;
     const std::string key = fromPad ? k.substr(4) : k;

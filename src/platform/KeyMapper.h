@@ -86,6 +86,12 @@ class KeyMapper {
   const eng::RunControls* run_ = nullptr;
   mutable std::unordered_map<const eng::TypeInfo*, bool> controlTypes_;  // which entity types are controls
   mutable size_t controlNames_ = 0;
+  // Which entity types are of each list of types anyLive is asked about (the registry's lists).
+  struct TypesIn {
+    size_t names = 0;
+    std::unordered_map<const eng::TypeInfo*, bool> types;
+  };
+  mutable std::unordered_map<const std::vector<std::string>*, TypesIn> typesIn_;
 };
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "assets/Catalogue.h"
 #include "core/GlobalState.h"
 #include "platform/DeviceQueries.h"
+#include "platform/Dumps.h"
 #include "platform/FileStorage.h"
 #include "platform/KeyMapper.h"
 #include "platform/LocalServices.h"
@@ -114,7 +115,7 @@ const char* statusName(Outcome::Status status) {
   return "Invalid";
 }
 
-Outcome play(std::string_view lastRunScript, const Limits& limits) {
+Outcome play(std::string_view lastRunScript, const Limits& limits, const Playing& playing) {
   Outcome out;
   plat::ParsedScript parsed = plat::parseScript(std::string(lastRunScript));
   if (!parsed.ok()) return invalid(out, "the script: " + parsed.error);
@@ -143,6 +144,7 @@ Outcome play(std::string_view lastRunScript, const Limits& limits) {
   plat::LocalServices services(storage, plat::ServiceIds::load(data));
   plat::Platform platform{system, network, storage, data, services};
   eng::Game game(assets.spriteLibrary(), assets.soundLibrary(), 1);
+  game.setDrawing(playing.drawing);
   game.provide(state);
   game.provide(platform);
   registerGame(game.registry());
@@ -172,6 +174,8 @@ Outcome play(std::string_view lastRunScript, const Limits& limits) {
     // Nothing hears the sounds; the model still decides what plays.
     game.sound().drainCommands();
     out.frames = tick;
+    if (playing.watchEvery > 0 && playing.watch && tick % playing.watchEvery == 0)
+      playing.watch(tick, plat::stateDump(game, state), plat::entityDump(game.scene()));
   }
 
   out.score = state.Score;

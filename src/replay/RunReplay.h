@@ -5,6 +5,7 @@
 // run at once in one process. What `velmora --headless --script FILE` plays,
 // as fast as the rules go.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@ namespace replay {
 struct Limits {
   long long maxFrames = 60LL * 60 * 60;                 // an hour of play at 60 frames a second
   std::chrono::steady_clock::time_point deadline = {};  // none when left at its default
+};
+
+// How a replay is played beyond its limits; the defaults are what checking a run needs.
+struct Playing {
+  // Whether the draw list is kept as a window would get it. The draw callbacks
+  // run either way, so the run is the same; off, nothing drawn is kept.
+  bool drawing = false;
+  // Called every `watchEvery` frames (and never when 0) with the texts of
+  // --dump-state and --dump-entities as of then.
+  long long watchEvery = 0;
+  std::function<void(long long frame, const std::string& state, const std::string& entities)> watch;
 };
 
 struct Outcome {
@@ -34,7 +46,7 @@ struct Outcome {
 // Plays a LastRun-*.script as the game writes it (self-contained: it carries its start state), headless and
 // as fast as possible, and says how the run ended. Same result as `velmora --headless --frames N --script
 // FILE` in an empty data folder.
-Outcome play(std::string_view lastRunScript, const Limits& limits = {});
+Outcome play(std::string_view lastRunScript, const Limits& limits = {}, const Playing& playing = {});
 
 const char* statusName(Outcome::Status status);
 

@@ -129,6 +129,32 @@ TEST_F(RunReplayTest, EveryModeEndsAsTheProgramEndsIt) {
   }
 }
 
+// A replay keeps no draw list; the draw callbacks still run. The same runs
+// with the list kept and dropped match in the whole state and every entity,
+// all along the run.
+TEST_F(RunReplayTest, DrawingOnOrOffPlaysTheSameRun) {
+  for (const ModeCase& c : kModes) {
+    SCOPED_TRACE(c.name);
+    const std::string script = session(c);
+    auto watched = [&script](bool drawing) {
+      std::vector<std::string> dumps;
+      replay::Playing p;
+      p.drawing = drawing;
+      p.watchEvery = 20;
+      p.watch = [&dumps](long long frame, const std::string& state, const std::string& entities) {
+        dumps.push_back("frame " + std::to_string(frame) + "\n" + state + entities);
+      };
+      const replay::Outcome o = replay::play(script, {}, p);
+      dumps.push_back(std::string("end ") + replay::statusName(o.status) + " " + plat::formatNumber(o.score));
+      return dumps;
+    };
+    const auto drawn = watched(true), dropped = watched(false);
+    ASSERT_GT(drawn.size(), 50u);
+    ASSERT_EQ(drawn.size(), dropped.size());
+    for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(drawn[i], dropped[i]);
+  }
+}
+
 TEST_F(RunReplayTest, SeveralReplaysRunAtOnceInOneProcess) {
   const std::string blitz = session(kModes[0]);
   const std::string versus = session(kModes[3]);
