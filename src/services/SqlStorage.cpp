@@ -152,6 +152,16 @@ SqlStorage::SqlStorage(Factory factory, int connections)
   Lease first(*this);  // opens (and so creates the schema) now, or throws
 }
 
+// A connection whose rollback fails is not handed out again.
+template <class L>
+void rollBack(L& c) {
+  try {
+    (*c).rollback();
+  } catch (...) {
+    c.broken = true;
+  }
+}
+
 template <class F>
 auto SqlStorage::inRead(F&& f) {
   Lease c(*this);
@@ -161,11 +171,7 @@ auto SqlStorage::inRead(F&& f) {
     (*c).commit();
     return result;
   } catch (...) {
-    try {
-      (*c).rollback();
-    } catch (...) {
-      c.broken = true;
-    }
+    rollBack(c);
     throw;
   }
 }
@@ -180,18 +186,10 @@ auto SqlStorage::inWrite(F&& f) {
       (*c).commit();
       return result;
     } catch (const RetryableError&) {
-      try {
-        (*c).rollback();
-      } catch (...) {
-        c.broken = true;
-      }
+      rollBack(c);
       if (attempt >= kWriteTries) throw;
     } catch (...) {
-      try {
-        (*c).rollback();
-      } catch (...) {
-        c.broken = true;
-      }
+      rollBack(c);
       throw;
     }
   }
