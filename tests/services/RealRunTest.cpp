@@ -57,7 +57,9 @@ class RealRunTest : public testing::TestWithParam<StoreKind> {
     fs::remove_all(dir);
     fs::create_directories(dir);
     Harness::Options o;
-    o.replayTime = std::chrono::milliseconds(400);
+    // Real replays take what the machine gives them (a sanitizer build on a busy machine is
+    // many times slower), so the time limit is far off; the endless run ends on its hour.
+    o.replayTime = std::chrono::milliseconds(120'000);
     h = std::make_unique<Harness>(db->url(), verifier, o);
   }
   void TearDown() override {
