@@ -496,8 +496,7 @@ void App::startPreparation() {
   std::vector<const eng::SpriteDef*> first;
   for (const eng::Entity* e : game_->scene().allEntities())
     if (e->sprite()) first.push_back(e->sprite());
-  pictureStore_ = host::pictureStore();
-  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first, pictureStore_.get());
+  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first);
   prepared_ = false;
   const size_t firstPerLane = pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1;
   for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);
@@ -546,7 +545,6 @@ void App::finishPreparation() {
   }
   preparation_->finish();
   renderer_->uploadPrepared(1e9);
-  if (pictureStore_) pictureStore_->commit();
   prepared_ = true;
   playSounds();
   // The wait is not caught up with a burst of steps.

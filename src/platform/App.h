@@ -154,7 +154,6 @@ class App {
   bool soundHeld_ = false;   // the mixer stopped: the app is away
   bool soundDucked_ = false;  // the pause's fade is down
   std::unique_ptr<Preparation> preparation_;
-  std::unique_ptr<PictureStore> pictureStore_;  // before the pictures, whose jobs use it
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;
   size_t soundsBeforeMusic_ = 0;  // the sound lane's jobs up to the music

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/Catalogue.h"
 #include "platform/FileStorage.h"
 #include "platform/Interfaces.h"
 
@@ -15,20 +14,6 @@ namespace plat {
 
 class App;
 class Preparation;
-
-// Pictures painted on an earlier visit, kept under the build that painted
-// them (the browser's IndexedDB), so a later visit copies them instead of
-// painting them again. Anything missing is simply painted.
-class PictureStore {
- public:
-  virtual ~PictureStore() = default;
-  // The kept picture of the sprite's frame into `out`; false if none is kept.
-  virtual bool load(const std::string& sprite, int frame, assets::Image& out) = 0;
-  // A freshly painted picture, kept once commit() is called.
-  virtual void keep(const std::string& sprite, int frame, const assets::Image& image) = 0;
-  // Everything kept so far goes to lasting storage (and older builds' pictures go).
-  virtual void commit() = 0;
-};
 
 namespace host {
 
@@ -47,10 +32,6 @@ std::unique_ptr<FileStorage> storage(const std::string& folder);
 // frame loop runs the preparation there in slices between frames. Each
 // lane's first `urgentJobs` run at the usual priority, the rest behind the frames.
 void startWorkers(Preparation& preparation, size_t urgentJobs);
-
-// The store of pictures painted before, or none (the desktop paints them on its
-// worker threads at every start).
-std::unique_ptr<PictureStore> pictureStore();
 
 // Lets `seconds` pass before the next frame: the desktop sleeps; the browser
 // paces frames itself, so this returns at once there.

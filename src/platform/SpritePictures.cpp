@@ -5,7 +5,7 @@
 namespace plat {
 
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
-                               const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first, PictureStore* store) {
+                               const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first) {
   auto list = [this](const eng::SpriteDef& def) {
     if (!start_.emplace(&def, frames_.size()).second) return;
     for (int f = 0; f < std::max(1, def.frames); ++f) {
@@ -22,11 +22,8 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   if (lanes.empty()) return;
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
-    preparation.add(lanes[i % lanes.size()], [p, &catalogue, store] {
-      if (!store || !store->load(p->def->name, p->frame, p->image)) {
-        p->image = catalogue.paint(p->def->name, p->frame);
-        if (store) store->keep(p->def->name, p->frame, p->image);
-      }
+    preparation.add(lanes[i % lanes.size()], [p, &catalogue] {
+      p->image = catalogue.paint(p->def->name, p->frame);
       p->ready.store(true, std::memory_order_release);
     });
   }

@@ -1,14 +1,12 @@
 #pragma once
 // Every frame of every sprite of the catalogue, painted ahead by jobs of a
 // Preparation (before the window is even open), waiting to become textures.
-// With a store, a picture kept by an earlier visit is copied, not painted.
 #include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "assets/Catalogue.h"
-#include "platform/Host.h"
 #include "platform/Preparation.h"
 
 namespace plat {
@@ -19,7 +17,7 @@ class SpritePictures {
   // through the list side by side and the uploads can follow close behind.
   // The sprites in `first` (those the first screen shows) come first.
   SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
-                 const std::vector<const eng::SpriteDef*>& first = {}, PictureStore* store = nullptr);
+                 const std::vector<const eng::SpriteDef*>& first = {});
 
   size_t size() const { return frames_.size(); }
   // How many of the frames are those of the sprites asked for first.

@@ -20,8 +20,6 @@ std::unique_ptr<FileStorage> storage(const std::string& folder) {
   return std::make_unique<FileStorage>(folder, FileStorage::Writer::Thread);
 }
 
-std::unique_ptr<PictureStore> pictureStore() { return nullptr; }
-
 void startWorkers(Preparation& preparation, size_t urgentJobs) { preparation.startThreads(urgentJobs); }
 
 void wait(double seconds) {

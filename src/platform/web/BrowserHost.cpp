@@ -114,53 +114,6 @@ EM_JS(void, announceEnd, (int code), {
   if (Module.onVelmoraEnd) Module.onVelmoraEnd(code);
 });
 
-// The pictures of an earlier visit of this build, read before the program
-// started (pre.js); see velmoraMade there.
-EM_JS(int, madePictureSize, (const char* key, int* width, int* height), {
-  var p = Module.velmoraMade.pictures.get(UTF8ToString(key));
-  if (!p) return 0;
-  HEAP32[width >> 2] = p.width;
-  HEAP32[height >> 2] = p.height;
-  return p.pixels.byteLength;
-});
-EM_JS(void, madePictureCopy, (const char* key, void* to), {
-  var made = Module.velmoraMade, k = UTF8ToString(key), p = made.pictures.get(k);
-  HEAPU8.set(p.pixels, to);
-  made.pictures.delete(k);  // copied once: the page's copy goes
-  made.loaded++;
-});
-EM_JS(void, keepMadePicture, (const char* key, int width, int height, const void* from, int bytes),
-      { Module.velmoraMade.keep(UTF8ToString(key), width, height, HEAPU8.slice(from, from + bytes)); });
-EM_JS(void, commitMade, (), { Module.velmoraMade.commit(); });
-
-class BrowserPictureStore final : public PictureStore {
- public:
-  bool load(const std::string& sprite, int frame, assets::Image& out) override {
-    const std::string k = key(sprite, frame);
-    int width = 0, height = 0;
-    const int bytes = madePictureSize(k.c_str(), &width, &height);
-    if (bytes <= 0 || width <= 0 || height <= 0 ||
-        static_cast<size_t>(bytes) !=
-            static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(std::uint32_t))
-      return false;
-    out = assets::Image(width, height);
-    madePictureCopy(k.c_str(), out.pixels.data());
-    return true;
-  }
-  void keep(const std::string& sprite, int frame, const assets::Image& image) override {
-    const size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
-    if (image.width <= 0 || image.height <= 0 || bytes == 0) return;
-    keepMadePicture(key(sprite, frame).c_str(), image.width, image.height, image.pixels.data(),
-                    static_cast<int>(bytes));
-  }
-  void commit() override { commitMade(); }
-
- private:
-  static std::string key(const std::string& sprite, int frame) {
-    return sprite + "#" + std::to_string(frame);
-  }
-};
-
 class BrowserNetwork final : public Network {
  public:
   explicit BrowserNetwork(bool forcedOffline) : forcedOffline_(forcedOffline) {}
@@ -246,8 +199,6 @@ std::vector<std::string> arguments(int, char**) {
 std::unique_ptr<Network> network(bool forcedOffline) { return std::make_unique<BrowserNetwork>(forcedOffline); }
 
 std::unique_ptr<FileStorage> storage(const std::string& folder) { return std::make_unique<BrowserStorage>(folder); }
-
-std::unique_ptr<PictureStore> pictureStore() { return std::make_unique<BrowserPictureStore>(); }
 
 void startWorkers(Preparation&, size_t) {}
 
