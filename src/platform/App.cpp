@@ -494,7 +494,9 @@ void App::startPreparation() {
   // machine without a working device simply plays nothing); a few paint.
   soundLane_ = preparation_->addLane();
   soundsBeforeMusic_ = mixer_->prepare(*preparation_, soundLane_);
-  preparation_->markUrgent(soundLane_, soundsBeforeMusic_);
+  // Where the jobs run between frames, only opening the device comes before
+  // "tap to start"; a sound played before its job ran is made when played.
+  preparation_->markUrgent(soundLane_, 1);
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   std::vector<int> paintLanes;
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
@@ -558,8 +560,9 @@ void App::finishPreparation() {
 
 bool App::soundReady() const {
   if (!preparation_ || preparation_->laneDone(soundLane_)) return true;
-  // With no workers nothing else touches the mixer: music not made yet is made when first played.
-  return preparation_->runsHere() && preparation_->doneIn(soundLane_) >= soundsBeforeMusic_;
+  // With no workers nothing else touches the mixer: once the device is open,
+  // a sound not made yet is made when first played.
+  return preparation_->runsHere() && preparation_->doneIn(soundLane_) >= 1;
 }
 
 void App::playSounds() {
