@@ -493,7 +493,7 @@ void App::startPreparation() {
   // One lane opens the audio device and makes the sounds at its rate (a
   // machine without a working device simply plays nothing); a few paint.
   soundLane_ = preparation_->addLane();
-  soundsBeforeMusic_ = mixer_->prepare(*preparation_, soundLane_);
+  mixer_->prepare(*preparation_, soundLane_);
   // Where the jobs run between frames, only opening the device comes before
   // "tap to start"; a sound played before its job ran is made when played.
   preparation_->markUrgent(soundLane_, 1);

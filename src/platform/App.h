@@ -156,7 +156,6 @@ class App {
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
   int soundLane_ = -1;
-  size_t soundsBeforeMusic_ = 0;  // the sound lane's jobs up to the music
   bool prepared_ = true;
   std::vector<eng::SoundCommand> heldSounds_;
 
