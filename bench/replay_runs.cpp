@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/App.h"
 #include "platform/InputRecorder.h"
 #include "replay/RunReplay.h"
+#include "support/RandomKeys.h"
 
 namespace {
 
@@ -46,14 +46,8 @@ std::string lastRun(const Run& r, const fs::path& dir) {
   if (r.autoplay) {
     args.push_back("--autoplay");
   } else {
-    std::mt19937 rng(7);
     std::ofstream in(dir / "keys.script");
-    const char* keys[] = {"Q", "O", "A", "L"};
-    for (long f = 20; f < r.frames; f += 3 + static_cast<long>(rng() % 9)) {
-      const char* k = keys[rng() % 4];
-      in << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k
-         << "\n";
-    }
+    testing_support::writeRandomKeys(in, 7, r.frames);
     args.push_back("--script");
     args.push_back((dir / "keys.script").string());
   }

@@ -39,6 +39,7 @@
 #include "services/Spans.h"
 #include "services/SqlStorage.h"
 #include "services/Tokens.h"
+#include "support/RandomKeys.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -260,15 +261,9 @@ std::vector<std::string> blitzRuns(int n) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "Settings.ini") << "0 0 0 1";
-    std::mt19937 rng(static_cast<unsigned>(seed));
     {
       std::ofstream input(dir / "input.script");
-      const char* keys[] = {"Q", "O", "A", "L"};
-      for (long f = 20; f < 12000; f += 3 + static_cast<long>(rng() % 9)) {
-        const char* k = keys[rng() % 4];
-        input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup "
-              << k << "\n";
-      }
+      testing_support::writeRandomKeys(input, static_cast<unsigned>(seed), 12000);
     }
     auto parsed = plat::parseCommandLine({"--headless", "--seed", std::to_string(seed), "--scene",
                                           "rm_RevolutionMode_v2", "--frames", "12000", "--data-dir",

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +15,7 @@
 #include "platform/InputRecorder.h"
 #include "platform/Options.h"
 #include "replay/RunReplay.h"
+#include "support/RandomKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -52,14 +52,8 @@ class RunReplayTest : public ::testing::Test {
     const fs::path data = dir_ / (std::string("live-") + c.name);
     fs::create_directories(data);
     std::ofstream(data / "Settings.ini") << c.settings;
-    std::mt19937 rng(c.seed);
     std::ofstream input(dir_ / "input.script");
-    const char* keys[] = {"Q", "O", "A", "L"};
-    for (long f = 20; f < frames; f += 3 + static_cast<long>(rng() % 9)) {
-      const char* k = keys[rng() % 4];
-      input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k
-            << "\n";
-    }
+    testing_support::writeRandomKeys(input, c.seed, frames);
     input.close();
     plat::App app(options({"--headless", "--seed", std::to_string(c.seed), "--os", c.os, "--scene", c.scene,
                            "--frames", std::to_string(frames), "--data-dir", data.string(), "--script",

@@ -8,11 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "Harness.h"
 #include "services/GameVerifier.h"
+#include "support/RandomKeys.h"
 
 namespace services_test {
 namespace {
@@ -88,14 +88,8 @@ class RealRunTest : public testing::TestWithParam<StoreKind> {
     const fs::path data = dir / (mode + std::to_string(seed));
     fs::create_directories(data);
     std::ofstream(data / "Settings.ini") << settings;
-    std::mt19937 rng(seed);
     std::ofstream input(dir / "input.script");
-    const char* keys[] = {"Q", "O", "A", "L"};
-    for (long f = 20; f < frames; f += 3 + static_cast<long>(rng() % 9)) {
-      const char* k = keys[rng() % 4];
-      input << "at " << f << " key " << k << "\nat " << f + 1 + static_cast<long>(rng() % 6) << " keyup " << k
-            << "\n";
-    }
+    testing_support::writeRandomKeys(input, seed, frames);
     input.close();
     EXPECT_EQ(runGame({"--headless", "--seed", std::to_string(seed), "--scene", scene, "--frames",
                        std::to_string(frames), "--data-dir", data.string(), "--script",
