@@ -62,15 +62,19 @@ double KeyMapper::coverDepth(const eng::Game& game) const {
   return front;
 }
 
+bool KeyMapper::TypesIn::matches(const eng::Entity& e, const std::vector<std::string>& list) {
+  if (list.size() != names) {
+    types.clear();
+    names = list.size();
+  }
+  auto [it, added] = types.try_emplace(&e.type(), false);
+  if (added) it->second = isA(e, list);
+  return it->second;
+}
+
 bool KeyMapper::isControl(const eng::Entity& e, const std::vector<std::string>& names) const {
   // Types are few and scenes are walked on every key: each type is looked up by name once.
-  if (names.size() != controlNames_) {
-    controlTypes_.clear();
-    controlNames_ = names.size();
-  }
-  auto [it, added] = controlTypes_.try_emplace(&e.type(), false);
-  if (added) it->second = isA(e, names);
-  return it->second;
+  return controls_.matches(e, names);
 }
 
 std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
@@ -109,17 +113,9 @@ const eng::Entity* KeyMapper::focused(const eng::Game& game) const {
 bool KeyMapper::anyLive(const eng::Game& game, const std::vector<std::string>& types) const {
   if (types.empty()) return false;
   // As with the controls: each entity type is looked up by name once for each list of types.
-  auto& known = typesIn_[&types];
-  if (known.names != types.size()) {
-    known.types.clear();
-    known.names = types.size();
-  }
-  for (eng::Entity* e : game.scene().allEntities()) {
-    if (!e->alive()) continue;
-    auto [it, added] = known.types.try_emplace(&e->type(), false);
-    if (added) it->second = isA(*e, types);
-    if (it->second) return true;
-  }
+  TypesIn& known = typesIn_[&types];
+  for (eng::Entity* e : game.scene().allEntities())
+    if (e->alive() && known.matches(*e, types)) return true;
   return false;
 }
 

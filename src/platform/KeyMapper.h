@@ -84,14 +84,15 @@ class KeyMapper {
   long sceneInstance_ = -1;
   play::FocusRing ring_;
   const eng::RunControls* run_ = nullptr;
-  mutable std::unordered_map<const eng::TypeInfo*, bool> controlTypes_;  // which entity types are controls
-  mutable size_t controlNames_ = 0;
-  // Which entity types are of each list of types anyLive is asked about (the registry's lists).
+  // Which entity types are of a list of type names, each type looked up by
+  // name once (the lists are the registry's and only grow).
   struct TypesIn {
     size_t names = 0;
     std::unordered_map<const eng::TypeInfo*, bool> types;
+    bool matches(const eng::Entity& e, const std::vector<std::string>& list);
   };
-  mutable std::unordered_map<const std::vector<std::string>*, TypesIn> typesIn_;
+  mutable TypesIn controls_;
+  mutable std::unordered_map<const std::vector<std::string>*, TypesIn> typesIn_;  // for anyLive
 };
 
 }  // namespace plat
