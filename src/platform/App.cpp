@@ -301,7 +301,8 @@ int App::openVideo() {
     }
     return 0;
   }
-  // A 2D picture needs no depth buffer: none to clear or keep (in the browser, none beside each WebGL frame).
+  // A 2D picture needs no depth buffer: none to clear or keep (in the browser, none beside each WebGL frame;
+  // the page makes this same context ahead, web/index.html).
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, eng::kScreenWidth,
                              eng::kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -571,11 +572,16 @@ void App::playSounds() {
     heldSounds_.insert(heldSounds_.end(), std::make_move_iterator(now.begin()), std::make_move_iterator(now.end()));
     return;
   }
+  // Made between frames, a track would be made on the spot where it is first
+  // played, holding up the start for longer than any picture (and before the
+  // first tap a browser plays no sound anyway): it waits for its job.
+  const bool tracksWait = preparation_ && preparation_->runsHere() && !preparation_->laneDone(soundLane_);
   if (!heldSounds_.empty()) {
-    mixer_->apply(heldSounds_);
+    mixer_->apply(heldSounds_, tracksWait);
     heldSounds_.clear();
   }
-  mixer_->apply(now);
+  mixer_->apply(now, tracksWait);
+  mixer_->startWaiting(!tracksWait);
 }
 
 void App::drawFrame() { drawWith(*renderer_); }
@@ -613,7 +619,7 @@ bool App::frame() {
   }
   pacer_.dropBacklog();
   advancePreparation();
-  if (!heldSounds_.empty()) playSounds();
+  if (!heldSounds_.empty() || mixer_->waiting()) playSounds();
 
   {
     FrameTimes::Span span(times_, FrameTimes::Draw);

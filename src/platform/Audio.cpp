@@ -237,7 +237,7 @@ void Mixer::stop(const std::string& name) {
     if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second->chunk) fadeOut(ch);
 }
 
-void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
+void Mixer::apply(const std::vector<eng::SoundCommand>& commands, bool tracksWait) {
   if (!open_) return;
   // Copies of one effect started in the same frame would start on the same
   // sample and only add up to one louder, clipping copy: the first one plays.
@@ -251,17 +251,37 @@ void Mixer::apply(const std::vector<eng::SoundCommand>& commands) {
         if (int channel = play(c.name, false, c.pan); channel >= 0) startedNow[c.name] = channel;
         break;
       }
-      case eng::SoundCommand::Kind::Loop: play(c.name, true); break;
+      case eng::SoundCommand::Kind::Loop:
+        if (tracksWait && chunks_.find(c.name) == chunks_.end())
+          waiting_.push_back(c.name);
+        else
+          play(c.name, true);
+        break;
       case eng::SoundCommand::Kind::Stop:
         stop(c.name);
         startedNow.erase(c.name);
+        waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), c.name), waiting_.end());
         break;
       case eng::SoundCommand::Kind::StopAll:
         for (int ch = 0; ch < kChannels; ++ch) fadeOut(ch);
         startedNow.clear();
+        waiting_.clear();
         break;
     }
   }
+}
+
+void Mixer::startWaiting(bool makeNow) {
+  if (!open_) return;
+  auto made = [this](const std::string& name) { return chunks_.find(name) != chunks_.end(); };
+  std::vector<std::string> later;
+  for (std::string& name : waiting_) {
+    if (makeNow || made(name))
+      play(name, true);
+    else
+      later.push_back(std::move(name));
+  }
+  waiting_ = std::move(later);
 }
 
 void Mixer::pause() {

@@ -54,7 +54,14 @@ class Mixer {
   size_t prepare(Preparation& preparation, int lane);
   bool audible() const { return open_; }
 
-  void apply(const std::vector<eng::SoundCommand>& commands);
+  // With `tracksWait`, a track (a looped sound) not made yet is not made on
+  // the spot, which would hold up the frame: it waits for its job of the
+  // preparation and starts once that has made it (startWaiting). A stop
+  // takes a waiting track out as it stops a playing one.
+  void apply(const std::vector<eng::SoundCommand>& commands, bool tracksWait = false);
+  // Starts the waiting tracks that are made now; with `makeNow`, all of them.
+  void startWaiting(bool makeNow);
+  bool waiting() const { return !waiting_.empty(); }
   // The app away (background, suspended): everything stops where it is.
   void pause();
   void resume();
@@ -88,6 +95,7 @@ class Mixer {
     Mix_Chunk* chunk = nullptr;
   };
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
+  std::vector<std::string> waiting_;  // tracks to start once made, in the order asked
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
   std::unique_ptr<Limiter> limiter_;      // on the whole mix, on the device's thread
   Bus music_, effects_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Preparation.h"
 
 namespace {
 
@@ -172,6 +173,49 @@ TEST_F(MixerTest, MusicStartsAndStopsWithoutAClick) {
     EXPECT_LT(std::abs(static_cast<int>(s[first + k])), quiet) << "start, sample " << k;
     EXPECT_LT(std::abs(static_cast<int>(s[last - k])), quiet) << "end, sample " << k;
   }
+}
+
+// Made between frames, a track asked for before its job ran waits for that
+// job instead of being made on the spot; effects are made when played, and a
+// stop before the track is made means it never starts.
+TEST_F(MixerTest, ATrackWaitsForItsJobWhereTracksWait) {
+  OfflineDevice offline;
+  plat::Mixer mixer(catalogue_);
+  plat::Preparation preparation;
+  const int lane = preparation.addLane();
+  mixer.prepare(preparation, lane);
+  preparation.runSlice(0);  // the first job: the device opens
+  ASSERT_TRUE(mixer.audible());
+  ASSERT_NE(OfflineDevice::device(), 0u);
+
+  OfflineDevice::between([&] {
+    mixer.apply({{Kind::Loop, "snd_Music"}, {Kind::Play, "snd_JumpWav"}}, true);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "only the effect plays";
+    EXPECT_TRUE(mixer.waiting());
+    mixer.startWaiting(false);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the track is not made yet";
+  });
+  preparation.finish();  // every sound made
+  OfflineDevice::between([&] {
+    const int before = Mix_Playing(-1);  // the effect may be over by now
+    mixer.startWaiting(false);
+    EXPECT_FALSE(mixer.waiting());
+    EXPECT_EQ(Mix_Playing(-1), before + 1) << "the track plays once made";
+    mixer.apply({{Kind::StopAll, ""}}, true);
+  });
+  OfflineDevice::waitForQuiet();
+
+  // Stopped while it waits: it never starts, however it is made later.
+  plat::Mixer other(catalogue_);
+  ASSERT_TRUE(other.open());
+  OfflineDevice::between([&] {
+    other.apply({{Kind::Loop, "snd_Music"}}, true);
+    other.apply({{Kind::Stop, "snd_Music"}}, true);
+    EXPECT_FALSE(other.waiting());
+    other.apply({{Kind::Loop, "snd_Music"}, {Kind::StopAll, ""}}, true);
+    other.startWaiting(true);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+  });
 }
 
 }  // namespace

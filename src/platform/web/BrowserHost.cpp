@@ -44,8 +44,10 @@ EM_JS(char*, pageArguments, (), {
 EM_JS(int, browserOnline, (), { return navigator.onLine ? 1 : 0; });
 
 // Whether the page's own origin is a velmora-services (`velmora-services --web`
-// serves the page): one small question to it before the game starts.
+// serves the page). The page asks beside its downloads and leaves the answer
+// here; a page that did not ask gets one small question before the game starts.
 EM_JS(int, originHasServices, (), {
+  if (typeof Module.velmoraServicesHere === "boolean") return Module.velmoraServicesHere ? 1 : 0;
   try {
     var x = new XMLHttpRequest();
     x.open("GET", "/v1/health", false);
