@@ -501,10 +501,9 @@ void App::startPreparation() {
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   std::vector<int> paintLanes;
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
-  std::vector<const eng::SpriteDef*> first;
-  for (const eng::Entity* e : game_->scene().allEntities())
-    if (e->sprite()) first.push_back(e->sprite());
-  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first);
+  // What the first screen shows comes first (the splash, not the menu behind it), the rest of its scene next.
+  const FirstScreen first = firstScreenOf(game_->scene(), catalogue_.spriteLibrary());
+  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind);
   prepared_ = false;
   const size_t firstPerLane = pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1;
   for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);

@@ -554,9 +554,12 @@ const Renderer::Texture* Renderer::spriteTexture(const eng::SpriteDef& def, int 
   if (uploading_.def == &def && uploading_.frame == frame) finishUpload();
   Texture& slot = frames[static_cast<size_t>(frame)];
   if (!slot.texture) {
-    if (size_t i = 0; pictures_ && pictures_->find(def, frame, i) && pictures_->ready(i)) {
+    size_t i = 0;
+    const bool listed = pictures_ && pictures_->find(def, frame, i);
+    if (listed && pictures_->ready(i)) {
       slot = makeTexture(pictures_->take(i));
     } else {
+      if (listed) pictures_->drop(i);  // its job need not paint it again
       ++paintedOnDemand_;
       slot = makeTexture(catalogue_.paint(def.name, frame));
     }

@@ -4,8 +4,48 @@
 
 namespace plat {
 
+FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& sprites) {
+  struct Item {
+    double depth;
+    long order;  // drawn later within a depth: a layer's picture before its entities
+    const eng::SpriteDef* def;
+    bool whole;  // lies over the whole screen
+  };
+  auto over = [](const eng::SpriteDef& d, double x, double y, double sx, double sy) {
+    const double left = x - d.originX * sx, top = y - d.originY * sy;
+    return sx > 0 && sy > 0 && left <= 0 && top <= 0 && left + d.width * sx >= eng::kScreenWidth &&
+           top + d.height * sy >= eng::kScreenHeight;
+  };
+  std::vector<Item> items;
+  for (const eng::Layer& l : scene.layers())
+    if (const eng::SpriteDef* d = l.visible && !l.background.empty() ? sprites.find(l.background) : nullptr)
+      items.push_back({l.depth, -1, d, !l.tileX && over(*d, l.bgX, l.bgY, 1, 1)});
+  long order = 0;
+  for (const eng::Entity* e : scene.allEntities()) {
+    ++order;
+    const eng::SpriteDef* d = e->sprite();
+    if (!d || !e->visible) continue;
+    const auto& layers = scene.layers();
+    auto l = std::find_if(layers.begin(), layers.end(), [e](const eng::Layer& l) { return l.name == e->layer(); });
+    if (l != layers.end() && !l->visible) continue;
+    items.push_back({e->depth(), order, d, e->alpha >= 1 && e->angle == 0 && over(*d, e->x, e->y, e->scaleX, e->scaleY)});
+  }
+  // The front first: the lowest depth is drawn last.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.order > b.order;
+  });
+  FirstScreen out;
+  bool covered = false;
+  for (const Item& it : items) {
+    (covered ? out.behind : out.shown).push_back(it.def);
+    covered = covered || it.whole;
+  }
+  return out;
+}
+
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
-                               const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first) {
+                               const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first,
+                               const std::vector<const eng::SpriteDef*>& soon) {
   auto list = [this](const eng::SpriteDef& def) {
     if (!start_.emplace(&def, frames_.size()).second) return;
     for (int f = 0; f < std::max(1, def.frames); ++f) {
@@ -18,12 +58,14 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   for (const eng::SpriteDef* def : first)
     if (def && catalogue.spriteLibrary().find(def->name) == def) list(*def);
   firstCount_ = frames_.size();
+  for (const eng::SpriteDef* def : soon)
+    if (def && catalogue.spriteLibrary().find(def->name) == def) list(*def);
   for (const auto& [name, def] : catalogue.spriteLibrary().all()) list(def);
   if (lanes.empty()) return;
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
     preparation.add(lanes[i % lanes.size()], [p, &catalogue] {
-      p->image = catalogue.paint(p->def->name, p->frame);
+      if (!p->dropped.load(std::memory_order_acquire)) p->image = catalogue.paint(p->def->name, p->frame);
       p->ready.store(true, std::memory_order_release);
     });
   }

@@ -7,17 +7,30 @@
 #include <vector>
 
 #include "assets/Catalogue.h"
+#include "engine/Scene.h"
 #include "platform/Preparation.h"
 
 namespace plat {
+
+// The sprites of a scene's first screen, front to back: `shown` down to
+// (and with) the first picture that lies over the whole screen, `behind`
+// what that one hides. Whether the picture is opaque only its painting
+// tells: this looks at its place, size and alpha, so a see-through one only
+// means the pictures behind it are made a little later.
+struct FirstScreen {
+  std::vector<const eng::SpriteDef*> shown, behind;
+};
+FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& sprites);
 
 class SpritePictures {
  public:
   // The paint jobs are spread over `lanes`, round robin, so the lanes move
   // through the list side by side and the uploads can follow close behind.
-  // The sprites in `first` (those the first screen shows) come first.
+  // The sprites in `first` (those the first screen shows) come first, then
+  // those in `soon` (the rest of its scene), then all others.
   SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
-                 const std::vector<const eng::SpriteDef*>& first = {});
+                 const std::vector<const eng::SpriteDef*>& first = {},
+                 const std::vector<const eng::SpriteDef*>& soon = {});
 
   size_t size() const { return frames_.size(); }
   // How many of the frames are those of the sprites asked for first.
@@ -29,6 +42,8 @@ class SpritePictures {
   bool find(const eng::SpriteDef& def, int frame, size_t& index) const;
   // The painted picture, once ready(i); only the first call gets it.
   assets::Image take(size_t i) { return std::move(frames_[i]->image); }
+  // Frame i was painted elsewhere (on first use): its job, if still to come, paints nothing.
+  void drop(size_t i) { frames_[i]->dropped.store(true, std::memory_order_release); }
 
  private:
   struct Frame {
@@ -36,6 +51,7 @@ class SpritePictures {
     int frame = 0;
     assets::Image image;
     std::atomic<bool> ready{false};
+    std::atomic<bool> dropped{false};
   };
   std::vector<std::unique_ptr<Frame>> frames_;
   std::unordered_map<const eng::SpriteDef*, size_t> start_;  // its frame 0 in frames_

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
+#include "engine/Game.h"
 #include "platform/Preparation.h"
 #include "platform/Renderer.h"
+#include "platform/SpritePictures.h"
 
 namespace {
 
@@ -141,6 +144,95 @@ TEST(PreparationTest, PreparedSpritesDrawExactlyAsPaintedOnFirstUse) {
   }
   TTF_Quit();
   SDL_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// A picture the screen needs before its job ran is painted on the spot; the
+// job then paints nothing, so no picture is painted twice.
+TEST(PreparationTest, APicturePaintedOnFirstUseIsNotPaintedAgainByItsJob) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(TTF_Init(), 0);
+  const assets::Catalogue catalogue = assets::makeCatalogue();
+  const eng::SpriteDef* def = catalogue.spriteLibrary().find("img_ZandrelSign");
+  ASSERT_TRUE(def);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  {
+    plat::FontBook fonts;
+    plat::Renderer renderer(sdl, catalogue, fonts);
+    plat::Preparation prep;
+    plat::SpritePictures pictures(catalogue, prep, {prep.addLane()}, {def});
+    renderer.usePictures(&pictures);
+    eng::DrawList list;
+    eng::DrawCmd c;
+    c.sprite = def;
+    list.add(c);
+    renderer.draw(plat::View{}, list);
+    EXPECT_EQ(renderer.paintedOnDemand(), 1);
+    prep.runSlice(0);  // the sign's own job, the first of its lane
+    ASSERT_TRUE(pictures.ready(0));
+    EXPECT_TRUE(pictures.take(0).pixels.empty()) << "painted twice";
+    EXPECT_FALSE(renderer.uploadPrepared(0)) << "the rest of the pictures are still to come";
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+  SDL_Quit();
+}
+
+// A picture over the whole screen hides what lies behind it: the splash over
+// the menu. Drawn front to back, the first screen's pictures stop with it.
+class Picture : public eng::Kind<Picture, eng::Entity> {
+ public:
+  static constexpr const char* TypeName = "Picture";
+};
+
+TEST(PreparationTest, TheFirstScreenIsWhatLiesOverTheFirstWholeScreenPicture) {
+  eng::SpriteLibrary sprites;
+  sprites.add(eng::SpriteDef{"backdrop", 1280, 720, 0, 0, 1, {}, 0});
+  sprites.add(eng::SpriteDef{"splash", 1280, 720, 640, 360, 1, {}, 0});
+  sprites.add(eng::SpriteDef{"sign", 700, 500, 0, 0, 1, {}, 0});
+  sprites.add(eng::SpriteDef{"button", 300, 100, 0, 0, 1, {}, 0});
+  const eng::SpriteDef* backdrop = sprites.find("backdrop");
+  const eng::SpriteDef* splash = sprites.find("splash");
+  const eng::SpriteDef* sign = sprites.find("sign");
+  const eng::SpriteDef* button = sprites.find("button");
+  eng::SoundLibrary sounds;
+  using Pictures = std::vector<const eng::SpriteDef*>;
+  struct Case {
+    const char* what;
+    std::function<void(eng::Entity&)> splashIs;
+    Pictures shown, behind;
+  };
+  const Case cases[] = {
+      {"over the screen", [](eng::Entity&) {}, {sign, splash}, {button, backdrop}},
+      {"see-through", [](eng::Entity& e) { e.alpha = 0.5; }, {sign, splash, button, backdrop}, {}},
+      {"moved aside", [](eng::Entity& e) { e.x += 8; }, {sign, splash, button, backdrop}, {}},
+      {"turned", [](eng::Entity& e) { e.angle = 3; }, {sign, splash, button, backdrop}, {}},
+      {"scaled up", [](eng::Entity& e) { e.scaleX = e.scaleY = 1.5; }, {sign, splash}, {button, backdrop}},
+      {"hidden", [](eng::Entity& e) { e.visible = false; }, {sign, button, backdrop}, {}},
+  };
+  for (const Case& c : cases) {
+    eng::Game game(sprites, sounds, 1);
+    game.registry().scene("boot").layouts.push_back([&](eng::Scene& s) {
+      s.addLayer("menu", 0).background = "backdrop";
+      s.addLayer("splash", -10);
+      s.spawn<Picture>(100, 100, "menu").setSprite("button");
+      Picture& cover = s.spawn<Picture>(640, 360, "splash");
+      cover.setSprite("splash");
+      c.splashIs(cover);
+      s.spawnAtDepth<Picture>(290, 110, -20).setSprite("sign");
+    });
+    game.start("boot");
+    const plat::FirstScreen first = plat::firstScreenOf(game.scene(), sprites);
+    EXPECT_EQ(first.shown, c.shown) << c.what;
+    EXPECT_EQ(first.behind, c.behind) << c.what;
+  }
 }
 
 }  // namespace
