@@ -76,12 +76,12 @@ function summarise(events, fromTs, toTs) {
   // Each top-level task's time goes to the innermost event of a known kind that covers it.
   const totals = new Map();
   const add = (k, us) => totals.set(k, (totals.get(k) || 0) + us);
-  let busy = 0;
+  let busy = 0, cpu = 0;
   const stack = [];
   const tops = [];
   for (const e of byThread) {
     while (stack.length && stack[stack.length - 1].ts + stack[stack.length - 1].dur <= e.ts) stack.pop();
-    if (!stack.length) { tops.push({ ...e, kids: [] }); busy += e.dur || 0; }
+    if (!stack.length) { tops.push({ ...e, kids: [] }); busy += e.dur || 0; cpu += e.tdur || 0; }
     else tops[tops.length - 1].kids.push({ e, depth: stack.length });
     stack.push(e);
   }
@@ -117,7 +117,7 @@ function summarise(events, fromTs, toTs) {
     const k = `${e.name} [${meta.get(`${e.pid}:${e.tid}`) || e.tid}]`;
     compile.set(k, (compile.get(k) || 0) + (e.dur || 0));
   }
-  return { totals, busy, compile, tops };
+  return { totals, busy, cpu, compile, tops };
 }
 
 const browser = await launch();
@@ -155,7 +155,7 @@ for (let run = 0; run < runs; run++) {
       mkdirSync(save, { recursive: true });
       writeFileSync(join(save, `trace-${visit}-${run}.json`), buffer);
     }
-    console.log(`\n== ${visit} visit, throttle ${throttle}: first frame ${marks.first.toFixed(0)} ms, ready ${marks.ready.toFixed(0)} ms; main thread busy ${(s.busy / 1000).toFixed(0)} ms`);
+    console.log(`\n== ${visit} visit, throttle ${throttle}: first frame ${marks.first.toFixed(0)} ms, ready ${marks.ready.toFixed(0)} ms; main thread busy ${(s.busy / 1000).toFixed(0)} ms (its own CPU time ${(s.cpu / 1000).toFixed(0)} ms)`);
     for (const [k, v] of [...s.totals].sort((a, b) => b[1] - a[1])) console.log(`  ${k.padEnd(48)} ${(v / 1000).toFixed(0).padStart(6)} ms`);
     console.log('  program compilation, any thread:');
     for (const [k, v] of [...s.compile].sort((a, b) => b[1] - a[1]).slice(0, 8)) console.log(`    ${k.padEnd(58)} ${(v / 1000).toFixed(0).padStart(6)} ms`);

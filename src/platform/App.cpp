@@ -520,15 +520,19 @@ void App::advancePreparation() {
   }
   // Painting and uploading take turns, a piece at a time.
   using Clock = std::chrono::steady_clock;
-  const double budget = preparedShare() < 1 ? kFirstPrepareSliceMs : kPrepareSliceMs + kUploadSliceMs;
+  const bool firstScreen = preparedShare() < 1;
+  const double budget = firstScreen ? kFirstPrepareSliceMs : kPrepareSliceMs + kUploadSliceMs;
   const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budget);
   bool uploaded = false;
   do {
-    // No more painting while a painted picture still waits for its texture.
+    // No more painting while a painted picture still waits for its texture,
+    // and before "tap to start" nothing the first screen does not need.
     const size_t next = renderer_->uploadedCount();
     const bool waiting = next < pictures_->size() && pictures_->ready(next);
-    if (!waiting && !preparation_->done()) preparation_->runSlice(kPreparePieceMs);
+    const bool wanted = !firstScreen || !preparation_->urgentDone();
+    if (!waiting && wanted && !preparation_->done()) preparation_->runSlice(kPreparePieceMs);
     uploaded = renderer_->uploadPrepared(kPreparePieceMs);
+    if (firstScreen && preparedShare() >= 1) break;  // the rest from the next frame on
   } while (!(uploaded && preparation_->done()) && Clock::now() < until);
   if (uploaded && preparation_->done()) finishPreparation();
 }
