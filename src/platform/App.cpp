@@ -305,7 +305,7 @@ int App::openVideo() {
   // the page makes this same context ahead, web/index.html).
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, eng::kScreenWidth,
-                             eng::kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             eng::kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | host::windowFlags());
   if (!window_) {
     std::cerr << "velmora: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
     return 1;

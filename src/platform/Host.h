@@ -3,6 +3,7 @@
 // or a page in a browser. The rest of the program asks only these; each has
 // one definition for the desktop (desktop/) and one for the browser (web/),
 // and a build compiles one of the two.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ void startWorkers(Preparation& preparation, size_t urgentJobs);
 // Lets `seconds` pass before the next frame: the desktop sleeps; the browser
 // paces frames itself, so this returns at once there.
 void wait(double seconds);
+
+// Window flags beside the program's own. The browser draws with WebGL only:
+// a window made for it from the start is not made again by the renderer.
+std::uint32_t windowFlags();
 
 // Brings the device's keyboard up (a phone's, or the browser's on a phone)
 // for typing text, or lets it go.

@@ -26,6 +26,9 @@ void wait(double seconds) {
   if (seconds > 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
 }
 
+// The renderer is chosen when it is made (the software one where there is no GPU).
+std::uint32_t windowFlags() { return 0; }
+
 // SDL brings up a phone's keyboard with its text input (a desktop keeps typing).
 void keyboard(bool shown) {
   if (shown) SDL_StartTextInput();

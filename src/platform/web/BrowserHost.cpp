@@ -206,6 +206,8 @@ void startWorkers(Preparation&, size_t) {}
 
 void wait(double) {}
 
+std::uint32_t windowFlags() { return SDL_WINDOW_OPENGL; }
+
 void keyboard(bool shown) { showTextField(shown ? 1 : 0); }
 
 int play(std::unique_ptr<App> app) {
