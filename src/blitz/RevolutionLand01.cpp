@@ -21,7 +21,7 @@ std::string RevolutionLand01::imageFor(double environment, double look, bool red
   return reduced ? name + "_4s" : name;
 }
 
-void RevolutionLand01::onDraw() {
+void RevolutionLand01::onDrawEffects() {
   const double environment = gs().EnvironmentSet;
   const bool row = reduced();
   if (environment != imageEnvironment_ || Temp != imageLook_ || row != imageReduced_ || imageName_.empty()) {
@@ -33,5 +33,10 @@ void RevolutionLand01::onDraw() {
   }
   if (imageName_.empty()) return;
   if (!sprite() || sprite() != image_) setSprite(imageName_);
-  drawSprite(image_, row ? 0 : frame(), x, y);
+}
+
+void RevolutionLand01::onDraw() {
+  onDrawEffects();
+  if (imageName_.empty()) return;
+  drawSprite(image_, imageReduced_ ? 0 : frame(), x, y);
 }

@@ -577,6 +577,10 @@ void Scene::sortAfresh(std::vector<DrawItem>& items) {
 }
 
 void Scene::runDraws(DrawList& out) {
+  if (out.discarding()) {
+    runDrawEffects();
+    return;
+  }
   auto& items = drawItems_;
   items.clear();
   for (size_t i = 0; i < layers_.size(); ++i) {
@@ -596,6 +600,21 @@ void Scene::runDraws(DrawList& out) {
       drawLayerBackground(*it.l, out);
     }
   }
+}
+
+void Scene::runDrawEffects() {
+  // The entities whose drawing changes the game, as the draws would take
+  // them: the same filter, and a subset of the same order.
+  auto& items = drawItems_;
+  items.clear();
+  for (const auto& up : entities_) {
+    Entity* e = up.get();
+    if (!e || e->removed_ || !e->visible || !e->drawEffects_) continue;
+    if (const Layer* l = layerOf(*e); l && !l->visible) continue;
+    items.push_back({e->depth_, 1, e->order_, e, nullptr});
+  }
+  for (const DrawItem& it : sortForDrawing(items))
+    if (!it.e->removed_) it.e->onDrawEffects();
 }
 
 void Scene::advanceAnimation() {

@@ -171,6 +171,8 @@ class Scene {
   void runUpdates();
   void runMotion();
   void runOverlaps();
+  // A list that keeps nothing gets only what drawing changes in the game
+  // (Entity::onDrawEffects), in the same order; the drawing itself is skipped.
   void runDraws(DrawList& out);
   void advanceAnimation();
   void collectRemoved();
@@ -188,6 +190,7 @@ class Scene {
   void takePersistent(std::unique_ptr<Entity> e);
   std::vector<std::unique_ptr<Entity>> releasePersistent();
   void drawLayerBackground(const Layer& l, DrawList& out) const;
+  void runDrawEffects();
   // Found once: layers are only ever added, so a found place stays right.
   const Layer* layerOf(Entity& e) const {
     if (e.layerIndex_ >= 0) return &layers_[static_cast<size_t>(e.layerIndex_)];
