@@ -174,8 +174,10 @@ Outcome play(std::string_view lastRunScript, const Limits& limits, const Playing
     // Nothing hears the sounds; the model still decides what plays.
     game.sound().drainCommands();
     out.frames = tick;
-    if (playing.watchEvery > 0 && playing.watch && tick % playing.watchEvery == 0)
-      playing.watch(tick, plat::stateDump(game, state), plat::entityDump(game.scene()));
+    if (playing.watchEvery > 0 && tick % playing.watchEvery == 0) {
+      if (playing.watch) playing.watch(tick, plat::stateDump(game, state), plat::entityDump(game.scene()));
+      if (playing.watchGame) playing.watchGame(tick, game);
+    }
   }
 
   out.score = state.Score;

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+class Game;
+}
+
 namespace replay {
 
 struct Limits {
@@ -25,6 +29,8 @@ struct Playing {
   // --dump-state and --dump-entities as of then.
   long long watchEvery = 0;
   std::function<void(long long frame, const std::string& state, const std::string& entities)> watch;
+  // The same moments with the game itself, for a look deeper than the dumps.
+  std::function<void(long long frame, const eng::Game& game)> watchGame;
 };
 
 struct Outcome {
