@@ -18,6 +18,7 @@
 #include "platform/Options.h"
 #include "replay/RunReplay.h"
 #include "support/BuiltInPlayerRun.h"
+#include "support/EntityDump.h"
 #include "support/RandomKeys.h"
 
 namespace fs = std::filesystem;
@@ -170,16 +171,7 @@ TEST_F(RunReplayTest, DrawingOnOrOffPlaysTheSameRun) {
       };
       // What the dumps leave out: sprites, animation, depths, timers, motion.
       p.watchGame = [&dumps](long long, const eng::Game& game) {
-        std::string& d = dumps.back();
-        for (const eng::Entity* e : game.scene().allEntities()) {
-          d += e->typeName();
-          d += e->sprite() ? " " + e->sprite()->name : " -";
-          for (double v : {e->imageIndex, e->imageSpeed, e->depth(), e->hspeed, e->vspeed, e->scaleX,
-                           e->scaleY, e->angle, e->alpha, e->visible ? 1.0 : 0.0})
-            d += " " + plat::formatNumber(v);
-          for (int t = 0; t < eng::kTimerCount; ++t) d += " " + std::to_string(e->timerFrames(t));
-          d += "\n";
-        }
+        dumps.back() += testing_support::deepEntityDump(game.scene());
       };
       const replay::Outcome o = replay::play(r.script, {}, p);
       dumps.push_back(std::string("end ") + replay::statusName(o.status) + " " + plat::formatNumber(o.score));
