@@ -48,8 +48,8 @@ std::string lastRun(const Run& r, const fs::path& dir) {
     p.scene = r.scene;
     p.settings = r.settings;
     p.seed = 4;
-    p.stopTapping = 9000;
-    p.maxFrames = r.frames;
+    p.stopTapping = 10500;
+    p.maxFrames = r.frames;  // the run ends near three minutes in
     return testing_support::builtInPlayerRun(p, dir / r.name);
   }
   const fs::path data = dir / r.name;
