@@ -119,7 +119,10 @@ void RevRunner::onDrawEffects() {
   imageSpeed = animationSpeed(static_cast<int>(skin));
   if (skin == kPixelBikeSkin && Quad == 0) return;
   const char* image = shownImage(skin);
+  if (image == shownImage_ && sprite() == shownSprite_) return;
   if (!sprite() || sprite()->name != image) setSprite(image);
+  shownImage_ = image;
+  shownSprite_ = sprite();
 }
 
 const char* RevRunner::shownImage(double skin) const {
@@ -165,7 +168,6 @@ void RevRunner::onDraw() {
   drawSprite(under, frame(), x, y, sx, sy, turn, quadrantTint(Quad), fadein);
   drawSprite(over, frame(), x, y, sx, sy, turn, eng::kWhite, fadein);
 }
-
 
 // --- Runners that come back ---------------------------------------------------
 

@@ -70,6 +70,9 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
  private:
   // The image of the skin (the pixel bike's upper one) in the runner's stance.
   const char* shownImage(double skin) const;
+  // The image last shown and the sprite it gave, so that a frame compares no names.
+  const char* shownImage_ = nullptr;
+  const eng::SpriteDef* shownSprite_ = nullptr;
 };
 
 // The two- and four-lane runners: a death costs a life at once, and the runner

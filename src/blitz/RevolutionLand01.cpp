@@ -23,8 +23,9 @@ std::string RevolutionLand01::imageFor(double environment, double look, bool red
 
 void RevolutionLand01::onDrawEffects() {
   const double environment = gs().EnvironmentSet;
-  const bool row = reduced();
-  if (environment != imageEnvironment_ || Temp != imageLook_ || row != imageReduced_ || imageName_.empty()) {
+  // Its row is where it was laid: found with the first image, it stays.
+  if (environment != imageEnvironment_ || Temp != imageLook_ || imageName_.empty()) {
+    const bool row = reduced();
     imageEnvironment_ = environment;
     imageLook_ = Temp;
     imageReduced_ = row;

@@ -269,7 +269,8 @@ void Scene::markWantedItems() {
   ++w.markStamp;
   w.typeMark.resize(overlapTypes_.size(), 0);
   for (int li : w.listeners)
-    for (int t : typesWantedBy(*w.items[static_cast<size_t>(li)].e)) w.typeMark[static_cast<size_t>(t)] = w.markStamp;
+    for (int t : typesWantedBy(*w.items[static_cast<size_t>(li)].e))
+      w.typeMark[static_cast<size_t>(t)] = w.markStamp;
   w.wanted.resize(w.items.size());
   for (size_t i = 0; i < w.items.size(); ++i)
     w.wanted[i] = w.typeMark[static_cast<size_t>(w.items[i].type)] == w.markStamp;
@@ -314,7 +315,8 @@ void Scene::runOverlaps() {
   std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
   const double typical = sizes[sizes.size() / 2];
   const double area = std::max(1.0, (maxX - minX) * (maxY - minY));
-  const double cell = std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(items.size()) + 64))});
+  const double cell =
+      std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(items.size()) + 64))});
   const long cols = static_cast<long>((maxX - minX) / cell) + 1;
   const long rows = static_cast<long>((maxY - minY) / cell) + 1;
   // Any mapping that never decreases does, the same one for filling and looking up.
@@ -325,9 +327,13 @@ void Scene::runOverlaps() {
   auto& isBig = w.isBig;
   isBig.assign(items.size(), 0);
   using Cells = OverlapScratch::Cells;
-  auto cellsOf = [&](const Box& b) { return Cells{colOf(b.left), colOf(b.right), rowOf(b.top), rowOf(b.bottom)}; };
+  auto cellsOf = [&](const Box& b) {
+    return Cells{colOf(b.left), colOf(b.right), rowOf(b.top), rowOf(b.bottom)};
+  };
   auto spans = [&](const Cells& s) { return (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1); };
-  auto meet = [](const Cells& a, const Cells& b) { return a.c0 <= b.c1 && b.c0 <= a.c1 && a.r0 <= b.r1 && b.r0 <= a.r1; };
+  auto meet = [](const Cells& a, const Cells& b) {
+    return a.c0 <= b.c1 && b.c0 <= a.c1 && a.r0 <= b.r1 && b.r0 <= a.r1;
+  };
   // The wanted items, counted into their types' places: a listener then
   // looks only at the types it listens for. Each keeps the cells its box
   // spans as the pass began; one spanning many is looked at wherever it lies.
@@ -348,7 +354,8 @@ void Scene::runOverlaps() {
   typeFill.assign(typeStart.begin(), typeStart.end() - 1);
   byType.resize(static_cast<size_t>(typeStart.back()));
   for (size_t i = 0; i < items.size(); ++i)
-    if (wanted[i]) byType[static_cast<size_t>(typeFill[static_cast<size_t>(items[i].type)]++)] = static_cast<int>(i);
+    if (wanted[i])
+      byType[static_cast<size_t>(typeFill[static_cast<size_t>(items[i].type)]++)] = static_cast<int>(i);
 
   auto currentBox = [](OverlapItem& it) -> const Box& {
     Entity* e = it.e;
@@ -391,7 +398,8 @@ void Scene::runOverlaps() {
     fill.assign(start.begin(), start.end() - 1);
     cells.resize(static_cast<size_t>(start.back()));
     for (size_t i = 0; i < items.size(); ++i)
-      if (wanted[i] && !isBig[i]) forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+      if (wanted[i] && !isBig[i])
+        forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
     stamp.assign(items.size(), -1);
   };
   constexpr int kFewItems = 24;
@@ -604,12 +612,19 @@ void Scene::runDraws(DrawList& out) {
 
 void Scene::runDrawEffects() {
   // The entities whose drawing changes the game, as the draws would take
-  // them: the same filter, and a subset of the same order.
+  // them: the same filter, and a subset of the same order. Which they are
+  // is found again only when the scene has gained or lost entities.
+  const std::pair<size_t, std::uint64_t> now{entities_.size(), game_.counters().lastOrder};
+  if (now != drawEffectsFor_) {
+    drawEffectsFor_ = now;
+    drawEffects_.clear();
+    for (const auto& up : entities_)
+      if (up && up->drawEffects_) drawEffects_.push_back(up.get());
+  }
   auto& items = drawItems_;
   items.clear();
-  for (const auto& up : entities_) {
-    Entity* e = up.get();
-    if (!e || e->removed_ || !e->visible || !e->drawEffects_) continue;
+  for (Entity* e : drawEffects_) {
+    if (e->removed_ || !e->visible) continue;
     if (const Layer* l = layerOf(*e); l && !l->visible) continue;
     items.push_back({e->depth_, 1, e->order_, e, nullptr});
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Entity.h"
@@ -200,7 +201,8 @@ class Scene {
   int overlapTypeIndex(const TypeInfo* t);
   // The numbered types `self` listens for, brought up to date with the types numbered so far.
   const std::vector<int>& typesWantedBy(Entity& self) const {
-    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size()) return self.wantedTypes_;
+    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size())
+      return self.wantedTypes_;
     return answerTypesWantedBy(self);
   }
   const std::vector<int>& answerTypesWantedBy(Entity& self) const;
@@ -240,6 +242,10 @@ class Scene {
   void sortAfresh(std::vector<DrawItem>& items);
   // The last frame's list as built and as sorted.
   std::vector<DrawItem> drawLastIn_, drawLastOut_;
+  // The entities whose drawing changes the game, in creation order, as of
+  // the scene's size and last spawn then.
+  std::vector<Entity*> drawEffects_;
+  std::pair<size_t, std::uint64_t> drawEffectsFor_{static_cast<size_t>(-1), 0};
   struct OverlapItem {
     Entity* e;
     int type;  // as numbered in overlapTypes_
