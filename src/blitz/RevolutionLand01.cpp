@@ -21,9 +21,11 @@ std::string RevolutionLand01::imageFor(double environment, double look, bool red
   return reduced ? name + "_4s" : name;
 }
 
-void RevolutionLand01::onDrawEffects() {
+// Drawing only: its sprite, the same image, was set as it was made, from
+// what does not change while it lives (the environment is chosen before a
+// run's scene is built, its look before it is made, its row where it is laid).
+void RevolutionLand01::onDraw() {
   const double environment = gs().EnvironmentSet;
-  // Its row is where it was laid: found with the first image, it stays.
   if (environment != imageEnvironment_ || Temp != imageLook_ || imageName_.empty()) {
     const bool row = reduced();
     imageEnvironment_ = environment;
@@ -32,12 +34,6 @@ void RevolutionLand01::onDrawEffects() {
     imageName_ = imageFor(environment, Temp, row);
     image_ = game().sprites().find(imageName_);
   }
-  if (imageName_.empty()) return;
-  if (!sprite() || sprite() != image_) setSprite(imageName_);
-}
-
-void RevolutionLand01::onDraw() {
-  onDrawEffects();
   if (imageName_.empty()) return;
   drawSprite(image_, imageReduced_ ? 0 : frame(), x, y);
 }

@@ -10,11 +10,8 @@ class RevolutionLand01 : public eng::Kind<RevolutionLand01, RevTrackPiece> {
 
   double Temp = 0;  // its look: 1 or 2
 
-  RevolutionLand01() { changesGameWhenDrawn(); }
   void onCreate() override;
   void onDraw() override;
-  // Its sprite follows the environment, its look and its row.
-  void onDrawEffects() override;
 
   // The image for an environment, a look and a row; empty for an unknown environment.
   static std::string imageFor(double environment, double look, bool reduced);
