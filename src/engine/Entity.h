@@ -171,12 +171,12 @@ class Entity {
   // What drawing changes in the game besides the picture: a roll of the
   // dice, a spawn or a removal, a sprite (and so a box), a speed, a timer.
   // A type whose draw callback does any of that says so in its constructor
-  // (changesGameWhenDrawn()), does those changes here and calls this from its
-  // onDraw where they belong. A game nobody sees calls only this, in drawing
-  // order, and skips the drawing itself. What only the picture remembers
-  // (the particles and pops of GlobalState's effects) is no change of the game.
+  // (changesGameWhenDrawn(): before it joins a scene, which notes it then),
+  // does those changes here and calls this from its onDraw where they
+  // belong. A game nobody sees calls only this, in drawing order, and skips
+  // the drawing itself. What only the picture remembers (the particles and
+  // pops of GlobalState's effects) is no change of the game.
   virtual void onDrawEffects() {}
-  bool drawingChangesGame() const { return drawEffects_; }
   virtual void onTimer(int /*index*/) {}
   // Called for every overlapping entity of a type this one listens for.
   virtual void onOverlap(Entity& /*other*/) {}

@@ -615,15 +615,15 @@ void Scene::runDrawEffects() {
   // them: the same filter, and a subset of the same order. Which they are
   // is found again only when the scene has gained or lost entities.
   const std::pair<size_t, std::uint64_t> now{entities_.size(), game_.counters().lastOrder};
-  if (now != drawEffectsFor_) {
-    drawEffectsFor_ = now;
-    drawEffects_.clear();
+  if (now != effectsOnDrawFor_) {
+    effectsOnDrawFor_ = now;
+    effectsOnDraw_.clear();
     for (const auto& up : entities_)
-      if (up && up->drawEffects_) drawEffects_.push_back(up.get());
+      if (up && up->drawEffects_) effectsOnDraw_.push_back(up.get());
   }
   auto& items = drawItems_;
   items.clear();
-  for (Entity* e : drawEffects_) {
+  for (Entity* e : effectsOnDraw_) {
     if (e->removed_ || !e->visible) continue;
     if (const Layer* l = layerOf(*e); l && !l->visible) continue;
     items.push_back({e->depth_, 1, e->order_, e, nullptr});

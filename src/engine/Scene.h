@@ -244,8 +244,8 @@ class Scene {
   std::vector<DrawItem> drawLastIn_, drawLastOut_;
   // The entities whose drawing changes the game, in creation order, as of
   // the scene's size and last spawn then.
-  std::vector<Entity*> drawEffects_;
-  std::pair<size_t, std::uint64_t> drawEffectsFor_{static_cast<size_t>(-1), 0};
+  std::vector<Entity*> effectsOnDraw_;
+  std::pair<size_t, std::uint64_t> effectsOnDrawFor_{static_cast<size_t>(-1), 0};
   struct OverlapItem {
     Entity* e;
     int type;  // as numbered in overlapTypes_
