@@ -197,7 +197,8 @@ class Scene {
   int overlapTypeIndex(const TypeInfo* t);
   // The numbered types `self` listens for, brought up to date with the types numbered so far.
   const std::vector<int>& typesWantedBy(Entity& self) const {
-    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size()) return self.wantedTypes_;
+    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size())
+      return self.wantedTypes_;
     return answerTypesWantedBy(self);
   }
   const std::vector<int>& answerTypesWantedBy(Entity& self) const;
@@ -239,13 +240,17 @@ class Scene {
   std::vector<DrawItem> drawLastIn_, drawLastOut_;
   struct OverlapItem {
     Entity* e;
-    int type;  // as numbered in overlapTypes_
-    Box b;
+    int type;             // as numbered in overlapTypes_
+    long asOf;            // the callbacks heard when the box and the entity were last looked at
+    Box b;                // as it is now
+    Box b0;               // as the pass began
     double x, y, sx, sy;  // what the box was computed from
+    bool gone = false;
   };
   struct OverlapScratch {
-    std::vector<OverlapItem> items;
-    std::vector<int> listeners, candidates, start, fill, cells, stamp, big;
+    std::vector<OverlapItem> items;  // the first `count` are this frame's
+    size_t count = 0;
+    std::vector<int> listeners, candidates, start, fill, cells, big;
     // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
     std::vector<int> typeStart, typeFill, byType;
     std::vector<char> isBig;
@@ -256,9 +261,17 @@ class Scene {
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
+    struct Wanted {
+      int item, type;
+    };
+    std::vector<Wanted> wantedList;  // in creation order
     // By type number: the last frame some listener listened for it.
     std::vector<unsigned> typeMark;
     unsigned markStamp = 0;
+    // Each listener's turn is numbered, from frame to frame: by type number,
+    // the last turn that looked for it, and by item, the last that took it.
+    long pass = 0;
+    std::vector<long> typeLook, stamp;
   } overlap_;
   std::vector<const TypeInfo*> overlapTypes_;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
