@@ -206,6 +206,9 @@ void Scene::runTimers() {
   for (size_t k = 0; k < n; ++k) {
     Entity* e = entities_[k].get();
     if (!e) continue;
+    // Most entities have no timer running.
+    const auto& timers = e->timers_;
+    if (timers[0] <= 0 && timers[1] <= 0 && timers[2] <= 0) continue;
     for (int i = 0; i < kTimerCount; ++i) {
       if (e->removed_) break;
       int& t = e->timers_[static_cast<size_t>(i)];
@@ -222,7 +225,7 @@ void Scene::runUpdates() {
   // gets its own update in the same frame.
   for (size_t i = 0; i < entities_.size(); ++i) {
     Entity* e = entities_[i].get();
-    if (e && !e->removed_) e->onUpdate();
+    if (e && !e->removed_ && e->has(callbacks::Update)) e->onUpdate();
   }
 }
 

@@ -80,6 +80,7 @@ class Scene {
   T& spawn(double x, double y, const std::string& layerName, Init init) {
     auto e = std::make_unique<T>();
     T& ref = *e;
+    ref.own_ = callbacks::ownedBy<T>();
     prepare(ref, x, y);
     ref.layer_ = layerName;
     if (const Layer* l = layer(layerName)) ref.depth_ = l->depth;
@@ -95,6 +96,7 @@ class Scene {
   T& spawnAtDepth(double x, double y, double depth, Init init) {
     auto e = std::make_unique<T>();
     T& ref = *e;
+    ref.own_ = callbacks::ownedBy<T>();
     prepare(ref, x, y);
     ref.depth_ = depth;
     init(ref);

@@ -504,6 +504,53 @@ TEST(Engine, OverlapsAfterAMoveInTheSamePassFollowTheCellsAsThePassBegan) {
   }
 }
 
+// Callbacks the engine skips because a class keeps Entity's empty ones: a
+// body anywhere in the class's line, in reach or not, is called.
+class QuietBase : public Kind<QuietBase, Entity> {
+ public:
+  static constexpr const char* TypeName = "QuietBase";
+  QuietBase() { setSprite("box"); }
+  std::vector<std::string> heard;
+};
+class HoldsInBase : public Kind<HoldsInBase, Entity> {
+ public:
+  static constexpr const char* TypeName = "HoldsInBase";
+  HoldsInBase() { setSprite("box"); }
+  void onHold(const eng::Touch&) override { heard.push_back("hold"); }
+  std::vector<std::string> heard;
+};
+class HoldsThroughBase : public HoldsInBase {};  // no Kind: its parent's type
+class KeysPrivately : public Kind<KeysPrivately, QuietBase> {
+ public:
+  static constexpr const char* TypeName = "KeysPrivately";
+
+ private:
+  void onKey(const std::string& k) override { heard.push_back("key" + k); }
+  void onUpdate() override { heard.push_back("update"); }
+};
+
+TEST(Engine, CallbacksOfTheirOwnAreFoundAnywhereInTheClassLine) {
+  using namespace eng::callbacks;
+  static_assert(ownedBy<QuietBase>() == 0);
+  static_assert(ownedBy<HoldsThroughBase>() == Hold);
+  static_assert(ownedBy<KeysPrivately>() == (Key | Update));
+  static_assert(ownedBy<Probe>() == (Update | Press | Release | Hold | GlobalRelease | Tap | Key));
+
+  Fixture f;
+  f.game->registry().addType<KeysPrivately>();
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& through = s.spawnAtDepth<HoldsThroughBase>(0, 0, 0);
+  auto* byName = static_cast<QuietBase*>(s.spawnByNameAtDepth("KeysPrivately", 0, 0, 0));
+  ASSERT_NE(byName, nullptr);
+  eng::FrameInput in;
+  in.pointers = {{eng::PointerEvent::Kind::Down, 1, 5, 5}};
+  in.keys = {"a"};
+  f.game->step(in);
+  EXPECT_EQ(through.heard, (std::vector<std::string>{"hold"}));
+  EXPECT_EQ(byName->heard, (std::vector<std::string>{"keya", "update"}));
+}
+
 TEST(Engine, EntitySpawnedDuringUpdatesIsUpdatedInTheSameFrame) {
   Fixture f;
   f.game->start("empty");
