@@ -9,7 +9,8 @@
 //                                              runs are the built-in player's taps, as presses, until
 //                                              near three minutes in; each ends in a loss soon after
 // PostgreSQL is measured when VELMORA_TEST_POSTGRES names one (scripts/with-postgres.sh starts one):
-//   scripts/with-postgres.sh build/services_bench [--players N] [--clients C] [--seconds S]
+//   scripts/with-postgres.sh build/services_bench [--players N] [--clients C] [--seconds S] [--runs R]
+//                                                 [--store sqlite|postgresql]
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
@@ -53,6 +54,7 @@ struct Settings {
   int clients = 256;
   double seconds = 5;
   int runs = 8;
+  std::string store;  // empty: both
 };
 
 double p99(std::vector<double>& ms) {
@@ -390,8 +392,12 @@ int main(int argc, char** argv) {
       s.seconds = std::max(0.5, std::atof(argv[i + 1]));
     else if (a == "--runs")
       s.runs = std::max(0, std::atoi(argv[i + 1]));  // 0: no verified runs
+    else if (a == "--store" &&
+             (std::string(argv[i + 1]) == "sqlite" || std::string(argv[i + 1]) == "postgresql"))
+      s.store = argv[i + 1];  // only this one
     else {
-      std::cerr << "usage: services_bench [--players N] [--clients C] [--seconds S] [--runs R]\n";
+      std::cerr << "usage: services_bench [--players N] [--clients C] [--seconds S] [--runs R]"
+                   " [--store sqlite|postgresql]\n";
       return 2;
     }
   }
@@ -400,8 +406,9 @@ int main(int argc, char** argv) {
   const fs::path dir = fs::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  measure("sqlite", "sqlite:" + (dir / "bench.sqlite").string(), s, runs);
+  if (s.store != "postgresql") measure("sqlite", "sqlite:" + (dir / "bench.sqlite").string(), s, runs);
   fs::remove_all(dir);
+  if (s.store == "sqlite") return 0;
 
   const char* pg = std::getenv("VELMORA_TEST_POSTGRES");
   if (!pg || !*pg) {

@@ -45,7 +45,11 @@ class Registry {
   }
   template <class T>
   void addType() {
-    factories_[T::TypeName] = [] { return std::unique_ptr<Entity>(new T()); };
+    factories_[T::TypeName] = [] {
+      std::unique_ptr<Entity> e(new T());
+      e->own_ = callbacks::ownedBy<T>();
+      return e;
+    };
   }
   std::unique_ptr<Entity> make(const std::string& type) const {
     auto it = factories_.find(type);

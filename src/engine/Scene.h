@@ -81,6 +81,7 @@ class Scene {
   T& spawn(double x, double y, const std::string& layerName, Init init) {
     auto e = std::make_unique<T>();
     T& ref = *e;
+    ref.own_ = callbacks::ownedBy<T>();
     prepare(ref, x, y);
     ref.layer_ = layerName;
     if (const Layer* l = layer(layerName)) ref.depth_ = l->depth;
@@ -96,6 +97,7 @@ class Scene {
   T& spawnAtDepth(double x, double y, double depth, Init init) {
     auto e = std::make_unique<T>();
     T& ref = *e;
+    ref.own_ = callbacks::ownedBy<T>();
     prepare(ref, x, y);
     ref.depth_ = depth;
     init(ref);
@@ -248,13 +250,17 @@ class Scene {
   std::pair<size_t, std::uint64_t> effectsOnDrawFor_{static_cast<size_t>(-1), 0};
   struct OverlapItem {
     Entity* e;
-    int type;  // as numbered in overlapTypes_
-    Box b;
+    int type;             // as numbered in overlapTypes_
+    long asOf;            // the callbacks heard when the box and the entity were last looked at
+    Box b;                // as it is now
+    Box b0;               // as the pass began
     double x, y, sx, sy;  // what the box was computed from
+    bool gone = false;
   };
   struct OverlapScratch {
-    std::vector<OverlapItem> items;
-    std::vector<int> listeners, candidates, start, fill, cells, stamp, big;
+    std::vector<OverlapItem> items;  // the first `count` are this frame's
+    size_t count = 0;
+    std::vector<int> listeners, candidates, start, fill, cells, big;
     // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
     std::vector<int> typeStart, typeFill, byType;
     std::vector<char> isBig;
@@ -265,9 +271,17 @@ class Scene {
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
+    struct Wanted {
+      int item, type;
+    };
+    std::vector<Wanted> wantedList;  // in creation order
     // By type number: the last frame some listener listened for it.
     std::vector<unsigned> typeMark;
     unsigned markStamp = 0;
+    // Each listener's turn is numbered, from frame to frame: by type number,
+    // the last turn that looked for it, and by item, the last that took it.
+    long pass = 0;
+    std::vector<long> typeLook, stamp;
   } overlap_;
   std::vector<const TypeInfo*> overlapTypes_;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
