@@ -23,7 +23,6 @@ constexpr double kSwollenScale = 1.5;
 BigBonus::BigBonus() {
   setSprite("spr_Cornucopia");
   listenOverlap<RevGoat_01_4J1_V2>();
-  changesGameWhenDrawn();
 }
 
 void BigBonus::onUpdate() {

@@ -38,7 +38,6 @@ RevRunner::RevRunner() {
   listenOverlap<RevolutionHole>();
   listenOverlap<ScorePost>();
   listenOverlap<RevObstacle>();
-  changesGameWhenDrawn();
 }
 
 void RevRunner::onCreate() { setSprite(kFlatSkins[0].walk); }

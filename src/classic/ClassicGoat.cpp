@@ -31,10 +31,7 @@ constexpr GoatLooks kGoat4Looks{"spr_Goat4_Walk", "spr_Goat4_Jump", "spr_Goat4Fa
 
 }  // namespace
 
-ClassicGoat::ClassicGoat() {
-  setMask("ClassicGoatMask");
-  changesGameWhenDrawn();
-}
+ClassicGoat::ClassicGoat() { setMask("ClassicGoatMask"); }
 
 void ClassicGoat::onCreate() {
   StartY = y;

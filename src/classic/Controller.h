@@ -16,7 +16,6 @@ class Controller : public eng::Kind<Controller, GameEntity> {
   double Spawner = 0;
   double BonusSpawn = 0;
 
-  Controller() { changesGameWhenDrawn(); }
   void onDraw() override;
   // While play runs: the rolls and spawns of both rows.
   void onDrawEffects() override;

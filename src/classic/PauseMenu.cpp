@@ -10,10 +10,7 @@ namespace {
 constexpr double kBackButtonDepth = -100;
 }  // namespace
 
-PauseMenu::PauseMenu() {
-  setSprite("PauseMenu");
-  changesGameWhenDrawn();
-}
+PauseMenu::PauseMenu() { setSprite("PauseMenu"); }
 
 PauseMenu& PauseMenu::spawnAt(eng::Scene& scene, double x, double y) {
   return scene.spawnAtDepth<PauseMenu>(x, y, DefaultDepth);

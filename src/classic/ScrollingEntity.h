@@ -10,7 +10,6 @@ namespace classic {
 class ScrollingEntity : public eng::Kind<ScrollingEntity, GameEntity> {
  public:
   static constexpr const char* TypeName = "ScrollingEntity";
-  ScrollingEntity() { changesGameWhenDrawn(); }
   void onDraw() override;
   // It moves with the ground, and leaves.
   void onDrawEffects() override { scroll(); }

@@ -50,6 +50,7 @@ inline constexpr std::uint32_t GlobalRelease = 1u << 5;
 inline constexpr std::uint32_t GlobalHold = 1u << 6;
 inline constexpr std::uint32_t Tap = 1u << 7;
 inline constexpr std::uint32_t Key = 1u << 8;
+inline constexpr std::uint32_t DrawEffects = 1u << 9;
 inline constexpr std::uint32_t All = ~0u;
 }  // namespace callbacks
 
@@ -191,10 +192,9 @@ class Entity {
   virtual void onDraw() { drawSelf(); }
   // What drawing changes in the game besides the picture: a roll of the
   // dice, a spawn or a removal, a sprite (and so a box), a speed, a timer.
-  // A type whose draw callback does any of that says so in its constructor
-  // (changesGameWhenDrawn(): before it joins a scene, which notes it then),
-  // does those changes here and calls this from its onDraw where they
-  // belong. A game nobody sees calls only this, in drawing order, and skips
+  // A type whose draw callback does any of that does those changes here and
+  // calls this from its onDraw where they belong. A game nobody sees calls
+  // only this, of the types that have their own, in drawing order, and skips
   // the drawing itself. What only the picture remembers (the particles and
   // pops of GlobalState's effects) is no change of the game.
   virtual void onDrawEffects() {}
@@ -225,7 +225,6 @@ class Entity {
   void listenOverlap() {
     interests_.push_back(&T::staticType());
   }
-  void changesGameWhenDrawn() { drawEffects_ = true; }
 
  private:
   friend class Scene;
@@ -241,7 +240,6 @@ class Entity {
   long bornFrame_ = 0;
   bool removed_ = false;
   bool created_ = false;
-  bool drawEffects_ = false;
   double depth_ = 0;
   std::string layer_;
   // Where layer_ sits in the scene's layers, found once; -1 while it is not
@@ -287,6 +285,8 @@ template <class T>
 concept KeepsTap = std::is_same_v<decltype(&T::onTap), void (Entity::*)(const Touch&)>;
 template <class T>
 concept KeepsKey = std::is_same_v<decltype(&T::onKey), void (Entity::*)(const std::string&)>;
+template <class T>
+concept KeepsDrawEffects = std::is_same_v<decltype(&T::onDrawEffects), void (Entity::*)()>;
 
 template <class T>
 constexpr std::uint32_t ownedBy() {
@@ -300,6 +300,7 @@ constexpr std::uint32_t ownedBy() {
   if (!KeepsGlobalHold<T>) own |= GlobalHold;
   if (!KeepsTap<T>) own |= Tap;
   if (!KeepsKey<T>) own |= Key;
+  if (!KeepsDrawEffects<T>) own |= DrawEffects;
   return own;
 }
 }  // namespace callbacks

@@ -709,7 +709,7 @@ void Scene::runDrawEffects() {
     effectsOnDrawFor_ = now;
     effectsOnDraw_.clear();
     for (const auto& up : entities_)
-      if (up && up->drawEffects_) effectsOnDraw_.push_back(up.get());
+      if (up && up->has(callbacks::DrawEffects)) effectsOnDraw_.push_back(up.get());
   }
   auto& items = drawItems_;
   items.clear();

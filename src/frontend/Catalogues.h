@@ -130,7 +130,6 @@ class PageArrow : public FrontEntity {
   static constexpr double kBarDx = 140;
   static constexpr double kUpDy = -385, kDownDy = -180;
 
-  PageArrow() { changesGameWhenDrawn(); }
   void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;

@@ -14,10 +14,7 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
   static constexpr double kFirstDelaySeconds = 1;
   static constexpr double kReadySeconds = 0.2;
 
-  LanguageButton() {
-    setSprite("spr_EngFlag");
-    changesGameWhenDrawn();
-  }
+  LanguageButton() { setSprite("spr_EngFlag"); }
 
   double CanPress = 0;  // 0 waiting, 2 delay running, 1 ready
 
@@ -35,7 +32,6 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
 class LanguageFlag : public FrontEntity {
  public:
   bool showsPress() const override { return true; }
-  LanguageFlag() { changesGameWhenDrawn(); }
   void onCreate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;

@@ -13,10 +13,7 @@ class RevMenuGoat : public eng::Kind<RevMenuGoat, FrontEntity> {
   // After this many right-walking periods in a row the goat turns back.
   static constexpr double kMaxRightRuns = 4;
 
-  RevMenuGoat() {
-    setSprite("spr_Goat1_Walk128x128");
-    changesGameWhenDrawn();
-  }
+  RevMenuGoat() { setSprite("spr_Goat1_Walk128x128"); }
 
   double WalkDirection = 0;  // 0 left, 1 right
   double HowManyTimes = 1;

@@ -20,7 +20,6 @@ class DefaultBackgroundC_A : public eng::Kind<DefaultBackgroundC_A, GameEntity> 
   double FaceFade = 0;
   double FaceCol = 0;
 
-  DefaultBackgroundC_A() { changesGameWhenDrawn(); }
   void onCreate() override;
   void onUpdate() override;
   void onDraw() override;

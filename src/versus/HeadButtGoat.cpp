@@ -33,7 +33,6 @@ HeadButtGoat::HeadButtGoat() {
   // the bees of its half and a jump clears the hazards.
   setMask("HeadButtGoat");
   listenOverlap<BeeHazard>();
-  changesGameWhenDrawn();
 }
 
 HeadButtGoatTopRow::HeadButtGoatTopRow() {

@@ -301,6 +301,74 @@ TEST(Engine, DrawOrderFollowsDepthAndHiddenLayersDrawNothing) {
   EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "back:draw"), 0);
 }
 
+// What an entity's drawing changes in the game, apart from its picture.
+class Roller : public Kind<Roller, Probe> {
+ public:
+  static constexpr const char* TypeName = "Roller";
+  Entity* removes = nullptr;  // once
+  void onDraw() override {
+    onDrawEffects();
+    note("draw");
+  }
+  void onDrawEffects() override {
+    note("effects");
+    if (removes) removes->destroy();
+    removes = nullptr;
+  }
+};
+
+// Unseen (the draw list keeps nothing), a frame skips the drawing but for
+// the changes of the types that have them, in drawing order: deepest first,
+// then creation order; nothing for one hidden, or removed by an earlier one.
+TEST(Engine, AnUnseenGameRunsOnlyWhatDrawingChangesInDrawingOrder) {
+  static_assert(eng::callbacks::ownedBy<Roller>() & eng::callbacks::DrawEffects);
+  static_assert(!(eng::callbacks::ownedBy<Probe>() & eng::callbacks::DrawEffects));
+  Fixture f;
+  f.game->registry().scene("layers").layouts.push_back([](eng::Scene& s) {
+    s.addLayer("back", 100);
+    s.addLayer("front", -10);
+    s.addLayer("hidden", 0);
+    s.spawn<Roller>(0, 0, "front", [](Roller& p) { p.name = "front"; });
+    s.spawn<Probe>(0, 0, "back", [](Probe& p) { p.name = "plain"; });
+    s.spawn<Roller>(0, 0, "back", [](Roller& p) { p.name = "back"; });
+    s.spawnAtDepth<Roller>(0, 0, 0, [](Roller& p) { p.name = "mid"; });
+    s.spawnAtDepth<Roller>(0, 0, 0, [](Roller& p) { p.name = "late"; });
+    s.spawn<Roller>(0, 0, "hidden", [](Roller& p) { p.name = "unseen"; });
+    s.setLayerVisible("hidden", false);
+  });
+  f.game->start("layers");
+  f.game->setDrawing(false);
+  auto& s = f.game->scene();
+  auto rollers = s.all<Roller>();
+  auto named = [&](const std::string& n) {
+    for (Roller* r : rollers)
+      if (r->name == n) return r;
+    return static_cast<Roller*>(nullptr);
+  };
+  auto effects = [&] {
+    f.log.clear();
+    f.game->step();
+    std::vector<std::string> out;
+    for (auto& l : f.log)
+      if (l.find(":effects") != std::string::npos || l.find(":draw") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  EXPECT_EQ(effects(),
+            (std::vector<std::string>{"back:effects", "mid:effects", "late:effects", "front:effects"}));
+
+  // One removed by an earlier one's changes is skipped; one made meanwhile waits for the next frame.
+  named("mid")->removes = named("late");
+  named("front")->visible = false;
+  EXPECT_EQ(effects(), (std::vector<std::string>{"back:effects", "mid:effects"}));
+  s.spawnAtDepth<Roller>(0, 0, 200, [](Roller& p) { p.name = "new"; });
+  EXPECT_EQ(effects(), (std::vector<std::string>{"new:effects", "back:effects", "mid:effects"}));
+
+  // Seen again, the drawing runs them itself.
+  f.game->setDrawing(true);
+  EXPECT_EQ(effects(), (std::vector<std::string>{"new:effects", "new:draw", "plain:draw", "back:effects",
+                                                 "back:draw", "mid:effects", "mid:draw"}));
+}
+
 TEST(Engine, SoundModelDecidesPlayingFromLength) {
   Fixture f;
   auto& snd = f.game->sound();
