@@ -16,12 +16,15 @@ void TransitionGoat::onUpdate() {
 // The shown image follows the skin; its own sprite carries the animation.
 void TransitionGoat::onDrawEffects() {
   const double skin = gs().GoatSkin;
-  if (skin == 0)
-    setSprite("spr_Goat1_Walk128x128");
-  else if (skin == 1)
-    setSprite("spr_Whiskey_Dog_Doodle_Walk128x128");
-  else if (skin == 2)
-    setSprite("spr_PixelBike_JumpB_128x128");
+  const char* image = skin == 0   ? "spr_Goat1_Walk128x128"
+                      : skin == 1 ? "spr_Whiskey_Dog_Doodle_Walk128x128"
+                      : skin == 2 ? "spr_PixelBike_JumpB_128x128"
+                                  : nullptr;
+  // The image it shows already: nothing to look up.
+  if (!image || (image == shownImage_ && sprite() == shownSprite_)) return;
+  setSprite(image);
+  shownImage_ = image;
+  shownSprite_ = sprite();
 }
 
 void TransitionGoat::onDraw() {

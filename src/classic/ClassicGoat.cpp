@@ -76,11 +76,19 @@ const char* ClassicGoat::imageOf(Look look) const {
 }
 
 void ClassicGoat::showLook(Look look) {
+  const char* image = imageOf(look);
+  // The image it shows already: nothing to look up.
+  if (image == shownImage_ && sprite() == shownSprite_) {
+    shown_ = look;
+    return;
+  }
   // A goat that turns gold mid-stride or mid-jump goes on with the same frame.
   const double frameBefore = imageIndex;
-  setSprite(imageOf(look));
+  setSprite(image);
   if (look == shown_) imageIndex = frameBefore;
   shown_ = look;
+  shownImage_ = image;
+  shownSprite_ = sprite();
 }
 
 void ClassicGoat::drawLook(Look look, double px, double py) const {

@@ -54,6 +54,9 @@ class ClassicGoat : public eng::Kind<ClassicGoat, GameEntity> {
   void endInHole();
 
   Look shown_ = Look::None;
+  // The image last shown and the sprite it gave.
+  const char* shownImage_ = nullptr;
+  const eng::SpriteDef* shownSprite_ = nullptr;
 };
 
 class Goat1 : public eng::Kind<Goat1, ClassicGoat> {
