@@ -4,7 +4,9 @@
 // until 2.5 minutes in, so the run ends in a loss near three minutes), and
 // its LastRun script is then replayed again and again. Prints one line a run:
 //   replay RUN FRAMES STATUS SCORE FRAMES_PER_SECOND SETUP_US DRAWN_FRAMES_PER_SECOND
-// (`replay_runs NAME...` plays only the runs named, e.g. to profile one)
+// (`replay_runs NAME...` plays only the runs named, e.g. to profile one;
+// `replay_runs --profile N NAME...` replays each script N times unseen and
+// prints nothing more, so a profiler sees the replay alone)
 // (frames per second of the whole call, setup included, as the services
 // play it: drawing skipped; SETUP_US is a replay of the run's first frame
 // alone; the last figure is the same call keeping the draw list, as a window would get it).
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,7 +87,12 @@ double medianOf(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   // Names given: only those runs (for profiling one).
-  const std::vector<std::string> only(argv + 1, argv + argc);
+  std::vector<std::string> only(argv + 1, argv + argc);
+  int profileRepeats = 0;
+  if (only.size() >= 2 && only[0] == "--profile") {
+    profileRepeats = std::max(1, std::atoi(only[1].c_str()));
+    only.erase(only.begin(), only.begin() + 2);
+  }
   const fs::path dir = fs::temp_directory_path() / ("velmora-bench-replay-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const Run runs[] = {
@@ -99,6 +107,10 @@ int main(int argc, char** argv) {
     const std::string script = lastRun(r, dir);
     if (script.empty()) {
       std::fprintf(stderr, "no run for %s\n", r.name);
+      continue;
+    }
+    if (profileRepeats > 0) {
+      for (int i = 0; i < profileRepeats; ++i) replay::play(script);
       continue;
     }
     std::string first = script;
