@@ -19,10 +19,12 @@ void RevMode_1Goat_LandController::onUpdate() {
     layLandSlot();
 }
 
-bool RevMode_1Goat_LandController::rightEdgeHasRoom() const {
+bool RevMode_1Goat_LandController::rightEdgeHasRoom() {
   // Only the top row is looked at: all rows scroll in step.
-  return !scene().firstWhere<RevTrackPiece>(
-      [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); });
+  auto onTestPoint = [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); };
+  if (const RevTrackPiece* known = onTestPoint_.get(); known && onTestPoint(*known)) return false;
+  onTestPoint_ = scene().firstWhere<RevTrackPiece>(onTestPoint);
+  return !onTestPoint_;
 }
 
 void RevMode_1Goat_LandController::layHoleSlot() {
