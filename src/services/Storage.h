@@ -92,7 +92,8 @@ class Storage {
   virtual std::vector<Entry> top(Board board, const std::string& spanKey, int limit) = 0;
   virtual std::optional<Standing> standing(Board board, const std::string& spanKey, long long playerId) = 0;
   // Up to `before` entries ahead of the player, the player's, and up to
-  // `after` behind, in board order; empty when the player has no entry.
+  // `after` behind (each at most 50), in board order; empty when the player
+  // has no entry.
   virtual std::vector<Entry> around(Board board, const std::string& spanKey, long long playerId, int before,
                                     int after) = 0;
 
