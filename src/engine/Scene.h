@@ -157,6 +157,13 @@ class Scene {
     return firstWhere<T>([&](T& e) { return e.containsPoint(px, py); });
   }
   std::vector<Entity*> allEntities() const;
+  // Calls `f` on each live entity in creation order until it returns false;
+  // nothing is allocated. `f` makes no entity.
+  template <class F>
+  void walk(F f) const {
+    for (const auto& up : entities_)
+      if (Entity* e = up.get(); e && !e->removed_ && !f(*e)) return;
+  }
   Entity* find(std::uint64_t id) const;
   std::vector<Entity*> byTypeName(const std::string& name) const;
   // Every live entity of type `t` (its subtypes included), in creation order.
