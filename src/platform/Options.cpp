@@ -205,11 +205,18 @@ std::string usageText() {
 
 namespace {
 
+// The words of a line, parted by white space as a stream in the "C" locale
+// parts them (a stream a line would cost more than the words themselves).
 std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
   std::vector<std::string> out;
-  std::string w;
-  while (in >> w) out.push_back(w);
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && space(line[i])) ++i;
+    const size_t from = i;
+    while (i < line.size() && !space(line[i])) ++i;
+    if (i > from) out.emplace_back(line, from, i - from);
+  }
   return out;
 }
 
