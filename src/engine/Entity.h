@@ -188,6 +188,15 @@ class Entity {
   virtual void onCreate() {}
   virtual void onUpdate() {}
   virtual void onDraw() { drawSelf(); }
+  // What drawing changes in the game besides the picture: a roll of the
+  // dice, a spawn or a removal, a sprite (and so a box), a speed, a timer.
+  // A type whose draw callback does any of that says so in its constructor
+  // (changesGameWhenDrawn()), does those changes here and calls this from its
+  // onDraw where they belong. A game nobody sees calls only this, in drawing
+  // order, and skips the drawing itself. What only the picture remembers
+  // (the particles and pops of GlobalState's effects) is no change of the game.
+  virtual void onDrawEffects() {}
+  bool drawingChangesGame() const { return drawEffects_; }
   virtual void onTimer(int /*index*/) {}
   // Called for every overlapping entity of a type this one listens for.
   virtual void onOverlap(Entity& /*other*/) {}
@@ -215,6 +224,7 @@ class Entity {
   void listenOverlap() {
     interests_.push_back(&T::staticType());
   }
+  void changesGameWhenDrawn() { drawEffects_ = true; }
 
  private:
   friend class Scene;
@@ -230,6 +240,7 @@ class Entity {
   long bornFrame_ = 0;
   bool removed_ = false;
   bool created_ = false;
+  bool drawEffects_ = false;
   double depth_ = 0;
   std::string layer_;
   // Where layer_ sits in the scene's layers, found once; -1 while it is not

@@ -136,8 +136,9 @@ class Game {
   Random& random() { return random_; }
   const Random& random() const { return random_; }
   DrawList& drawList() { return draw_; }
-  // Off for a game nobody sees: every draw callback still runs (they may change
-  // the game), but the draw list keeps nothing.
+  // Off for a game nobody sees: the draw list keeps nothing and the draw
+  // callbacks are skipped but for what they change in the game
+  // (Entity::onDrawEffects), which runs as the draws would.
   void setDrawing(bool on) { draw_.discard(!on); }
   const DrawList& drawList() const { return draw_; }
 

@@ -675,6 +675,10 @@ void Scene::sortAfresh(std::vector<DrawItem>& items) {
 }
 
 void Scene::runDraws(DrawList& out) {
+  if (out.discarding()) {
+    runDrawEffects();
+    return;
+  }
   auto& items = drawItems_;
   items.clear();
   for (size_t i = 0; i < layers_.size(); ++i) {
@@ -694,6 +698,28 @@ void Scene::runDraws(DrawList& out) {
       drawLayerBackground(*it.l, out);
     }
   }
+}
+
+void Scene::runDrawEffects() {
+  // The entities whose drawing changes the game, as the draws would take
+  // them: the same filter, and a subset of the same order. Which they are
+  // is found again only when the scene has gained or lost entities.
+  const std::pair<size_t, std::uint64_t> now{entities_.size(), game_.counters().lastOrder};
+  if (now != drawEffectsFor_) {
+    drawEffectsFor_ = now;
+    drawEffects_.clear();
+    for (const auto& up : entities_)
+      if (up && up->drawEffects_) drawEffects_.push_back(up.get());
+  }
+  auto& items = drawItems_;
+  items.clear();
+  for (Entity* e : drawEffects_) {
+    if (e->removed_ || !e->visible) continue;
+    if (const Layer* l = layerOf(*e); l && !l->visible) continue;
+    items.push_back({e->depth_, 1, e->order_, e, nullptr});
+  }
+  for (const DrawItem& it : sortForDrawing(items))
+    if (!it.e->removed_) it.e->onDrawEffects();
 }
 
 void Scene::advanceAnimation() {

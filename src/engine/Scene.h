@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Entity.h"
@@ -180,6 +181,8 @@ class Scene {
   void runUpdates();
   void runMotion();
   void runOverlaps();
+  // A list that keeps nothing gets only what drawing changes in the game
+  // (Entity::onDrawEffects), in the same order; the drawing itself is skipped.
   void runDraws(DrawList& out);
   void advanceAnimation();
   void collectRemoved();
@@ -197,6 +200,7 @@ class Scene {
   void takePersistent(std::unique_ptr<Entity> e);
   std::vector<std::unique_ptr<Entity>> releasePersistent();
   void drawLayerBackground(const Layer& l, DrawList& out) const;
+  void runDrawEffects();
   // Found once: layers are only ever added, so a found place stays right.
   const Layer* layerOf(Entity& e) const {
     if (e.layerIndex_ >= 0) return &layers_[static_cast<size_t>(e.layerIndex_)];
@@ -247,6 +251,10 @@ class Scene {
   void sortAfresh(std::vector<DrawItem>& items);
   // The last frame's list as built and as sorted.
   std::vector<DrawItem> drawLastIn_, drawLastOut_;
+  // The entities whose drawing changes the game, in creation order, as of
+  // the scene's size and last spawn then.
+  std::vector<Entity*> drawEffects_;
+  std::pair<size_t, std::uint64_t> drawEffectsFor_{static_cast<size_t>(-1), 0};
   struct OverlapItem {
     Entity* e;
     int type;             // as numbered in overlapTypes_
