@@ -277,7 +277,6 @@ class Scene {
     };
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
-    std::vector<char> wanted;
     struct Wanted {
       int item, type;
     };
