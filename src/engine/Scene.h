@@ -142,6 +142,17 @@ class Scene {
     });
     return found;
   }
+  // Whether some live T satisfies `pred`, which changes nothing; the newest
+  // are asked first, for questions about what was made last.
+  template <class T, class Pred>
+  bool anyNewestFirst(Pred pred) const {
+    auto it = byType_.find(&T::staticType());
+    if (it == byType_.end()) return false;
+    const std::vector<Entity*>& list = it->second;
+    for (size_t i = list.size(); i-- > 0;)
+      if (list[i]->alive() && pred(*static_cast<T*>(list[i]))) return true;
+    return false;
+  }
   template <class T>
   int count() const {
     int n = 0;
