@@ -432,7 +432,8 @@ void Scene::runOverlaps() {
     cells.resize(static_cast<size_t>(start.back()));
     for (const auto& [item, type] : w.wantedList)
       if (!isBig[static_cast<size_t>(item)])
-        forCells(spanned[static_cast<size_t>(item)], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = item; });
+        forCells(spanned[static_cast<size_t>(item)],
+                 [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = item; });
     stamp.assign(n, 0);
   };
   constexpr int kFewItems = 24;

@@ -406,7 +406,8 @@ TEST(Engine, TypedWalksSeeTheEntitiesThereAsTheyBegin) {
 
   // Asked newest first, the removed left out, until one answers.
   std::vector<std::string> asked;
-  EXPECT_TRUE(s.anyNewestFirst<Probe>([&](const Probe& p) { return asked.push_back(p.name), p.name == "1"; }));
+  EXPECT_TRUE(
+      s.anyNewestFirst<Probe>([&](const Probe& p) { return asked.push_back(p.name), p.name == "1"; }));
   EXPECT_EQ(asked, (std::vector<std::string>{"late", "3", "1"}));
   EXPECT_FALSE(s.anyNewestFirst<Probe>([](const Probe& p) { return p.name == "2"; }));
   EXPECT_FALSE(s.anyNewestFirst<SubProbe>([](const SubProbe&) { return true; }));
