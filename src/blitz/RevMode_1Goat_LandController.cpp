@@ -19,12 +19,11 @@ void RevMode_1Goat_LandController::onUpdate() {
     layLandSlot();
 }
 
-bool RevMode_1Goat_LandController::rightEdgeHasRoom() {
-  // Only the top row is looked at: all rows scroll in step.
-  auto onTestPoint = [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); };
-  if (const RevTrackPiece* known = onTestPoint_.get(); known && onTestPoint(*known)) return false;
-  onTestPoint_ = scene().firstWhere<RevTrackPiece>(onTestPoint);
-  return !onTestPoint_;
+bool RevMode_1Goat_LandController::rightEdgeHasRoom() const {
+  // Only the top row is looked at: all rows scroll in step. The pieces laid
+  // last lie nearest the right edge.
+  return !scene().anyNewestFirst<RevTrackPiece>(
+      [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); });
 }
 
 void RevMode_1Goat_LandController::layHoleSlot() {

@@ -1,5 +1,4 @@
 #pragma once
-#include "blitz/RevTrackPiece.h"
 #include "core/GameEntity.h"
 
 // The track generator: whenever the right edge has room, it appends a land
@@ -18,7 +17,7 @@ class RevMode_1Goat_LandController : public eng::Kind<RevMode_1Goat_LandControll
   void onDraw() override {}
 
  private:
-  bool rightEdgeHasRoom();
+  bool rightEdgeHasRoom() const;
   void layHoleSlot();
   void layLandSlot();
   void layBottomLand();
@@ -27,7 +26,4 @@ class RevMode_1Goat_LandController : public eng::Kind<RevMode_1Goat_LandControll
   // next slot, so that slot's bottom land piece is left out.
   bool bottomLandTakenByHole_ = false;
   double lastBottomLook_ = 1;
-  // The piece last found on the room test point: it stays there for several
-  // frames, so it is looked at before the whole track is.
-  eng::Handle<RevTrackPiece> onTestPoint_;
 };

@@ -135,12 +135,11 @@ class Entity {
   // Collision box from the sprite's (or mask's) box, origin and the scale.
   std::optional<Box> box() const {
     const SpriteDef* m = mask();
-    // A sprite without a collision box (an empty one) collides with nothing.
-    if (!m || m->bbox.right <= m->bbox.left || m->bbox.bottom <= m->bbox.top) return std::nullopt;
-    double l = x + (m->bbox.left - m->originX) * scaleX;
-    double r = x + (m->bbox.right - m->originX) * scaleX;
-    double t = y + (m->bbox.top - m->originY) * scaleY;
-    double b = y + (m->bbox.bottom - m->originY) * scaleY;
+    if (!m || !m->collides) return std::nullopt;
+    double l = x + m->aboutOrigin.left * scaleX;
+    double r = x + m->aboutOrigin.right * scaleX;
+    double t = y + m->aboutOrigin.top * scaleY;
+    double b = y + m->aboutOrigin.bottom * scaleY;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     return Box{l, t, r, b};

@@ -278,13 +278,10 @@ void Scene::markWantedItems() {
       w.typeMark[static_cast<size_t>(t)] = w.markStamp;
   auto& typeStart = w.typeStart;
   typeStart.assign(overlapTypes_.size() + 1, 0);
-  w.wanted.resize(w.count);
   w.wantedList.clear();
   for (size_t i = 0; i < w.count; ++i) {
     const int type = w.items[i].type;
-    const bool wanted = w.typeMark[static_cast<size_t>(type)] == w.markStamp;
-    w.wanted[i] = wanted;
-    if (!wanted) continue;
+    if (w.typeMark[static_cast<size_t>(type)] != w.markStamp) continue;
     w.wantedList.push_back({static_cast<int>(i), type});
     ++typeStart[static_cast<size_t>(type) + 1];
   }
@@ -324,7 +321,6 @@ void Scene::runOverlaps() {
   w.count = n;
   if (listeners.empty() || n == 0) return;
   markWantedItems();
-  auto& wanted = w.wanted;
   auto& typeStart = w.typeStart;
   auto& byType = w.byType;
 
@@ -423,10 +419,10 @@ void Scene::runOverlaps() {
     gridMade = true;
     big.clear();
     start.assign(static_cast<size_t>(cols * rows + 1), 0);
-    for (size_t i = 0; i < n; ++i) {
-      if (!wanted[i]) continue;
+    for (const auto& [item, type] : w.wantedList) {
+      const size_t i = static_cast<size_t>(item);
       if (isBig[i])
-        big.push_back(static_cast<int>(i));
+        big.push_back(item);
       else
         forCells(spanned[i], [&](size_t c) { ++start[c + 1]; });
     }
@@ -434,9 +430,10 @@ void Scene::runOverlaps() {
     auto& fill = w.fill;
     fill.assign(start.begin(), start.end() - 1);
     cells.resize(static_cast<size_t>(start.back()));
-    for (size_t i = 0; i < n; ++i)
-      if (wanted[i] && !isBig[i])
-        forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+    for (const auto& [item, type] : w.wantedList)
+      if (!isBig[static_cast<size_t>(item)])
+        forCells(spanned[static_cast<size_t>(item)],
+                 [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = item; });
     stamp.assign(n, 0);
   };
   constexpr int kFewItems = 24;

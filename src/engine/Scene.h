@@ -142,6 +142,17 @@ class Scene {
     });
     return found;
   }
+  // Whether some live T satisfies `pred`, which changes nothing; the newest
+  // are asked first, for questions about what was made last.
+  template <class T, class Pred>
+  bool anyNewestFirst(Pred pred) const {
+    auto it = byType_.find(&T::staticType());
+    if (it == byType_.end()) return false;
+    const std::vector<Entity*>& list = it->second;
+    for (size_t i = list.size(); i-- > 0;)
+      if (list[i]->alive() && pred(*static_cast<T*>(list[i]))) return true;
+    return false;
+  }
   template <class T>
   int count() const {
     int n = 0;
@@ -158,6 +169,13 @@ class Scene {
     return firstWhere<T>([&](T& e) { return e.containsPoint(px, py); });
   }
   std::vector<Entity*> allEntities() const;
+  // Calls `f` on each live entity in creation order until it returns false;
+  // nothing is allocated. `f` makes no entity.
+  template <class F>
+  void walk(F f) const {
+    for (const auto& up : entities_)
+      if (Entity* e = up.get(); e && !e->removed_ && !f(*e)) return;
+  }
   Entity* find(std::uint64_t id) const;
   std::vector<Entity*> byTypeName(const std::string& name) const;
   // Every live entity of type `t` (its subtypes included), in creation order.
@@ -270,7 +288,6 @@ class Scene {
     };
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
-    std::vector<char> wanted;
     struct Wanted {
       int item, type;
     };

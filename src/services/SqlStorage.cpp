@@ -8,6 +8,7 @@ namespace services {
 namespace {
 
 constexpr int kBucketShift = 6;  // score_buckets: blocks of 64 scores
+constexpr int kAroundMost = 50;  // entries a read shows each way around a player (as Stmt::Around reads)
 constexpr int kWriteTries = 8;   // a transaction that met a deadlock is tried again
 
 long long bucketOf(long long score) { return score >> kBucketShift; }
@@ -99,29 +100,31 @@ std::vector<std::string> statementTexts(bool lockRows) {
   set(Stmt::Top,
       "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
       "WHERE b.board = $1 AND b.span_key = $2 ORDER BY b.neg_score, b.achieved_at, b.player_id LIMIT $3");
-  // Around in one statement, where each statement is a round trip: the Head row (part 0: the
-  // total, the player's name, best and the players ahead by the counts), up
-  // to $4 entries ahead (part 1) and $5 behind (part 2) in board order, and
-  // the counts of the scores between the lowest and the highest shown
-  // (part 3), from which the neighbours are ranked. Columns: part, id (or
-  // score), name, score (or players), rank, and the order.
-  set(Stmt::Around,
-      "WITH me AS (SELECT score, neg_score, achieved_at FROM bests "
-      "WHERE board = $1 AND span_key = $2 AND player_id = $3), "
-      "ahead AS (SELECT * FROM (SELECT b.player_id, b.neg_score, b.achieved_at FROM bests b "
-      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) < "
-      "((SELECT neg_score FROM me), (SELECT achieved_at FROM me), $3) "
-      "ORDER BY b.neg_score DESC, b.achieved_at DESC, b.player_id DESC LIMIT 50) AS x "
-      "ORDER BY neg_score DESC, achieved_at DESC, player_id DESC LIMIT $4), "
-      "behind AS (SELECT * FROM (SELECT b.player_id, b.neg_score, b.achieved_at FROM bests b "
-      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) > "
-      "((SELECT neg_score FROM me), (SELECT achieved_at FROM me), $3) "
-      "ORDER BY b.neg_score, b.achieved_at, b.player_id LIMIT 50) AS x "
-      "ORDER BY neg_score, achieved_at, player_id LIMIT $5), "
-      "shown AS (SELECT MIN(s.neg_score) AS high, MAX(s.neg_score) AS low FROM "
-      "(SELECT neg_score FROM ahead UNION ALL SELECT neg_score FROM behind UNION ALL SELECT neg_score FROM "
-      "me) "
-      "AS s) "
+  // Around in one statement, where each statement is a round trip: the
+  // Head row (part 0: the total, the player's name, best and the players
+  // ahead by the counts), up to $4 entries ahead (part 1) and $5 behind
+  // (part 2) in board order, and the counts of the scores between the
+  // lowest and the highest shown (part 3), from which the neighbours are
+  // ranked. Columns: part, id (or score), name, score (or players), rank,
+  // and the order. The player's row is reached through scalar subqueries
+  // and the neighbours read at most kAroundMost before the parameter's
+  // limit, so the plan PostgreSQL keeps for every call walks the index from
+  // the player's place (a join scanned half the board; a limit from a
+  // parameter alone made it plan a parallel scan).
+  const std::string nearMe =
+      "SELECT b.player_id, b.neg_score, b.achieved_at FROM bests b WHERE b.board = $1 AND b.span_key = $2 "
+      "AND (b.neg_score, b.achieved_at, b.player_id) ";
+  const std::string mine = " ((SELECT neg_score FROM me), (SELECT achieved_at FROM me), $3) ";
+  const std::string most = " LIMIT " + std::to_string(kAroundMost) + ") AS x ";
+  const std::string up = "ORDER BY neg_score DESC, achieved_at DESC, player_id DESC";
+  const std::string down = "ORDER BY neg_score, achieved_at, player_id";
+  const std::string ahead =
+      "ahead AS (SELECT * FROM (" + nearMe + "<" + mine + up + most + up + " LIMIT $4), ";
+  const std::string behind =
+      "behind AS (SELECT * FROM (" + nearMe + ">" + mine + down + most + down + " LIMIT $5), ";
+  const std::string rows =
+      "shown AS (SELECT MIN(s.neg_score) AS high, MAX(s.neg_score) AS low FROM (SELECT neg_score FROM ahead "
+      "UNION ALL SELECT neg_score FROM behind UNION ALL SELECT neg_score FROM me) AS s) "
       "SELECT 0, (SELECT n FROM board_totals WHERE board = $1 AND span_key = $2), p.name, me.score, "
       "(SELECT COALESCE(SUM(n), 0) FROM score_buckets WHERE board = $1 AND span_key = $2 AND bucket > "
       "me.score / 64)"
@@ -135,7 +138,11 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "UNION ALL SELECT 3, c.score, NULL, c.n, NULL, 0, 0 FROM score_counts c "
       "WHERE c.board = $1 AND c.span_key = $2 AND c.score > -(SELECT low FROM shown) "
       "AND c.score <= -(SELECT high FROM shown) "
-      "ORDER BY 1, 6, 7, 2");
+      "ORDER BY 1, 6, 7, 2";
+  set(Stmt::Around,
+      "WITH me AS (SELECT score, neg_score, achieved_at FROM bests WHERE board = $1 AND span_key = $2 AND "
+      "player_id = $3), " +
+          ahead + behind + rows);
   set(Stmt::InsertAchievement,
       "INSERT INTO achievements(player_id, id, earned_at) VALUES($1, $2, $3) "
       "ON CONFLICT (player_id, id) DO NOTHING");
@@ -366,6 +373,8 @@ Around aroundInSteps(SqlConnection& c, const char* b, const std::string& spanKey
 
 Around aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId, int before,
                 int after) {
+  before = std::clamp(before, 0, kAroundMost);
+  after = std::clamp(after, 0, kAroundMost);
   return c.roundTrips() ? aroundAtOnce(c, b, spanKey, playerId, before, after)
                         : aroundInSteps(c, b, spanKey, playerId, before, after);
 }

@@ -471,6 +471,14 @@ TEST(Engine, TypedWalksSeeTheEntitiesThereAsTheyBegin) {
   EXPECT_EQ(s.firstWhere<Probe>([](const Probe& p) { return p.name == "late"; })->name, "late");
   EXPECT_EQ(s.firstWhere<SubProbe>([](const SubProbe&) { return true; }), nullptr);
   EXPECT_EQ(s.at<Probe>(305, 5), probes[3]);
+
+  // Asked newest first, the removed left out, until one answers.
+  std::vector<std::string> asked;
+  EXPECT_TRUE(
+      s.anyNewestFirst<Probe>([&](const Probe& p) { return asked.push_back(p.name), p.name == "1"; }));
+  EXPECT_EQ(asked, (std::vector<std::string>{"late", "3", "1"}));
+  EXPECT_FALSE(s.anyNewestFirst<Probe>([](const Probe& p) { return p.name == "2"; }));
+  EXPECT_FALSE(s.anyNewestFirst<SubProbe>([](const SubProbe&) { return true; }));
 }
 
 class Mark : public Kind<Mark, Entity> {
