@@ -20,8 +20,9 @@ void RevMode_1Goat_LandController::onUpdate() {
 }
 
 bool RevMode_1Goat_LandController::rightEdgeHasRoom() const {
-  // Only the top row is looked at: all rows scroll in step.
-  return !scene().firstWhere<RevTrackPiece>(
+  // Only the top row is looked at: all rows scroll in step. The pieces laid
+  // last lie nearest the right edge.
+  return !scene().anyNewestFirst<RevTrackPiece>(
       [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); });
 }
 

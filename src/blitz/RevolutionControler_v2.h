@@ -27,6 +27,7 @@ class RevolutionControler_v2 : public eng::Kind<RevolutionControler_v2, GameEnti
 
   void onUpdate() override;
   void onDraw() override;
+  void onDrawEffects() override;
   void onTimer(int index) override;
 
  private:

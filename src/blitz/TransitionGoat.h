@@ -9,4 +9,11 @@ class TransitionGoat : public eng::Kind<TransitionGoat, GameEntity> {
 
   void onUpdate() override;
   void onDraw() override;
+  // Its sprite, and so its box, follows the skin.
+  void onDrawEffects() override;
+
+ private:
+  // The image last shown and the sprite it gave.
+  const char* shownImage_ = nullptr;
+  const eng::SpriteDef* shownSprite_ = nullptr;
 };

@@ -7,6 +7,7 @@ namespace classic {
 
 Bonus::Bonus() {
   setSprite("Bonus");
+  speedOffset_ = 1;  // a little slower than the ground
   listenOverlap<ClassicGoat>();
 }
 

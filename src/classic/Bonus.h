@@ -15,7 +15,6 @@ class Bonus : public eng::Kind<Bonus, ScrollingEntity> {
   void onOverlap(eng::Entity& other) override;
 
  protected:
-  double speedOffset() const override { return 1; }
   void drawLook() override;
   void onLeave() override;
 };

@@ -4,6 +4,7 @@
 #include "classic/ClassicLayout.h"
 #include "classic/ClassicText.h"
 #include "classic/Hole.h"
+#include "classic/ScrollingEntity.h"
 
 namespace classic {
 
@@ -21,14 +22,20 @@ constexpr double kBonusX = 850;
 bool bringsHole(int spawner) { return spawner == 1 || spawner == 2 || spawner == 8 || spawner == 9; }
 
 // What the two rows roll for their clouds, scenery and fruit.
-constexpr Controller::Row kTopRow{kTopGround, &GlobalState::TopLeft, 0,
-                                  [](int s) { return s >= 7; }, 0, 200,
-                                  1, 6, 10,
-                                  [](int b) { return b >= 90; }, 75};
-constexpr Controller::Row kBottomRow{kBottomGround, &GlobalState::BotLeft, 1,
-                                     [](int s) { return s <= 5; }, 200, 280,
-                                     2, 5, 9,
-                                     [](int b) { return b <= 10; }, 300};
+constexpr Controller::Row kTopRow{
+    kTopGround, &GlobalState::TopLeft,         0, [](int s) { return s >= 7; }, 0, 200, 1, 6,
+    10,         [](int b) { return b >= 90; }, 75};
+constexpr Controller::Row kBottomRow{kBottomGround,
+                                     &GlobalState::BotLeft,
+                                     1,
+                                     [](int s) { return s <= 5; },
+                                     200,
+                                     280,
+                                     2,
+                                     5,
+                                     9,
+                                     [](int b) { return b <= 10; },
+                                     300};
 
 }  // namespace
 
@@ -36,22 +43,29 @@ const Controller::Row& Controller::topRow() { return kTopRow; }
 const Controller::Row& Controller::bottomRow() { return kBottomRow; }
 
 void Controller::onDraw() {
+  onDrawEffects();
   drawSideFrames();
+  if (gs().Pause != 0) return;
+  drawScoreLine();
+}
+
+void Controller::onDrawEffects() {
   if (gs().Pause != 0) return;
   // One roll serves both rows this frame.
   BonusSpawn = rng().wholeFrom1To(100);
-  spawnAlong(topRow());
-  spawnAlong(bottomRow());
-  drawScoreLine();
+  spawnAlong(topRow(), topAtEdge_);
+  spawnAlong(bottomRow(), bottomAtEdge_);
 }
 
 // A new ground piece whenever the last one has moved clear of the edge, and
 // with it, by one roll, maybe a hole, a cloud, some scenery, a fruit.
-void Controller::spawnAlong(const Row& row) {
+void Controller::spawnAlong(const Row& row, eng::Handle<Land>& atEdge) {
   GlobalState& g = gs();
   eng::Scene& s = scene();
   const double edge = kAreaWidth + g.CurrentSpeed;
-  if (s.at<Land>(edge + kLandGap, row.ground)) return;
+  if (const Land* known = atEdge.get(); known && known->containsPoint(edge + kLandGap, row.ground)) return;
+  atEdge = s.at<Land>(edge + kLandGap, row.ground);
+  if (atEdge) return;
   s.spawn<Land>(edge - kLandGap, row.ground, layer::Ground);
 
   Spawner = rng().wholeFrom1To(10);
@@ -61,7 +75,8 @@ void Controller::spawnAlong(const Row& row) {
     g.*row.holeLock = 1;
     setTimer(row.lockTimer, kHoleLockSeconds, eng::TimerRate::Target);
   }
-  if (row.bringsCloud(roll)) s.spawn<Cloud>(kCloudX, row.cloudTop + rng().realBelow(row.cloudSpan), layer::Clouds);
+  if (row.bringsCloud(roll))
+    s.spawn<Cloud>(kCloudX, row.cloudTop + rng().realBelow(row.cloudSpan), layer::Clouds);
   if (roll == row.pyramid1On) s.spawn<Pyramid1>(kPyramid1X, row.ground, layer::Scenery);
   if (roll == row.pyramid2On) s.spawn<Pyramid2>(kPyramid2X, row.ground, layer::Scenery);
   if (roll == row.mountainsOn) s.spawn<Mountains>(kMountainsX, row.ground, layer::FarScenery);

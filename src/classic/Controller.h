@@ -5,6 +5,8 @@
 
 namespace classic {
 
+class Land;
+
 class Controller : public eng::Kind<Controller, GameEntity> {
  public:
   static constexpr const char* TypeName = "Controller";
@@ -17,6 +19,8 @@ class Controller : public eng::Kind<Controller, GameEntity> {
   double BonusSpawn = 0;
 
   void onDraw() override;
+  // While play runs: the rolls and spawns of both rows.
+  void onDrawEffects() override;
   void onTimer(int index) override;
 
   // What differs between the two rows.
@@ -34,11 +38,14 @@ class Controller : public eng::Kind<Controller, GameEntity> {
   static const Row& bottomRow();
 
  private:
-  void spawnAlong(const Row& row);
+  void spawnAlong(const Row& row, eng::Handle<Land>& atEdge);
   void drawScoreLine();
   void drawSideFrames();
 
   const eng::SpriteDef* sideFrame_ = nullptr;  // found on the first frame drawn
+  // Each row's ground piece last found at its edge: it stays there for
+  // several frames, so it is looked at before the whole ground is.
+  eng::Handle<Land> topAtEdge_, bottomAtEdge_;
 };
 
 }  // namespace classic

@@ -10,7 +10,9 @@ class MenuController : public eng::Kind<MenuController, GameEntity> {
   static constexpr const char* TypeName = "MenuController";
   double Spawner = 0;
 
-  void onDraw() override;
+  // It draws nothing itself: its spawns happen as it is drawn.
+  void onDraw() override { onDrawEffects(); }
+  void onDrawEffects() override;
 };
 
 }  // namespace classic

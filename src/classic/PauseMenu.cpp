@@ -33,4 +33,8 @@ void PauseMenu::onDraw() {
     destroy();
 }
 
+void PauseMenu::onDrawEffects() {
+  if (gs().Pause != 1) destroy();
+}
+
 }  // namespace classic

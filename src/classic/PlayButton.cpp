@@ -24,6 +24,10 @@ PlayButton& PlayButton::spawnAt(eng::Scene& scene, double x, double y) {
   return scene.spawnAtDepth<PlayButton>(x, y, DefaultDepth);
 }
 
+void PlayButton::onDrawEffects() {
+  if (gs().Pause != 1) destroy();
+}
+
 void PlayButton::onDraw() {
   if (gs().Pause != 1) {
     destroy();

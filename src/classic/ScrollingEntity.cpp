@@ -10,7 +10,7 @@ constexpr double kBigCloudScale = 1.5;
 
 void ScrollingEntity::onDraw() {
   drawLook();
-  scroll();
+  onDrawEffects();
 }
 
 void ScrollingEntity::scroll() {
@@ -18,8 +18,8 @@ void ScrollingEntity::scroll() {
     hspeed = 0;
     return;
   }
-  hspeed = gs().CurrentSpeed + speedOffset();
-  if (x <= leaveAt()) {
+  hspeed = gs().CurrentSpeed + speedOffset_;
+  if (x <= leaveAt_) {
     onLeave();
     destroy();
   }
@@ -42,10 +42,22 @@ void Cloud::drawLook() {
   }
 }
 
-Mountains::Mountains() { setSprite("Mountains"); }
+Mountains::Mountains() {
+  setSprite("Mountains");
+  speedOffset_ = 2;
+  leaveAt_ = -400;
+}
 
-Pyramid1::Pyramid1() { setSprite("Pyramid1"); }
+Pyramid1::Pyramid1() {
+  setSprite("Pyramid1");
+  speedOffset_ = 2;
+  leaveAt_ = -200;
+}
 
-Pyramid2::Pyramid2() { setSprite("Pyramid2"); }
+Pyramid2::Pyramid2() {
+  setSprite("Pyramid2");
+  speedOffset_ = 2;
+  leaveAt_ = -200;
+}
 
 }  // namespace classic

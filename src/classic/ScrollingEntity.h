@@ -11,12 +11,15 @@ class ScrollingEntity : public eng::Kind<ScrollingEntity, GameEntity> {
  public:
   static constexpr const char* TypeName = "ScrollingEntity";
   void onDraw() override;
+  // It moves with the ground, and leaves.
+  void onDrawEffects() override { scroll(); }
 
  protected:
-  // Added to the ground speed (slower scenery scrolls for depth).
-  virtual double speedOffset() const { return 0; }
+  // Added to the ground speed (slower scenery scrolls for depth). Set by
+  // the kinds that differ, in their constructors: read every frame.
+  double speedOffset_ = 0;
   // Removed once its x has come down to this.
-  virtual double leaveAt() const { return -100; }
+  double leaveAt_ = -100;
   virtual void drawLook() { drawSelf(); }
   virtual void onLeave() {}
 
@@ -48,20 +51,12 @@ class Mountains : public eng::Kind<Mountains, ScrollingEntity> {
  public:
   static constexpr const char* TypeName = "Mountains";
   Mountains();
-
- protected:
-  double speedOffset() const override { return 2; }
-  double leaveAt() const override { return -400; }
 };
 
 class Pyramid1 : public eng::Kind<Pyramid1, ScrollingEntity> {
  public:
   static constexpr const char* TypeName = "Pyramid1";
   Pyramid1();
-
- protected:
-  double speedOffset() const override { return 2; }
-  double leaveAt() const override { return -200; }
 };
 
 // A smaller stepped pyramid; it travels like the big one.
@@ -69,10 +64,6 @@ class Pyramid2 : public eng::Kind<Pyramid2, ScrollingEntity> {
  public:
   static constexpr const char* TypeName = "Pyramid2";
   Pyramid2();
-
- protected:
-  double speedOffset() const override { return 2; }
-  double leaveAt() const override { return -200; }
 };
 
 }  // namespace classic

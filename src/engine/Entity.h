@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,24 @@ enum class TimerRate {
 };
 
 inline constexpr int kTimerCount = 3;
+
+// The callbacks an entity class gives a body of its own, as bits: the engine
+// does not call the others, which would do nothing. Found from the class as
+// it is made (Scene::spawn, Registry::addType); an entity made otherwise is
+// called for everything.
+namespace callbacks {
+inline constexpr std::uint32_t Update = 1u << 0;
+inline constexpr std::uint32_t Press = 1u << 1;
+inline constexpr std::uint32_t Release = 1u << 2;
+inline constexpr std::uint32_t Hold = 1u << 3;
+inline constexpr std::uint32_t GlobalPress = 1u << 4;
+inline constexpr std::uint32_t GlobalRelease = 1u << 5;
+inline constexpr std::uint32_t GlobalHold = 1u << 6;
+inline constexpr std::uint32_t Tap = 1u << 7;
+inline constexpr std::uint32_t Key = 1u << 8;
+inline constexpr std::uint32_t DrawEffects = 1u << 9;
+inline constexpr std::uint32_t All = ~0u;
+}  // namespace callbacks
 
 class Entity {
  public:
@@ -116,17 +135,19 @@ class Entity {
   // Collision box from the sprite's (or mask's) box, origin and the scale.
   std::optional<Box> box() const {
     const SpriteDef* m = mask();
-    // A sprite without a collision box (an empty one) collides with nothing.
-    if (!m || m->bbox.right <= m->bbox.left || m->bbox.bottom <= m->bbox.top) return std::nullopt;
-    double l = x + (m->bbox.left - m->originX) * scaleX;
-    double r = x + (m->bbox.right - m->originX) * scaleX;
-    double t = y + (m->bbox.top - m->originY) * scaleY;
-    double b = y + (m->bbox.bottom - m->originY) * scaleY;
+    if (!m || !m->collides) return std::nullopt;
+    double l = x + m->aboutOrigin.left * scaleX;
+    double r = x + m->aboutOrigin.right * scaleX;
+    double t = y + m->aboutOrigin.top * scaleY;
+    double b = y + m->aboutOrigin.bottom * scaleY;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     return Box{l, t, r, b};
   }
-  bool containsPoint(double px, double py) const;
+  bool containsPoint(double px, double py) const {
+    auto b = box();
+    return b && b->contains(px, py);
+  }
   bool overlaps(const Entity& other) const;
 
   // Removal takes effect at once for queries; the object is freed at the end of the frame.
@@ -168,6 +189,14 @@ class Entity {
   virtual void onCreate() {}
   virtual void onUpdate() {}
   virtual void onDraw() { drawSelf(); }
+  // What drawing changes in the game besides the picture: a roll of the
+  // dice, a spawn or a removal, a sprite (and so a box), a speed, a timer.
+  // A type whose draw callback does any of that does those changes here and
+  // calls this from its onDraw where they belong. A game nobody sees calls
+  // only this, of the types that have their own, in drawing order, and skips
+  // the drawing itself. What only the picture remembers (the particles and
+  // pops of GlobalState's effects) is no change of the game.
+  virtual void onDrawEffects() {}
   virtual void onTimer(int /*index*/) {}
   // Called for every overlapping entity of a type this one listens for.
   virtual void onOverlap(Entity& /*other*/) {}
@@ -184,6 +213,9 @@ class Entity {
   virtual void onKey(const std::string& /*key*/) {}
   virtual void onDestroy() {}
 
+  // Whether the entity's class has a callback of its own (bits of `callbacks`).
+  bool has(std::uint32_t callback) const { return (own_ & callback) != 0; }
+
   // Types whose overlaps reach onOverlap; set up in the constructor.
   const std::vector<const TypeInfo*>& overlapInterests() const { return interests_; }
 
@@ -196,6 +228,7 @@ class Entity {
  private:
   friend class Scene;
   friend class Game;
+  friend class Registry;
   int wrappedFrame() const;
   static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
@@ -227,7 +260,49 @@ class Entity {
   std::array<int, kTimerCount> timers_{-1, -1, -1};
   mutable const SpriteDef* lastDrawn_ = nullptr;  // the sprite last drawn by name
   std::vector<const TypeInfo*> interests_;
+  std::uint32_t own_ = callbacks::All;
 };
+
+namespace callbacks {
+// A class keeps Entity's own callback when the name still finds Entity's
+// (one declared out of reach, or overloaded, counts as its own).
+template <class T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::onUpdate), void (Entity::*)()>;
+template <class T>
+concept KeepsPress = std::is_same_v<decltype(&T::onPress), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsRelease = std::is_same_v<decltype(&T::onRelease), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsHold = std::is_same_v<decltype(&T::onHold), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsGlobalPress = std::is_same_v<decltype(&T::onGlobalPress), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsGlobalRelease = std::is_same_v<decltype(&T::onGlobalRelease), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsGlobalHold = std::is_same_v<decltype(&T::onGlobalHold), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsTap = std::is_same_v<decltype(&T::onTap), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsKey = std::is_same_v<decltype(&T::onKey), void (Entity::*)(const std::string&)>;
+template <class T>
+concept KeepsDrawEffects = std::is_same_v<decltype(&T::onDrawEffects), void (Entity::*)()>;
+
+template <class T>
+constexpr std::uint32_t ownedBy() {
+  std::uint32_t own = 0;
+  if (!KeepsUpdate<T>) own |= Update;
+  if (!KeepsPress<T>) own |= Press;
+  if (!KeepsRelease<T>) own |= Release;
+  if (!KeepsHold<T>) own |= Hold;
+  if (!KeepsGlobalPress<T>) own |= GlobalPress;
+  if (!KeepsGlobalRelease<T>) own |= GlobalRelease;
+  if (!KeepsGlobalHold<T>) own |= GlobalHold;
+  if (!KeepsTap<T>) own |= Tap;
+  if (!KeepsKey<T>) own |= Key;
+  if (!KeepsDrawEffects<T>) own |= DrawEffects;
+  return own;
+}
+}  // namespace callbacks
 
 // Gives an entity class its run-time type: class Hole : public Kind<Hole, Entity>.
 // The class declares  static constexpr const char* TypeName = "...";

@@ -20,6 +20,10 @@ struct SpriteDef {
   int frames = 1;
   Box bbox{};
   double animSpeed = 0;
+  // Worked out by the library as the sprite is added: whether there is a
+  // collision box, and where it lies about the origin (in unscaled pixels).
+  bool collides = false;
+  Box aboutOrigin{};
 };
 
 class SpriteLibrary {
@@ -40,6 +44,11 @@ class SpriteLibrary {
   void add(SpriteDef def) {
     auto [it, fresh] = defs_.try_emplace(def.name);
     it->second = std::move(def);
+    SpriteDef& d = it->second;
+    // A sprite without a collision box (an empty one) collides with nothing.
+    d.collides = !(d.bbox.right <= d.bbox.left || d.bbox.bottom <= d.bbox.top);
+    d.aboutOrigin = {d.bbox.left - d.originX, d.bbox.top - d.originY, d.bbox.right - d.originX,
+                     d.bbox.bottom - d.originY};
     byName_[it->first] = &it->second;
   }
   // Asked for by name every frame by many entities: hashed, and without making a string.

@@ -133,6 +133,8 @@ class PageArrow : public FrontEntity {
   void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
+  // Its frame: lit where it has a page to go to.
+  void onDrawEffects() override;
 
  protected:
   virtual bool tabIsOpen() const = 0;

@@ -23,6 +23,8 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
   void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
+  // Its frame: the flag of the language in use.
+  void onDrawEffects() override;
 };
 
 // A flag switches every text to its language at once.
@@ -33,6 +35,8 @@ class LanguageFlag : public FrontEntity {
   void onCreate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
+  // Its frame: lit for the language in use.
+  void onDrawEffects() override;
 
  protected:
   virtual double language() const = 0;

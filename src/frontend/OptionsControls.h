@@ -11,6 +11,8 @@ class ToggleSwitch : public FrontEntity {
  public:
   bool showsPress() const override { return true; }
   void onDraw() override;
+  // Its frame: on or off.
+  void onDrawEffects() override;
 
  protected:
   virtual double state() const = 0;

@@ -22,6 +22,8 @@ class RevMenuGoat : public eng::Kind<RevMenuGoat, FrontEntity> {
   void onTimer(int index) override;
   void onUpdate() override;
   void onDraw() override;
+  // It faces the way it walks (its box turns with it).
+  void onDrawEffects() override;
 
  private:
   void chooseDirection();

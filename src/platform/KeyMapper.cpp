@@ -66,10 +66,15 @@ bool KeyMapper::TypesIn::matches(const eng::Entity& e, const std::vector<std::st
   if (list.size() != names) {
     types.clear();
     names = list.size();
+    lastType = nullptr;
   }
-  auto [it, added] = types.try_emplace(&e.type(), false);
+  const eng::TypeInfo* type = &e.type();
+  if (type == lastType) return lastAnswer;
+  auto [it, added] = types.try_emplace(type, false);
   if (added) it->second = isA(e, list);
-  return it->second;
+  lastType = type;
+  lastAnswer = it->second;
+  return lastAnswer;
 }
 
 bool KeyMapper::isControl(const eng::Entity& e, const std::vector<std::string>& names) const {
@@ -83,16 +88,17 @@ std::vector<eng::Entity*> KeyMapper::controls(const eng::Game& game) const {
   if (names.empty()) return out;
   // A finger cannot reach what lies under a popup's veil or the splash.
   const double cover = coverDepth(game);
-  for (eng::Entity* e : game.scene().allEntities()) {
-    if (!e->alive() || !e->visible || e->depth() >= cover || !isControl(*e, names)) continue;
-    const auto box = e->box();
-    if (!box) continue;
+  game.scene().walk([&](eng::Entity& e) {
+    if (!e.visible || e.depth() >= cover || !isControl(e, names)) return true;
+    const auto box = e.box();
+    if (!box) return true;
     // Only what can be seen: a control scrolled off the screen takes no focus.
     double sx = 0, sy = 0;
     game.scene().sceneToScreen((box->left + box->right) / 2, (box->top + box->bottom) / 2, sx, sy);
-    if (sx < 0 || sy < 0 || sx >= eng::kScreenWidth || sy >= eng::kScreenHeight) continue;
-    out.push_back(e);
-  }
+    if (sx < 0 || sy < 0 || sx >= eng::kScreenWidth || sy >= eng::kScreenHeight) return true;
+    out.push_back(&e);
+    return true;
+  });
   // Reading order: rows top to bottom, left to right within a row.
   std::stable_sort(out.begin(), out.end(), [](const eng::Entity* a, const eng::Entity* b) {
     const eng::Box ba = *a->box(), bb = *b->box();
@@ -114,9 +120,9 @@ bool KeyMapper::anyLive(const eng::Game& game, const std::vector<std::string>& t
   if (types.empty()) return false;
   // As with the controls: each entity type is looked up by name once for each list of types.
   TypesIn& known = typesIn_[&types];
-  for (eng::Entity* e : game.scene().allEntities())
-    if (e->alive() && known.matches(*e, types)) return true;
-  return false;
+  bool found = false;
+  game.scene().walk([&](const eng::Entity& e) { return !(found = known.matches(e, types)); });
+  return found;
 }
 
 bool KeyMapper::settling(const eng::Game& game, const std::vector<eng::Entity*>& all) const {

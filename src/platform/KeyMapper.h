@@ -89,6 +89,9 @@ class KeyMapper {
   struct TypesIn {
     size_t names = 0;
     std::unordered_map<const eng::TypeInfo*, bool> types;
+    // Entities of a type come in runs: the last answer is kept at hand.
+    const eng::TypeInfo* lastType = nullptr;
+    bool lastAnswer = false;
     bool matches(const eng::Entity& e, const std::vector<std::string>& list);
   };
   mutable TypesIn controls_;

@@ -92,12 +92,16 @@ class Storage {
   virtual std::vector<Entry> top(Board board, const std::string& spanKey, int limit) = 0;
   virtual std::optional<Standing> standing(Board board, const std::string& spanKey, long long playerId) = 0;
   // Up to `before` entries ahead of the player, the player's, and up to
-  // `after` behind, in board order; empty when the player has no entry.
+  // `after` behind (each at most 50), in board order; empty when the player
+  // has no entry.
   virtual std::vector<Entry> around(Board board, const std::string& spanKey, long long playerId, int before,
                                     int after) = 0;
 
-  // One read in one transaction: the top `limit` entries, or (aroundMe, with
-  // the player on the board) `limit` entries around the player.
+  // One read of a board: the top `limit` entries (at most 100 from a top
+  // the store may keep a second, never without a run or a name it took
+  // itself since), or (aroundMe, with the player on the board) `limit`
+  // entries around the player; the total and the player's standing as they
+  // are now.
   virtual BoardView view(Board board, const std::string& spanKey, int limit,
                          std::optional<long long> playerId, bool aroundMe) = 0;
 

@@ -1,6 +1,7 @@
 // Scenario tests of the runtime: a probe entity records what reaches it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,7 @@ TEST(Engine, OneFrameRunsCallbacksInOrder) {
     });
     s.spawnAtDepth<Probe>(5, 5, 0, [](Probe& p) { p.name = "b"; });
   });
-  f.game->registry().scene("room").creationSteps.push_back(
-      [&](eng::Scene&) { f.log.push_back("step"); });
+  f.game->registry().scene("room").creationSteps.push_back([&](eng::Scene&) { f.log.push_back("step"); });
   f.game->start("room");
   // Every placed entity exists before the first create; creation steps come last.
   EXPECT_EQ(f.log, (std::vector<std::string>{"a:create", "b:create", "step"}));
@@ -301,6 +301,74 @@ TEST(Engine, DrawOrderFollowsDepthAndHiddenLayersDrawNothing) {
   EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "back:draw"), 0);
 }
 
+// What an entity's drawing changes in the game, apart from its picture.
+class Roller : public Kind<Roller, Probe> {
+ public:
+  static constexpr const char* TypeName = "Roller";
+  Entity* removes = nullptr;  // once
+  void onDraw() override {
+    onDrawEffects();
+    note("draw");
+  }
+  void onDrawEffects() override {
+    note("effects");
+    if (removes) removes->destroy();
+    removes = nullptr;
+  }
+};
+
+// Unseen (the draw list keeps nothing), a frame skips the drawing but for
+// the changes of the types that have them, in drawing order: deepest first,
+// then creation order; nothing for one hidden, or removed by an earlier one.
+TEST(Engine, AnUnseenGameRunsOnlyWhatDrawingChangesInDrawingOrder) {
+  static_assert(eng::callbacks::ownedBy<Roller>() & eng::callbacks::DrawEffects);
+  static_assert(!(eng::callbacks::ownedBy<Probe>() & eng::callbacks::DrawEffects));
+  Fixture f;
+  f.game->registry().scene("layers").layouts.push_back([](eng::Scene& s) {
+    s.addLayer("back", 100);
+    s.addLayer("front", -10);
+    s.addLayer("hidden", 0);
+    s.spawn<Roller>(0, 0, "front", [](Roller& p) { p.name = "front"; });
+    s.spawn<Probe>(0, 0, "back", [](Probe& p) { p.name = "plain"; });
+    s.spawn<Roller>(0, 0, "back", [](Roller& p) { p.name = "back"; });
+    s.spawnAtDepth<Roller>(0, 0, 0, [](Roller& p) { p.name = "mid"; });
+    s.spawnAtDepth<Roller>(0, 0, 0, [](Roller& p) { p.name = "late"; });
+    s.spawn<Roller>(0, 0, "hidden", [](Roller& p) { p.name = "unseen"; });
+    s.setLayerVisible("hidden", false);
+  });
+  f.game->start("layers");
+  f.game->setDrawing(false);
+  auto& s = f.game->scene();
+  auto rollers = s.all<Roller>();
+  auto named = [&](const std::string& n) {
+    for (Roller* r : rollers)
+      if (r->name == n) return r;
+    return static_cast<Roller*>(nullptr);
+  };
+  auto effects = [&] {
+    f.log.clear();
+    f.game->step();
+    std::vector<std::string> out;
+    for (auto& l : f.log)
+      if (l.find(":effects") != std::string::npos || l.find(":draw") != std::string::npos) out.push_back(l);
+    return out;
+  };
+  EXPECT_EQ(effects(),
+            (std::vector<std::string>{"back:effects", "mid:effects", "late:effects", "front:effects"}));
+
+  // One removed by an earlier one's changes is skipped; one made meanwhile waits for the next frame.
+  named("mid")->removes = named("late");
+  named("front")->visible = false;
+  EXPECT_EQ(effects(), (std::vector<std::string>{"back:effects", "mid:effects"}));
+  s.spawnAtDepth<Roller>(0, 0, 200, [](Roller& p) { p.name = "new"; });
+  EXPECT_EQ(effects(), (std::vector<std::string>{"new:effects", "back:effects", "mid:effects"}));
+
+  // Seen again, the drawing runs them itself.
+  f.game->setDrawing(true);
+  EXPECT_EQ(effects(), (std::vector<std::string>{"new:effects", "new:draw", "plain:draw", "back:effects",
+                                                 "back:draw", "mid:effects", "mid:draw"}));
+}
+
 TEST(Engine, SoundModelDecidesPlayingFromLength) {
   Fixture f;
   auto& snd = f.game->sound();
@@ -403,6 +471,14 @@ TEST(Engine, TypedWalksSeeTheEntitiesThereAsTheyBegin) {
   EXPECT_EQ(s.firstWhere<Probe>([](const Probe& p) { return p.name == "late"; })->name, "late");
   EXPECT_EQ(s.firstWhere<SubProbe>([](const SubProbe&) { return true; }), nullptr);
   EXPECT_EQ(s.at<Probe>(305, 5), probes[3]);
+
+  // Asked newest first, the removed left out, until one answers.
+  std::vector<std::string> asked;
+  EXPECT_TRUE(
+      s.anyNewestFirst<Probe>([&](const Probe& p) { return asked.push_back(p.name), p.name == "1"; }));
+  EXPECT_EQ(asked, (std::vector<std::string>{"late", "3", "1"}));
+  EXPECT_FALSE(s.anyNewestFirst<Probe>([](const Probe& p) { return p.name == "2"; }));
+  EXPECT_FALSE(s.anyNewestFirst<SubProbe>([](const SubProbe&) { return true; }));
 }
 
 class Mark : public Kind<Mark, Entity> {
@@ -454,6 +530,101 @@ TEST(Engine, OverlapsOfTwoTypesArriveInCreationOrderFewOrMany) {
     f.game->step();
     EXPECT_EQ(w.heard, expected) << count << " items";
   }
+}
+
+class Mover : public Kind<Mover, Entity> {
+ public:
+  static constexpr const char* TypeName = "Mover";
+  Mover() {
+    setSprite("box");
+    listenOverlap<Mark>();
+  }
+  void onOverlap(Entity& other) override {
+    auto& m = static_cast<Mark&>(other);
+    heard.push_back(m.name);
+    if (heard.size() == 1 && onFirst) onFirst();
+  }
+  std::vector<std::string> heard;
+  std::function<void()> onFirst;
+};
+
+// What a callback moves counts for the rest of the pass only where the
+// cells the boxes spanned as the pass began still meet.
+TEST(Engine, OverlapsAfterAMoveInTheSamePassFollowTheCellsAsThePassBegan) {
+  struct Case {
+    const char* what;
+    const char* moved;  // "listener", "near" or "far"
+    double toX;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the listener onto a mark beside it", "listener", 5, {"touching", "near"}},
+      {"the listener onto a far mark", "listener", 1000, {"touching"}},
+      {"a mark beside it onto the listener", "near", 0, {"touching", "near"}},
+      {"a far mark onto the listener", "far", 0, {"touching"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.game->start("empty");
+    auto& s = f.game->scene();
+    auto& l = s.spawnAtDepth<Mover>(0, 0, 0);
+    s.spawnAtDepth<Mark>(5, 0, 0, [](Mark& m) { m.name = "touching"; });
+    auto& near = s.spawnAtDepth<Mark>(12, 0, 0, [](Mark& m) { m.name = "near"; });
+    auto& far = s.spawnAtDepth<Mark>(1000, 0, 0, [](Mark& m) { m.name = "far"; });
+    Entity* moved = std::string(c.moved) == "listener" ? static_cast<Entity*>(&l)
+                    : std::string(c.moved) == "near"   ? static_cast<Entity*>(&near)
+                                                       : static_cast<Entity*>(&far);
+    l.onFirst = [moved, x = c.toX] { moved->x = x; };
+    f.game->step();
+    EXPECT_EQ(l.heard, c.heard) << c.what;
+  }
+}
+
+// Callbacks the engine skips because a class keeps Entity's empty ones: a
+// body anywhere in the class's line, in reach or not, is called.
+class QuietBase : public Kind<QuietBase, Entity> {
+ public:
+  static constexpr const char* TypeName = "QuietBase";
+  QuietBase() { setSprite("box"); }
+  std::vector<std::string> heard;
+};
+class HoldsInBase : public Kind<HoldsInBase, Entity> {
+ public:
+  static constexpr const char* TypeName = "HoldsInBase";
+  HoldsInBase() { setSprite("box"); }
+  void onHold(const eng::Touch&) override { heard.push_back("hold"); }
+  std::vector<std::string> heard;
+};
+class HoldsThroughBase : public HoldsInBase {};  // no Kind: its parent's type
+class KeysPrivately : public Kind<KeysPrivately, QuietBase> {
+ public:
+  static constexpr const char* TypeName = "KeysPrivately";
+
+ private:
+  void onKey(const std::string& k) override { heard.push_back("key" + k); }
+  void onUpdate() override { heard.push_back("update"); }
+};
+
+TEST(Engine, CallbacksOfTheirOwnAreFoundAnywhereInTheClassLine) {
+  using namespace eng::callbacks;
+  static_assert(ownedBy<QuietBase>() == 0);
+  static_assert(ownedBy<HoldsThroughBase>() == Hold);
+  static_assert(ownedBy<KeysPrivately>() == (Key | Update));
+  static_assert(ownedBy<Probe>() == (Update | Press | Release | Hold | GlobalRelease | Tap | Key));
+
+  Fixture f;
+  f.game->registry().addType<KeysPrivately>();
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& through = s.spawnAtDepth<HoldsThroughBase>(0, 0, 0);
+  auto* byName = static_cast<QuietBase*>(s.spawnByNameAtDepth("KeysPrivately", 0, 0, 0));
+  ASSERT_NE(byName, nullptr);
+  eng::FrameInput in;
+  in.pointers = {{eng::PointerEvent::Kind::Down, 1, 5, 5}};
+  in.keys = {"a"};
+  f.game->step(in);
+  EXPECT_EQ(through.heard, (std::vector<std::string>{"hold"}));
+  EXPECT_EQ(byName->heard, (std::vector<std::string>{"keya", "update"}));
 }
 
 TEST(Engine, EntitySpawnedDuringUpdatesIsUpdatedInTheSameFrame) {
