@@ -430,10 +430,13 @@ void Scene::runOverlaps() {
     auto& fill = w.fill;
     fill.assign(start.begin(), start.end() - 1);
     cells.resize(static_cast<size_t>(start.back()));
-    for (const auto& [item, type] : w.wantedList)
+    for (const auto& wanted : w.wantedList) {
+      // Not a structured binding: the browser build's clang 14 captures none in a lambda.
+      const int item = wanted.item;
       if (!isBig[static_cast<size_t>(item)])
         forCells(spanned[static_cast<size_t>(item)],
                  [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = item; });
+    }
     stamp.assign(n, 0);
   };
   constexpr int kFewItems = 24;

@@ -305,7 +305,8 @@ int App::openVideo() {
   // the page makes this same context ahead, web/index.html).
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, eng::kScreenWidth,
-                             eng::kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | host::windowFlags());
+                             eng::kScreenHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | host::windowFlags());
   if (!window_) {
     std::cerr << "velmora: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
     return 1;
@@ -503,7 +504,8 @@ void App::startPreparation() {
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
   // What the first screen shows comes first (the splash, not the menu behind it), the rest of its scene next.
   const FirstScreen first = firstScreenOf(game_->scene(), catalogue_.spriteLibrary());
-  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind);
+  pictures_ =
+      std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind);
   prepared_ = false;
   const size_t firstPerLane = pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1;
   for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);

@@ -95,7 +95,7 @@ class Mixer {
     Mix_Chunk* chunk = nullptr;
   };
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
-  std::vector<std::string> waiting_;  // tracks to start once made, in the order asked
+  std::vector<std::string> waiting_;      // tracks to start once made, in the order asked
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
   std::unique_ptr<Limiter> limiter_;      // on the whole mix, on the device's thread
   Bus music_, effects_;

@@ -26,9 +26,11 @@ FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& spr
     const eng::SpriteDef* d = e->sprite();
     if (!d || !e->visible) continue;
     const auto& layers = scene.layers();
-    auto l = std::find_if(layers.begin(), layers.end(), [e](const eng::Layer& l) { return l.name == e->layer(); });
+    auto l =
+        std::find_if(layers.begin(), layers.end(), [e](const eng::Layer& l) { return l.name == e->layer(); });
     if (l != layers.end() && !l->visible) continue;
-    items.push_back({e->depth(), order, d, e->alpha >= 1 && e->angle == 0 && over(*d, e->x, e->y, e->scaleX, e->scaleY)});
+    items.push_back(
+        {e->depth(), order, d, e->alpha >= 1 && e->angle == 0 && over(*d, e->x, e->y, e->scaleX, e->scaleY)});
   }
   // The front first: the lowest depth is drawn last.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
