@@ -87,6 +87,17 @@ class Mixer {
     std::vector<unsigned char> bytes;
     Mix_Chunk* chunk = nullptr;
   };
+  // A sound's chunk being made, a piece at a time.
+  struct Making {
+    std::string name;
+    bool started = false, made = false;
+    assets::SynthStep synth;
+    std::vector<float> samples;
+    size_t converted = 0;  // samples written into the chunk's bytes
+    std::unique_ptr<Loaded> loaded;
+  };
+  // The next piece of it; true once the chunk is among chunks_.
+  bool makeStep(Making& making);
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
   std::unique_ptr<Limiter> limiter_;      // on the whole mix, on the device's thread

@@ -1,5 +1,6 @@
 // Images of the menus and screens that have no name of their own in the
 // game: signs, boards, popups, switches, flags and the screens' backdrops.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -212,15 +213,22 @@ void paintThankYouBackdrop(Canvas& c, int) {
   }
   // The crescent is cut out of the moon's own picture, so the night sky and
   // its stars show where the disc is missing.
+  // Both pictures are of the rows being painted only.
   Image moon(static_cast<int>(w), static_cast<int>(h));
+  moon.paintFrom = c.image().paintFrom;
+  moon.paintTo = c.image().paintTo;
   Canvas m(moon);
   m.fillCircle(1120, 110, 46, Fill::radial(1106, 122, 56, 0xFFFBE6, 0xE6DDB4));
   m.fillCircle(1100, 128, 5, Fill(0xCFC49A, 0.6));
   m.fillCircle(1090, 100, 3.5, Fill(0xCFC49A, 0.5));
   Image cut(static_cast<int>(w), static_cast<int>(h));
+  cut.paintFrom = moon.paintFrom;
+  cut.paintTo = moon.paintTo;
   Canvas k(cut);
   k.fillCircle(1138, 98, 42, 0xFFFFFF);
-  for (size_t i = 0; i < moon.pixels.size(); ++i) {
+  const size_t from = static_cast<size_t>(std::clamp(moon.paintFrom, 0, moon.height)) * moon.width;
+  const size_t to = static_cast<size_t>(std::clamp(moon.paintTo, moon.paintFrom, moon.height)) * moon.width;
+  for (size_t i = from; i < std::max(from, to); ++i) {
     const std::uint32_t keep = 255 - (cut.pixels[i] >> 24);
     const std::uint32_t a = ((moon.pixels[i] >> 24) * keep) / 255;
     moon.pixels[i] = (a << 24) | (moon.pixels[i] & 0xFFFFFF);
