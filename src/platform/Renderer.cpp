@@ -434,7 +434,8 @@ size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t 
   const int h = static_cast<int>(std::lround(eng::kScreenHeight * sy));
 
   // The picture holds while what it was made of stays the same every frame.
-  if (composed_.count > 0 && (!sameStart || stable < composed_.count || w != composed_.width || h != composed_.height))
+  if (composed_.count > 0 && (!sameStart || stable < composed_.count || w != composed_.width ||
+                              h != composed_.height || composed_.nearest != unscaledOutput()))
     composed_.count = 0;
   // Composed from what has stayed the same a few frames running, so that
   // something changing every other frame does not make it over and over;
@@ -445,12 +446,21 @@ size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t 
   const bool compose = stableFrames_ >= kFramesToRest && restingRun_ >= kMinKept &&
                        (composed_.count == 0 || (restingRun_ > composed_.count && framesSinceComposed_ >= kFramesToGrow));
   if (compose) {
-    if (!composed_.texture || w != composed_.width || h != composed_.height) {
+    // Where the window shows the screen pixel for pixel, the picture is
+    // copied one on one: sampled at its pixels' centres, the nearest pixel
+    // is what filtering would give, at a quarter of the reads.
+    const bool nearest = unscaledOutput();
+    if (!composed_.texture || w != composed_.width || h != composed_.height || nearest != composed_.nearest) {
       if (composed_.texture) SDL_DestroyTexture(composed_.texture);
       composed_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
       composed_.width = w;
       composed_.height = h;
-      if (composed_.texture) SDL_SetTextureBlendMode(composed_.texture, SDL_BLENDMODE_NONE);
+      composed_.nearest = nearest;
+      if (composed_.texture) {
+        SDL_SetTextureBlendMode(composed_.texture, SDL_BLENDMODE_NONE);
+        // Set as it is made, before anything is drawn with it.
+        SDL_SetTextureScaleMode(composed_.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      }
     }
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
     if (composed_.texture && SDL_SetRenderTarget(sdl_, composed_.texture) == 0) {

@@ -161,6 +161,7 @@ class Renderer {
   struct Composed {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool nearest = false;  // sampled at the nearest pixel (copied one on one)
     size_t count = 0;  // commands it stands in for; 0 when it stands in for none
   };
 
