@@ -25,6 +25,7 @@ Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const 
   // The software renderer scales each copy on its own, rounding its place
   // and size: parts of a picture do not come out as the whole does.
   partsSampleAsWhole_ = !software;
+  softwareOutput_ = software;
 }
 
 bool Renderer::turnedCopiesScaleTheOffset() {
@@ -637,13 +638,14 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   Texture* tex = const_cast<Texture*>(spriteTexture(d, frame));
   if (!tex) return;
   modulate(tex->texture, c.tint, c.alpha);
+  // Unscaled, upright and on whole pixels, the picture lands one on one.
+  const bool oneOnOne = c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
+                        tex->width == d.width && tex->height == d.height;
+  sampleNearest(*tex, oneOnOne && unscaledOutput());
   // Opaque pixels at full opacity replace what is under them; turned, the
   // software renderer would carry see-through corners along, so those blend.
   const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;
-  // Unscaled, upright and on whole pixels, a tiled picture's pixels land
-  // one on one wherever it is cut, so it is drawn tile by tile.
-  const bool oneOnOne = c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
-                        tex->width == d.width && tex->height == d.height;
+  // So, a tiled picture's pixels land one on one wherever it is cut, so it is drawn tile by tile.
   if (tex->tileCols > 0 && oneOnOne && unscaledOutput()) {
     drawTiles(*tex, static_cast<int>(l), static_cast<int>(t), alphaByte(c.alpha) == 255);
     ++drawn_;
@@ -778,6 +780,18 @@ bool Renderer::paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, do
   l += tex->coreLeft;
   t += tex->coreTop;
   return true;
+}
+
+void Renderer::sampleNearest(Texture& tex, bool nearest) {
+  // The software renderer copies one on one without filtering anyway.
+  if (nearest == tex.nearest || softwareOutput_) return;
+  // SDL sets a texture's filter at once, not in turn with the commands it
+  // holds: those are sent before. Setting it binds the texture behind SDL's
+  // back, so on GL it is bound through SDL first.
+  SDL_RenderFlush(sdl_);
+  SDL_GL_BindTexture(tex.texture, nullptr, nullptr);
+  SDL_SetTextureScaleMode(tex.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  tex.nearest = nearest;
 }
 
 void Renderer::setCopying(Texture& tex, bool copy) {
