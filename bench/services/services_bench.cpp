@@ -5,9 +5,12 @@
 //                                              second
 //   services STORE rank_p99_ms Q players N     one player's rank among them, straight from the store
 //   services STORE verified_runs_per_s V       runs checked by the game's replay on every core and posted,
-//                                              counted as three-minute Blitz runs (10,800 frames)
+//                                              counted as three-minute Blitz runs (10,800 frames): the
+//                                              runs are the built-in player's taps, as presses, until
+//                                              near three minutes in; each ends in a loss soon after
 // PostgreSQL is measured when VELMORA_TEST_POSTGRES names one (scripts/with-postgres.sh starts one):
-//   scripts/with-postgres.sh build/services_bench [--players N] [--clients C] [--seconds S]
+//   scripts/with-postgres.sh build/services_bench [--players N] [--clients C] [--seconds S] [--runs R]
+//                                                 [--store sqlite|postgresql]
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
@@ -39,7 +42,7 @@
 #include "services/Spans.h"
 #include "services/SqlStorage.h"
 #include "services/Tokens.h"
-#include "support/RandomKeys.h"
+#include "support/BuiltInPlayerRun.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -50,7 +53,8 @@ struct Settings {
   int players = 1'000'000;
   int clients = 256;
   double seconds = 5;
-  int runs = 24;
+  int runs = 8;
+  std::string store;  // empty: both
 };
 
 double p99(std::vector<double>& ms) {
@@ -253,27 +257,22 @@ void readsLine(const char* store, services::Storage& storage, const Settings& s)
   std::fflush(stdout);
 }
 
-// Blitz runs the game plays with keys pressed at random, until each ends.
+// Blitz runs as a good player plays them, one a seed: the built-in player's
+// taps up to a frame near three minutes (a little later for each seed), then
+// none, so that each ends in a loss with a real score about three minutes in.
 std::vector<std::string> blitzRuns(int n) {
   std::vector<std::string> runs;
   const fs::path dir = fs::temp_directory_path() / ("velmora-bench-runs-" + std::to_string(getpid()));
   for (int seed = 1; static_cast<int>(runs.size()) < n && seed < 4 * n; ++seed) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "Settings.ini") << "0 0 0 1";
-    {
-      std::ofstream input(dir / "input.script");
-      testing_support::writeRandomKeys(input, static_cast<unsigned>(seed), 12000);
-    }
-    auto parsed = plat::parseCommandLine({"--headless", "--seed", std::to_string(seed), "--scene",
-                                          "rm_RevolutionMode_v2", "--frames", "12000", "--data-dir",
-                                          dir.string(), "--script", (dir / "input.script").string()});
-    plat::App app(parsed.options);
-    app.run();
-    std::ifstream kept(dir / plat::lastRunFile("Blitz"));
-    std::stringstream text;
-    text << kept.rdbuf();
-    if (!text.str().empty()) runs.push_back(text.str());
+    testing_support::PlayerRun r;
+    r.name = "Blitz";
+    r.scene = "rm_RevolutionMode_v2";
+    r.settings = "0 0 0 1";
+    r.seed = static_cast<unsigned>(seed);
+    r.stopTapping = 10400 + 20 * seed;
+    r.maxFrames = 14000;
+    std::string run = testing_support::builtInPlayerRun(r, dir);
+    if (!run.empty()) runs.push_back(std::move(run));
   }
   fs::remove_all(dir);
   return runs;
@@ -286,11 +285,17 @@ void verifiedLine(const char* store, services::Storage& storage, const std::vect
   services::ReplayPool pool(verifier, cores, 4 * cores, std::chrono::milliseconds(10000), 216000);
   // Each run's claim, from a first replay.
   std::vector<std::string> bodies;
-  long long frames = 0;
+  long long frames = 0, fewest = 0, most = 0;
+  double lowest = 0, highest = 0;
   for (const auto& run : runs) {
     const auto probe = verifier.play(run, services::ReplayLimits{});
     if (probe.status != services::ReplayResult::Status::Finished) continue;
     bodies.push_back(nlohmann::json{{"replay", run}, {"score", static_cast<long long>(probe.score)}}.dump());
+    const bool first = bodies.size() == 1;
+    fewest = first ? probe.frames : std::min(fewest, probe.frames);
+    most = first ? probe.frames : std::max(most, probe.frames);
+    lowest = first ? probe.score : std::min(lowest, probe.score);
+    highest = first ? probe.score : std::max(highest, probe.score);
     frames += probe.frames;
   }
   if (bodies.empty()) {
@@ -331,10 +336,10 @@ void verifiedLine(const char* store, services::Storage& storage, const std::vect
   const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
   const double perSecond = static_cast<double>(checked) / elapsed;
   std::printf(
-      "# %zu distinct Blitz runs of %.0f frames on average: %.0f checked and posted a second on %d workers"
-      " (%.2fM frames a second)%s\n",
-      bodies.size(), meanFrames, perSecond, cores, perSecond * meanFrames / 1e6,
-      refused ? " SOME REFUSED" : "");
+      "# %zu distinct Blitz runs of %.0f frames on average (%lld to %lld, scores %.0f to %.0f): %.0f checked and"
+      " posted a second on %d workers (%.2fM frames a second, %.0f frames a second a worker)%s\n",
+      bodies.size(), meanFrames, fewest, most, lowest, highest, perSecond, cores, perSecond * meanFrames / 1e6,
+      perSecond * meanFrames / cores, refused ? " SOME REFUSED" : "");
   std::printf("services %s verified_runs_per_s %.0f\n", store, perSecond * meanFrames / 10800.0);
   std::fflush(stdout);
 }
@@ -387,8 +392,12 @@ int main(int argc, char** argv) {
       s.seconds = std::max(0.5, std::atof(argv[i + 1]));
     else if (a == "--runs")
       s.runs = std::max(0, std::atoi(argv[i + 1]));  // 0: no verified runs
+    else if (a == "--store" &&
+             (std::string(argv[i + 1]) == "sqlite" || std::string(argv[i + 1]) == "postgresql"))
+      s.store = argv[i + 1];  // only this one
     else {
-      std::cerr << "usage: services_bench [--players N] [--clients C] [--seconds S] [--runs R]\n";
+      std::cerr << "usage: services_bench [--players N] [--clients C] [--seconds S] [--runs R]"
+                   " [--store sqlite|postgresql]\n";
       return 2;
     }
   }
@@ -397,8 +406,9 @@ int main(int argc, char** argv) {
   const fs::path dir = fs::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  measure("sqlite", "sqlite:" + (dir / "bench.sqlite").string(), s, runs);
+  if (s.store != "postgresql") measure("sqlite", "sqlite:" + (dir / "bench.sqlite").string(), s, runs);
   fs::remove_all(dir);
+  if (s.store == "sqlite") return 0;
 
   const char* pg = std::getenv("VELMORA_TEST_POSTGRES");
   if (!pg || !*pg) {

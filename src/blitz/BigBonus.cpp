@@ -23,6 +23,7 @@ constexpr double kSwollenScale = 1.5;
 BigBonus::BigBonus() {
   setSprite("spr_Cornucopia");
   listenOverlap<RevGoat_01_4J1_V2>();
+  changesGameWhenDrawn();
 }
 
 void BigBonus::onUpdate() {
@@ -67,14 +68,20 @@ void BigBonus::onOverlap(eng::Entity& other) {
   StartBonus = 1;
 }
 
-void BigBonus::onDraw() {
+// Once touched, its trail follows it from the first frame drawn; near the
+// firing place it turns round.
+void BigBonus::onDrawEffects() {
   if (StartBonus == 1 && !Effect) {
     SparkleTrail& trail = scene().spawn<SparkleTrail>(x + 64, y, blitz::kLayerGoat);
     trail.Master = this;
     Effect = &trail;
   }
+  if (x > kSpinFromX && Effect) Spin = std::min(Spin + kSpinStep, kFullSpin);
+}
+
+void BigBonus::onDraw() {
+  onDrawEffects();
   if (x > kSpinFromX && Effect) {
-    Spin = std::min(Spin + kSpinStep, kFullSpin);
     drawSprite("spr_Cornucopia", frame(), x, y, 1, 1, Spin, tint, alpha);
     // It swells in the two frames before each shot.
     if (Spin >= kFullSpin && Counter > kSwellAfter)

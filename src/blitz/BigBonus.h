@@ -22,6 +22,7 @@ class BigBonus : public eng::Kind<BigBonus, GameEntity> {
   void onUpdate() override;
   void onOverlap(eng::Entity& other) override;
   void onDraw() override;
+  void onDrawEffects() override;
 
  private:
   void driftIn();

@@ -38,6 +38,7 @@ RevRunner::RevRunner() {
   listenOverlap<RevolutionHole>();
   listenOverlap<ScorePost>();
   listenOverlap<RevObstacle>();
+  changesGameWhenDrawn();
 }
 
 void RevRunner::onCreate() { setSprite(kFlatSkins[0].walk); }
@@ -111,10 +112,35 @@ void RevRunner::onObstacleOverlap() {
 
 double RevRunner::animationSpeed(int skin) const { return skin == 1 ? 0.5 : 1; }
 
-void RevRunner::onDraw() {
+// The shown image carries the animation: its frames, at the skin's speed.
+void RevRunner::onDrawEffects() {
   const double skin = gs().GoatSkin;
   if (skin != 0 && skin != 1 && skin != kPixelBikeSkin) return;
   imageSpeed = animationSpeed(static_cast<int>(skin));
+  if (skin == kPixelBikeSkin && Quad == 0) return;
+  const char* image = shownImage(skin);
+  if (image == shownImage_ && sprite() == shownSprite_) return;
+  if (!sprite() || sprite()->name != image) setSprite(image);
+  shownImage_ = image;
+  shownSprite_ = sprite();
+}
+
+const char* RevRunner::shownImage(double skin) const {
+  const Pose pose = livingPose();
+  const bool running = IsDead == 1 || pose == Pose::Ground;
+  if (skin != kPixelBikeSkin) {
+    const FlatSkin& look = kFlatSkins[static_cast<int>(skin)];
+    return running ? look.walk : pose == Pose::Air ? look.jump : look.fly;
+  }
+  return running             ? "spr_PixelBike_RunningA_128x128"
+         : pose == Pose::Air ? "spr_PixelBike_JumpA_128x128"
+                             : "spr_PixelBike_FlyingA_128x128";
+}
+
+void RevRunner::onDraw() {
+  const double skin = gs().GoatSkin;
+  if (skin != 0 && skin != 1 && skin != kPixelBikeSkin) return;
+  onDrawEffects();
   const bool dying = IsDead == 1;
   const double turn = dying ? spin : 0;
   const Pose pose = livingPose();
@@ -128,15 +154,9 @@ void RevRunner::onDraw() {
   sx *= drawnGrowth();
   sy *= drawnGrowth();
   drawParticles();
-  auto show = [this](const char* image) {
-    if (!sprite() || sprite()->name != image) setSprite(image);
-  };
 
   if (skin != kPixelBikeSkin) {
-    const FlatSkin& look = kFlatSkins[static_cast<int>(skin)];
-    const char* image = dying || pose == Pose::Ground ? look.walk : pose == Pose::Air ? look.jump : look.fly;
-    show(image);
-    drawSprite(image, frame(), x, y, sx, sy, turn, eng::kWhite, dying ? fade : livingOpacity());
+    drawSprite(shownImage(skin), frame(), x, y, sx, sy, turn, eng::kWhite, dying ? fade : livingOpacity());
     return;
   }
 
@@ -144,14 +164,10 @@ void RevRunner::onDraw() {
   if (Quad == 0) return;
   const bool running = dying || pose == Pose::Ground;
   const char* under = running ? "spr_PixelBike_RunningB_128x128" : "spr_PixelBike_JumpB_128x128";
-  const char* over = running             ? "spr_PixelBike_RunningA_128x128"
-                     : pose == Pose::Air ? "spr_PixelBike_JumpA_128x128"
-                                         : "spr_PixelBike_FlyingA_128x128";
-  show(over);
+  const char* over = shownImage(skin);
   drawSprite(under, frame(), x, y, sx, sy, turn, quadrantTint(Quad), fadein);
   drawSprite(over, frame(), x, y, sx, sy, turn, eng::kWhite, fadein);
 }
-
 
 // --- Runners that come back ---------------------------------------------------
 

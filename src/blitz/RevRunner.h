@@ -43,6 +43,7 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
   void onTimer(int index) override;
   void onOverlap(eng::Entity& other) override;
   void onDraw() override;
+  void onDrawEffects() override;
 
   // Which stance the living runner is drawn in.
   enum class Pose { Ground, Air, Flying };
@@ -65,6 +66,13 @@ class RevRunner : public eng::Kind<RevRunner, GameEntity> {
   // How much larger than its scale the runner is drawn, around its feet
   // (its box stays as it is).
   virtual double drawnGrowth() const { return 1; }
+
+ private:
+  // The image of the skin (the pixel bike's upper one) in the runner's stance.
+  const char* shownImage(double skin) const;
+  // The image last shown and the sprite it gave, so that a frame compares no names.
+  const char* shownImage_ = nullptr;
+  const eng::SpriteDef* shownSprite_ = nullptr;
 };
 
 // The two- and four-lane runners: a death costs a life at once, and the runner

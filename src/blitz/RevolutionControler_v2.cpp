@@ -141,7 +141,24 @@ void RevolutionControler_v2::onTimer(int index) {
 
 // --- Drawing ----------------------------------------------------------------
 
+// The stage-1 texts stand for a moment, then slide; the stage-3 score is
+// drawn in front of everything.
+void RevolutionControler_v2::onDrawEffects() {
+  const GlobalState& g = gs();
+  if (g.Stage == 1) {
+    if (g.Score <= 2 && g.Lives == 3) slideStage1Text();
+    if (g.Score == 3) {
+      MoveTextTimer = 0;
+      TextMoveX = 0;
+    }
+    if (g.Score >= 3) slideStage1Text();
+  } else if (g.Stage == 3 && g.Pause == 0) {
+    setDepth(kScoreDepth);
+  }
+}
+
 void RevolutionControler_v2::onDraw() {
+  onDrawEffects();
   const double stage = gs().Stage;
   if (stage == 1)
     drawStage1Texts();
@@ -181,7 +198,6 @@ void RevolutionControler_v2::slideStage1Text() {
 void RevolutionControler_v2::drawStage1Texts() {
   const GlobalState& g = gs();
   if (g.Score <= 2 && g.Lives == 3) {
-    slideStage1Text();
     const double w = textWidth(kFont, g.OneGoatString);
     drawLabel(DrawX + welcomeStandX(w) - TextMoveX, DrawY + 50, g.OneGoatString, 0);
   }
@@ -189,12 +205,7 @@ void RevolutionControler_v2::drawStage1Texts() {
     const double w = textWidth(kFont, g.LostLifeKeepTrying);
     drawLabel(DrawX + w - 400 - TextMoveX, DrawY + 100, g.LostLifeKeepTrying, 3);
   }
-  if (g.Score == 3) {
-    MoveTextTimer = 0;
-    TextMoveX = 0;
-  }
   if (g.Score >= 3) {
-    slideStage1Text();
     const double w = textWidth(kFont, g.OneGoatEasy);
     drawLabel(DrawX - w - 250 + TextMoveX, DrawY + 60, g.OneGoatEasy, -3);
   }
@@ -210,7 +221,6 @@ void RevolutionControler_v2::drawStage2Texts() {
 
 // The score pops a little larger each time it changes, then eases back.
 void RevolutionControler_v2::drawScore() {
-  setDepth(kScoreDepth);
   const double score = gs().Score;
   Effects& fx = gs().effects;
   if (score != fx.shownScore) {

@@ -25,8 +25,10 @@ class RevolutionControler_v2 : public eng::Kind<RevolutionControler_v2, GameEnti
   double MoveTextTimer = 0;  // 1 while the stage-1 text timer has been started
   double TextMoveX = 0;      // how far the stage-1 texts have slid
 
+  RevolutionControler_v2() { changesGameWhenDrawn(); }
   void onUpdate() override;
   void onDraw() override;
+  void onDrawEffects() override;
   void onTimer(int index) override;
 
  private:

@@ -21,10 +21,13 @@ std::string RevolutionLand01::imageFor(double environment, double look, bool red
   return reduced ? name + "_4s" : name;
 }
 
+// Drawing only: its sprite, the same image, was set as it was made, from
+// what does not change while it lives (the environment is chosen before a
+// run's scene is built, its look before it is made, its row where it is laid).
 void RevolutionLand01::onDraw() {
   const double environment = gs().EnvironmentSet;
-  const bool row = reduced();
-  if (environment != imageEnvironment_ || Temp != imageLook_ || row != imageReduced_ || imageName_.empty()) {
+  if (environment != imageEnvironment_ || Temp != imageLook_ || imageName_.empty()) {
+    const bool row = reduced();
     imageEnvironment_ = environment;
     imageLook_ = Temp;
     imageReduced_ = row;
@@ -32,6 +35,5 @@ void RevolutionLand01::onDraw() {
     image_ = game().sprites().find(imageName_);
   }
   if (imageName_.empty()) return;
-  if (!sprite() || sprite() != image_) setSprite(imageName_);
-  drawSprite(image_, row ? 0 : frame(), x, y);
+  drawSprite(image_, imageReduced_ ? 0 : frame(), x, y);
 }

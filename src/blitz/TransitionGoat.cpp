@@ -13,17 +13,25 @@ void TransitionGoat::onUpdate() {
   if (g.Stage == 2) destroy();
 }
 
+// The shown image follows the skin; its own sprite carries the animation.
+void TransitionGoat::onDrawEffects() {
+  const double skin = gs().GoatSkin;
+  if (skin == 0)
+    setSprite("spr_Goat1_Walk128x128");
+  else if (skin == 1)
+    setSprite("spr_Whiskey_Dog_Doodle_Walk128x128");
+  else if (skin == 2)
+    setSprite("spr_PixelBike_JumpB_128x128");
+}
+
 void TransitionGoat::onDraw() {
-  // The shown image follows the skin; its own sprite carries the animation.
+  onDrawEffects();
   const double skin = gs().GoatSkin;
   if (skin == 0) {
-    setSprite("spr_Goat1_Walk128x128");
     drawSprite("spr_Goat1_Walk128x128", frame(), x, y, kMirrored, 1);
   } else if (skin == 1) {
-    setSprite("spr_Whiskey_Dog_Doodle_Walk128x128");
     drawSprite("spr_Whiskey_Dog_Doodle_Walk128x128", frame(), x, y, kMirrored, 1);
   } else if (skin == 2) {
-    setSprite("spr_PixelBike_JumpB_128x128");
     drawSprite("spr_PixelBike_JumpB_128x128", frame(), x, y, kMirrored, 1, 0, eng::kRed);
     drawSprite("spr_PixelBike_JumpA_128x128", frame(), x, y, kMirrored, 1);
   }

@@ -7,6 +7,9 @@ class TransitionGoat : public eng::Kind<TransitionGoat, GameEntity> {
   static constexpr const char* TypeName = "TransitionGoat";
   static constexpr double StopX = 640;
 
+  TransitionGoat() { changesGameWhenDrawn(); }
   void onUpdate() override;
   void onDraw() override;
+  // Its sprite, and so its box, follows the skin.
+  void onDrawEffects() override;
 };

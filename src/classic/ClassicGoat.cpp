@@ -31,7 +31,10 @@ constexpr GoatLooks kGoat4Looks{"spr_Goat4_Walk", "spr_Goat4_Jump", "spr_Goat4Fa
 
 }  // namespace
 
-ClassicGoat::ClassicGoat() { setMask("ClassicGoatMask"); }
+ClassicGoat::ClassicGoat() {
+  setMask("ClassicGoatMask");
+  changesGameWhenDrawn();
+}
 
 void ClassicGoat::onCreate() {
   StartY = y;
@@ -40,15 +43,26 @@ void ClassicGoat::onCreate() {
 
 bool ClassicGoat::isGold() const { return gs().Score >= looks().goldAt; }
 
+ClassicGoat::Look ClassicGoat::lookNow() const {
+  if (gs().Pause == 0) return IsJumping == 0 ? Look::Walk : Look::Jump;
+  return IsDead == 1 ? Look::Fall : Look::Stand;
+}
+
 void ClassicGoat::onDraw() {
-  if (gs().Pause == 0) {
-    drawLook(IsJumping == 0 ? Look::Walk : Look::Jump, x, y);
-  } else if (IsDead == 1) {
-    drawLook(Look::Fall, StartX, y);
-    slideAndSink();
-  } else {
-    drawLook(Look::Stand, x, y);
-  }
+  const Look look = lookNow();
+  showLook(look);
+  // A fallen goat is drawn where it slides to.
+  drawLook(look, look == Look::Fall ? StartX : x, y);
+  afterDrawn();
+}
+
+void ClassicGoat::onDrawEffects() {
+  showLook(lookNow());
+  afterDrawn();
+}
+
+void ClassicGoat::afterDrawn() {
+  if (gs().Pause != 0 && IsDead == 1) slideAndSink();
   const double sinkLimit = looks().sinkLimit;
   if (sinkLimit > 0 && y > sinkLimit) endInHole();
 }
@@ -64,14 +78,16 @@ const char* ClassicGoat::imageOf(Look look) const {
   }
 }
 
-void ClassicGoat::drawLook(Look look, double px, double py) {
-  const char* image = imageOf(look);
+void ClassicGoat::showLook(Look look) {
   // A goat that turns gold mid-stride or mid-jump goes on with the same frame.
   const double frameBefore = imageIndex;
-  setSprite(image);
+  setSprite(imageOf(look));
   if (look == shown_) imageIndex = frameBefore;
   shown_ = look;
+}
 
+void ClassicGoat::drawLook(Look look, double px, double py) const {
+  const char* image = imageOf(look);
   const int fixedFrame = looks().jumpFrame;
   const int f = look == Look::Jump && fixedFrame >= 0 ? fixedFrame : frame();
   // Drawing only: jumps squash and stretch with dust, a fall shakes the picture.

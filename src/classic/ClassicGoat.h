@@ -33,6 +33,8 @@ class ClassicGoat : public eng::Kind<ClassicGoat, GameEntity> {
   ClassicGoat();
   void onCreate() override;
   void onDraw() override;
+  // Its look (the sprite and animation); a fallen goat slides onto its hole and sinks.
+  void onDrawEffects() override;
   // Only the bottom zone below a top-row goat reaches here: its fall is over.
   void onOverlap(eng::Entity& other) override;
 
@@ -43,7 +45,10 @@ class ClassicGoat : public eng::Kind<ClassicGoat, GameEntity> {
 
  private:
   enum class Look { None, Walk, Jump, Fall, Stand };
-  void drawLook(Look look, double px, double py);
+  Look lookNow() const;
+  void showLook(Look look);
+  void drawLook(Look look, double px, double py) const;
+  void afterDrawn();
   const char* imageOf(Look look) const;
   void slideAndSink();
   void endInHole();

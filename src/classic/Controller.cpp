@@ -36,13 +36,18 @@ const Controller::Row& Controller::topRow() { return kTopRow; }
 const Controller::Row& Controller::bottomRow() { return kBottomRow; }
 
 void Controller::onDraw() {
+  onDrawEffects();
   drawSideFrames();
+  if (gs().Pause != 0) return;
+  drawScoreLine();
+}
+
+void Controller::onDrawEffects() {
   if (gs().Pause != 0) return;
   // One roll serves both rows this frame.
   BonusSpawn = rng().wholeFrom1To(100);
   spawnAlong(topRow());
   spawnAlong(bottomRow());
-  drawScoreLine();
 }
 
 // A new ground piece whenever the last one has moved clear of the edge, and

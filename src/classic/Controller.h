@@ -16,7 +16,10 @@ class Controller : public eng::Kind<Controller, GameEntity> {
   double Spawner = 0;
   double BonusSpawn = 0;
 
+  Controller() { changesGameWhenDrawn(); }
   void onDraw() override;
+  // While play runs: the rolls and spawns of both rows.
+  void onDrawEffects() override;
   void onTimer(int index) override;
 
   // What differs between the two rows.

@@ -13,7 +13,7 @@ constexpr double kCloudSpan = 280;
 constexpr double kSceneryY = 700;
 }  // namespace
 
-void MenuController::onDraw() {
+void MenuController::onDrawEffects() {
   const GlobalState& g = gs();
   if (g.Pause != 0) return;
   eng::Scene& s = scene();

@@ -10,7 +10,10 @@ class MenuController : public eng::Kind<MenuController, GameEntity> {
   static constexpr const char* TypeName = "MenuController";
   double Spawner = 0;
 
-  void onDraw() override;
+  MenuController() { changesGameWhenDrawn(); }
+  // It draws nothing itself: its spawns happen as it is drawn.
+  void onDraw() override { onDrawEffects(); }
+  void onDrawEffects() override;
 };
 
 }  // namespace classic

@@ -10,7 +10,10 @@ namespace {
 constexpr double kBackButtonDepth = -100;
 }  // namespace
 
-PauseMenu::PauseMenu() { setSprite("PauseMenu"); }
+PauseMenu::PauseMenu() {
+  setSprite("PauseMenu");
+  changesGameWhenDrawn();
+}
 
 PauseMenu& PauseMenu::spawnAt(eng::Scene& scene, double x, double y) {
   return scene.spawnAtDepth<PauseMenu>(x, y, DefaultDepth);
@@ -31,6 +34,10 @@ void PauseMenu::onDraw() {
     drawSelf();
   else
     destroy();
+}
+
+void PauseMenu::onDrawEffects() {
+  if (gs().Pause != 1) destroy();
 }
 
 }  // namespace classic

@@ -16,6 +16,8 @@ class PauseMenu : public eng::Kind<PauseMenu, GameEntity> {
   PauseMenu();
   void onCreate() override;
   void onDraw() override;
+  // Gone once play goes on.
+  void onDrawEffects() override;
   double drawnShiftY() const override {
     return play::panelEntryShift(gs().effects, id(), static_cast<double>(game().frame()));
   }

@@ -18,10 +18,17 @@ constexpr double kShadowOffset = 5;
 constexpr double kNewBestX = 600, kNewBestY = 246, kNewBestScale = 0.75, kNewBestGap = 8;
 }  // namespace
 
-PlayButton::PlayButton() { setSprite("PlayButton"); }
+PlayButton::PlayButton() {
+  setSprite("PlayButton");
+  changesGameWhenDrawn();
+}
 
 PlayButton& PlayButton::spawnAt(eng::Scene& scene, double x, double y) {
   return scene.spawnAtDepth<PlayButton>(x, y, DefaultDepth);
+}
+
+void PlayButton::onDrawEffects() {
+  if (gs().Pause != 1) destroy();
 }
 
 void PlayButton::onDraw() {

@@ -13,6 +13,8 @@ class PlayButton : public eng::Kind<PlayButton, PressedButton> {
 
   PlayButton();
   void onDraw() override;
+  // Gone once play goes on.
+  void onDrawEffects() override;
   double drawnShiftY() const override {
     return play::pieceEntryShift(gs().effects, id(), static_cast<double>(game().frame()));
   }

@@ -10,7 +10,7 @@ constexpr double kBigCloudScale = 1.5;
 
 void ScrollingEntity::onDraw() {
   drawLook();
-  scroll();
+  onDrawEffects();
 }
 
 void ScrollingEntity::scroll() {

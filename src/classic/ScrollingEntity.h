@@ -10,7 +10,10 @@ namespace classic {
 class ScrollingEntity : public eng::Kind<ScrollingEntity, GameEntity> {
  public:
   static constexpr const char* TypeName = "ScrollingEntity";
+  ScrollingEntity() { changesGameWhenDrawn(); }
   void onDraw() override;
+  // It moves with the ground, and leaves.
+  void onDrawEffects() override { scroll(); }
 
  protected:
   // Added to the ground speed (slower scenery scrolls for depth).

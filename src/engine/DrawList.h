@@ -119,8 +119,9 @@ class DrawList {
   std::span<const DrawCmd> cmds() const { return {cmds_.data(), used_}; }
 
   // A list that keeps nothing, for a game nobody sees (a replay checking a
-  // run): the draw callbacks still run, as they may change the game, but
-  // what they draw is dropped as it comes. Nothing but a renderer reads it.
+  // run): the scene then runs only what drawing changes in the game, and
+  // anything drawn all the same is dropped as it comes. Nothing but a
+  // renderer reads it.
   void discard(bool on) {
     discarding_ = on;
     clear();

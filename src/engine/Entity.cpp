@@ -38,11 +38,6 @@ void Entity::setTimerFrames(int i, int frames) {
   timers_.at(static_cast<size_t>(i)) = std::max(frames, 1);
 }
 
-bool Entity::containsPoint(double px, double py) const {
-  auto b = box();
-  return b && b->contains(px, py);
-}
-
 bool Entity::overlaps(const Entity& other) const {
   auto a = box();
   auto b = other.box();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,23 @@ enum class TimerRate {
 };
 
 inline constexpr int kTimerCount = 3;
+
+// The callbacks an entity class gives a body of its own, as bits: the engine
+// does not call the others, which would do nothing. Found from the class as
+// it is made (Scene::spawn, Registry::addType); an entity made otherwise is
+// called for everything.
+namespace callbacks {
+inline constexpr std::uint32_t Update = 1u << 0;
+inline constexpr std::uint32_t Press = 1u << 1;
+inline constexpr std::uint32_t Release = 1u << 2;
+inline constexpr std::uint32_t Hold = 1u << 3;
+inline constexpr std::uint32_t GlobalPress = 1u << 4;
+inline constexpr std::uint32_t GlobalRelease = 1u << 5;
+inline constexpr std::uint32_t GlobalHold = 1u << 6;
+inline constexpr std::uint32_t Tap = 1u << 7;
+inline constexpr std::uint32_t Key = 1u << 8;
+inline constexpr std::uint32_t All = ~0u;
+}  // namespace callbacks
 
 class Entity {
  public:
@@ -126,7 +144,10 @@ class Entity {
     if (t > b) std::swap(t, b);
     return Box{l, t, r, b};
   }
-  bool containsPoint(double px, double py) const;
+  bool containsPoint(double px, double py) const {
+    auto b = box();
+    return b && b->contains(px, py);
+  }
   bool overlaps(const Entity& other) const;
 
   // Removal takes effect at once for queries; the object is freed at the end of the frame.
@@ -168,6 +189,15 @@ class Entity {
   virtual void onCreate() {}
   virtual void onUpdate() {}
   virtual void onDraw() { drawSelf(); }
+  // What drawing changes in the game besides the picture: a roll of the
+  // dice, a spawn or a removal, a sprite (and so a box), a speed, a timer.
+  // A type whose draw callback does any of that says so in its constructor
+  // (changesGameWhenDrawn()), does those changes here and calls this from its
+  // onDraw where they belong. A game nobody sees calls only this, in drawing
+  // order, and skips the drawing itself. What only the picture remembers
+  // (the particles and pops of GlobalState's effects) is no change of the game.
+  virtual void onDrawEffects() {}
+  bool drawingChangesGame() const { return drawEffects_; }
   virtual void onTimer(int /*index*/) {}
   // Called for every overlapping entity of a type this one listens for.
   virtual void onOverlap(Entity& /*other*/) {}
@@ -184,6 +214,9 @@ class Entity {
   virtual void onKey(const std::string& /*key*/) {}
   virtual void onDestroy() {}
 
+  // Whether the entity's class has a callback of its own (bits of `callbacks`).
+  bool has(std::uint32_t callback) const { return (own_ & callback) != 0; }
+
   // Types whose overlaps reach onOverlap; set up in the constructor.
   const std::vector<const TypeInfo*>& overlapInterests() const { return interests_; }
 
@@ -192,10 +225,12 @@ class Entity {
   void listenOverlap() {
     interests_.push_back(&T::staticType());
   }
+  void changesGameWhenDrawn() { drawEffects_ = true; }
 
  private:
   friend class Scene;
   friend class Game;
+  friend class Registry;
   int wrappedFrame() const;
   static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
@@ -206,6 +241,7 @@ class Entity {
   long bornFrame_ = 0;
   bool removed_ = false;
   bool created_ = false;
+  bool drawEffects_ = false;
   double depth_ = 0;
   std::string layer_;
   // Where layer_ sits in the scene's layers, found once; -1 while it is not
@@ -227,7 +263,46 @@ class Entity {
   std::array<int, kTimerCount> timers_{-1, -1, -1};
   mutable const SpriteDef* lastDrawn_ = nullptr;  // the sprite last drawn by name
   std::vector<const TypeInfo*> interests_;
+  std::uint32_t own_ = callbacks::All;
 };
+
+namespace callbacks {
+// A class keeps Entity's own callback when the name still finds Entity's
+// (one declared out of reach, or overloaded, counts as its own).
+template <class T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::onUpdate), void (Entity::*)()>;
+template <class T>
+concept KeepsPress = std::is_same_v<decltype(&T::onPress), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsRelease = std::is_same_v<decltype(&T::onRelease), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsHold = std::is_same_v<decltype(&T::onHold), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsGlobalPress = std::is_same_v<decltype(&T::onGlobalPress), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsGlobalRelease = std::is_same_v<decltype(&T::onGlobalRelease), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsGlobalHold = std::is_same_v<decltype(&T::onGlobalHold), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsTap = std::is_same_v<decltype(&T::onTap), void (Entity::*)(const Touch&)>;
+template <class T>
+concept KeepsKey = std::is_same_v<decltype(&T::onKey), void (Entity::*)(const std::string&)>;
+
+template <class T>
+constexpr std::uint32_t ownedBy() {
+  std::uint32_t own = 0;
+  if (!KeepsUpdate<T>) own |= Update;
+  if (!KeepsPress<T>) own |= Press;
+  if (!KeepsRelease<T>) own |= Release;
+  if (!KeepsHold<T>) own |= Hold;
+  if (!KeepsGlobalPress<T>) own |= GlobalPress;
+  if (!KeepsGlobalRelease<T>) own |= GlobalRelease;
+  if (!KeepsGlobalHold<T>) own |= GlobalHold;
+  if (!KeepsTap<T>) own |= Tap;
+  if (!KeepsKey<T>) own |= Key;
+  return own;
+}
+}  // namespace callbacks
 
 // Gives an entity class its run-time type: class Hole : public Kind<Hole, Entity>.
 // The class declares  static constexpr const char* TypeName = "...";

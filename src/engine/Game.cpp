@@ -77,13 +77,22 @@ void Game::dispatchPointer(const PointerEvent& ev) {
     return;
   }
   const Touch t = toTouch(ev.finger, ev.x, ev.y);
-  const auto everyone = s.snapshot();
+  // Every round reaches the entities there as the event arrives, in
+  // creation order: ones made meanwhile join the list's end and are left out.
+  auto& list = s.entities_;
+  const size_t n = list.size();
+  auto everyone = [&](auto f) {
+    for (size_t i = 0; i < n; ++i)
+      if (Entity* e = list[i].get(); e && e->alive()) f(*e);
+  };
   if (ev.kind == PointerEvent::Kind::Down) {
     fingers_[ev.finger] = Finger{ev.x, ev.y, ev.x, ev.y, frame_, sceneInstance_};
-    for (Entity* e : everyone)
-      if (e->alive() && e->containsPoint(t.x, t.y)) e->onPress(t);
-    for (Entity* e : everyone)
-      if (e->alive()) e->onGlobalPress(t);
+    everyone([&](Entity& e) {
+      if (e.has(callbacks::Press) && e.containsPoint(t.x, t.y)) e.onPress(t);
+    });
+    everyone([&](Entity& e) {
+      if (e.has(callbacks::GlobalPress)) e.onGlobalPress(t);
+    });
     return;
   }
   // Up
@@ -99,13 +108,16 @@ void Game::dispatchPointer(const PointerEvent& ev) {
             std::sqrt(dx * dx + dy * dy) <= kTapMaxDistance;
     fingers_.erase(it);
   }
-  for (Entity* e : everyone)
-    if (e->alive() && e->containsPoint(t.x, t.y)) e->onRelease(t);
-  for (Entity* e : everyone)
-    if (e->alive()) e->onGlobalRelease(t);
+  everyone([&](Entity& e) {
+    if (e.has(callbacks::Release) && e.containsPoint(t.x, t.y)) e.onRelease(t);
+  });
+  everyone([&](Entity& e) {
+    if (e.has(callbacks::GlobalRelease)) e.onGlobalRelease(t);
+  });
   if (isTap)
-    for (Entity* e : everyone)
-      if (e->alive() && e->containsPoint(t.x, t.y)) e->onTap(t);
+    everyone([&](Entity& e) {
+      if (e.has(callbacks::Tap) && e.containsPoint(t.x, t.y)) e.onTap(t);
+    });
 }
 
 void Game::dispatchInput(const FrameInput& input) {
@@ -118,14 +130,15 @@ void Game::dispatchInput(const FrameInput& input) {
     const Touch t = toTouch(finger, f.x, f.y);
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-      if (Entity* e = list[i].get(); e && e->alive() && e->containsPoint(t.x, t.y)) e->onHold(t);
+      if (Entity* e = list[i].get(); e && e->alive() && e->has(callbacks::Hold) && e->containsPoint(t.x, t.y))
+        e->onHold(t);
     for (size_t i = 0; i < n; ++i)
-      if (Entity* e = list[i].get(); e && e->alive()) e->onGlobalHold(t);
+      if (Entity* e = list[i].get(); e && e->alive() && e->has(callbacks::GlobalHold)) e->onGlobalHold(t);
   }
   for (const auto& key : input.keys) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-      if (Entity* e = list[i].get(); e && e->alive()) e->onKey(key);
+      if (Entity* e = list[i].get(); e && e->alive() && e->has(callbacks::Key)) e->onKey(key);
   }
 }
 

@@ -45,7 +45,11 @@ class Registry {
   }
   template <class T>
   void addType() {
-    factories_[T::TypeName] = [] { return std::unique_ptr<Entity>(new T()); };
+    factories_[T::TypeName] = [] {
+      std::unique_ptr<Entity> e(new T());
+      e->own_ = callbacks::ownedBy<T>();
+      return e;
+    };
   }
   std::unique_ptr<Entity> make(const std::string& type) const {
     auto it = factories_.find(type);
@@ -132,8 +136,9 @@ class Game {
   Random& random() { return random_; }
   const Random& random() const { return random_; }
   DrawList& drawList() { return draw_; }
-  // Off for a game nobody sees: every draw callback still runs (they may change
-  // the game), but the draw list keeps nothing.
+  // Off for a game nobody sees: the draw list keeps nothing and the draw
+  // callbacks are skipped but for what they change in the game
+  // (Entity::onDrawEffects), which runs as the draws would.
   void setDrawing(bool on) { draw_.discard(!on); }
   const DrawList& drawList() const { return draw_; }
 

@@ -206,6 +206,9 @@ void Scene::runTimers() {
   for (size_t k = 0; k < n; ++k) {
     Entity* e = entities_[k].get();
     if (!e) continue;
+    // Most entities have no timer running.
+    const auto& timers = e->timers_;
+    if (timers[0] <= 0 && timers[1] <= 0 && timers[2] <= 0) continue;
     for (int i = 0; i < kTimerCount; ++i) {
       if (e->removed_) break;
       int& t = e->timers_[static_cast<size_t>(i)];
@@ -222,7 +225,7 @@ void Scene::runUpdates() {
   // gets its own update in the same frame.
   for (size_t i = 0; i < entities_.size(); ++i) {
     Entity* e = entities_[i].get();
-    if (e && !e->removed_) e->onUpdate();
+    if (e && !e->removed_ && e->has(callbacks::Update)) e->onUpdate();
   }
 }
 
@@ -264,15 +267,32 @@ const std::vector<int>& Scene::answerTypesWantedBy(Entity& self) const {
 }
 
 void Scene::markWantedItems() {
-  // A type is wanted this frame when some listener listens for it.
+  // A type is wanted this frame when some listener listens for it. The
+  // wanted items are counted into their types' places: a listener then
+  // looks only at the types it listens for.
   OverlapScratch& w = overlap_;
   ++w.markStamp;
   w.typeMark.resize(overlapTypes_.size(), 0);
   for (int li : w.listeners)
-    for (int t : typesWantedBy(*w.items[static_cast<size_t>(li)].e)) w.typeMark[static_cast<size_t>(t)] = w.markStamp;
-  w.wanted.resize(w.items.size());
-  for (size_t i = 0; i < w.items.size(); ++i)
-    w.wanted[i] = w.typeMark[static_cast<size_t>(w.items[i].type)] == w.markStamp;
+    for (int t : typesWantedBy(*w.items[static_cast<size_t>(li)].e))
+      w.typeMark[static_cast<size_t>(t)] = w.markStamp;
+  auto& typeStart = w.typeStart;
+  typeStart.assign(overlapTypes_.size() + 1, 0);
+  w.wanted.resize(w.count);
+  w.wantedList.clear();
+  for (size_t i = 0; i < w.count; ++i) {
+    const int type = w.items[i].type;
+    const bool wanted = w.typeMark[static_cast<size_t>(type)] == w.markStamp;
+    w.wanted[i] = wanted;
+    if (!wanted) continue;
+    w.wantedList.push_back({static_cast<int>(i), type});
+    ++typeStart[static_cast<size_t>(type) + 1];
+  }
+  for (size_t t = 1; t < typeStart.size(); ++t) typeStart[t] += typeStart[t - 1];
+  w.typeFill.assign(typeStart.begin(), typeStart.end() - 1);
+  w.byType.resize(static_cast<size_t>(typeStart.back()));
+  for (const auto& [i, type] : w.wantedList)
+    w.byType[static_cast<size_t>(w.typeFill[static_cast<size_t>(type)]++)] = i;
 }
 
 void Scene::runOverlaps() {
@@ -284,75 +304,97 @@ void Scene::runOverlaps() {
   OverlapScratch& w = overlap_;
   auto& items = w.items;
   auto& listeners = w.listeners;
-  items.clear();
   listeners.clear();
+  if (items.size() < entities_.size()) items.resize(entities_.size());
+  // Boxes of ordinary size: the cells then never part two boxes that overlap.
+  constexpr double kOrdinary = 1e15;
+  bool ordinary = true;
+  size_t n = 0;
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_) continue;
     auto b = e->box();
     if (!b) continue;
-    if (!e->interests_.empty()) listeners.push_back(static_cast<int>(items.size()));
+    if (!e->interests_.empty()) listeners.push_back(static_cast<int>(n));
     if (e->overlapType_ < 0) e->overlapType_ = overlapTypeIndex(&e->type());
-    items.push_back({e, e->overlapType_, *b, e->x, e->y, e->scaleX, e->scaleY});
+    ordinary &=
+        std::fabs(b->left) + std::fabs(b->right) + std::fabs(b->top) + std::fabs(b->bottom) < kOrdinary;
+    items[n++] = {e, e->overlapType_, 0, *b, *b, e->x, e->y, e->scaleX, e->scaleY};
   }
-  if (listeners.empty() || items.empty()) return;
+  w.count = n;
+  if (listeners.empty() || n == 0) return;
   markWantedItems();
+  auto& wanted = w.wanted;
+  auto& typeStart = w.typeStart;
+  auto& byType = w.byType;
 
-  double minX = items[0].b.left, minY = items[0].b.top, maxX = items[0].b.right, maxY = items[0].b.bottom;
-  for (const OverlapItem& it : items) {
-    minX = std::min(minX, it.b.left);
-    minY = std::min(minY, it.b.top);
-    maxX = std::max(maxX, it.b.right);
-    maxY = std::max(maxY, it.b.bottom);
-  }
-  // Cells about twice the typical box (the median: a few screen-wide boxes
-  // would make an average far too big), and never many more cells than entities.
-  auto& sizes = w.sizes;
-  sizes.clear();
-  for (const OverlapItem& it : items)
-    sizes.push_back(std::min(kMaxTypicalSize, std::max(it.b.right - it.b.left, it.b.bottom - it.b.top)));
-  std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
-  const double typical = sizes[sizes.size() / 2];
-  const double area = std::max(1.0, (maxX - minX) * (maxY - minY));
-  const double cell = std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(items.size()) + 64))});
-  const long cols = static_cast<long>((maxX - minX) / cell) + 1;
-  const long rows = static_cast<long>((maxY - minY) / cell) + 1;
-  // Any mapping that never decreases does, the same one for filling and looking up.
-  const double perCell = 1 / cell;
+  // The cells, from the boxes as the pass began; worked out only when some
+  // listener needs them (see below).
+  using Cells = OverlapScratch::Cells;
+  double minX = 0, minY = 0, perCell = 1;
+  long cols = 1, rows = 1;
+  bool cellsMade = false;
+  auto& isBig = w.isBig;
+  auto& spanned = w.spanned;
   auto colOf = [&](double v) { return std::clamp(static_cast<long>((v - minX) * perCell), 0L, cols - 1); };
   auto rowOf = [&](double v) { return std::clamp(static_cast<long>((v - minY) * perCell), 0L, rows - 1); };
+  auto cellsOf = [&](const Box& b) {
+    return Cells{colOf(b.left), colOf(b.right), rowOf(b.top), rowOf(b.bottom)};
+  };
+  auto spans = [](const Cells& s) { return (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1); };
+  auto meet = [](const Cells& a, const Cells& b) {
+    return a.c0 <= b.c1 && b.c0 <= a.c1 && a.r0 <= b.r1 && b.r0 <= a.r1;
+  };
+  auto makeCells = [&] {
+    cellsMade = true;
+    double x0 = items[0].b0.left, y0 = items[0].b0.top, x1 = items[0].b0.right, y1 = items[0].b0.bottom;
+    for (size_t i = 0; i < n; ++i) {
+      const Box& b = items[i].b0;
+      x0 = std::min(x0, b.left);
+      y0 = std::min(y0, b.top);
+      x1 = std::max(x1, b.right);
+      y1 = std::max(y1, b.bottom);
+    }
+    // Cells about twice the typical box (the median: a few screen-wide boxes
+    // would make an average far too big), and never many more cells than entities.
+    auto& sizes = w.sizes;
+    sizes.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const Box& b = items[i].b0;
+      sizes.push_back(std::min(kMaxTypicalSize, std::max(b.right - b.left, b.bottom - b.top)));
+    }
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
+    const double typical = sizes[sizes.size() / 2];
+    const double area = std::max(1.0, (x1 - x0) * (y1 - y0));
+    const double cell =
+        std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(n) + 64))});
+    minX = x0;
+    minY = y0;
+    cols = static_cast<long>((x1 - x0) / cell) + 1;
+    rows = static_cast<long>((y1 - y0) / cell) + 1;
+    // Any mapping that never decreases does, the same one for filling and looking up.
+    perCell = 1 / cell;
+    // Each wanted item keeps the cells its box spans as the pass began; one
+    // spanning many is looked at wherever it lies.
+    spanned.resize(n);
+    isBig.assign(n, 0);
+    for (const auto& [i, type] : w.wantedList) {
+      spanned[static_cast<size_t>(i)] = cellsOf(items[static_cast<size_t>(i)].b0);
+      isBig[static_cast<size_t>(i)] = spans(spanned[static_cast<size_t>(i)]) > kMaxCellsPerItem;
+    }
+  };
 
-  auto& isBig = w.isBig;
-  isBig.assign(items.size(), 0);
-  using Cells = OverlapScratch::Cells;
-  auto cellsOf = [&](const Box& b) { return Cells{colOf(b.left), colOf(b.right), rowOf(b.top), rowOf(b.bottom)}; };
-  auto spans = [&](const Cells& s) { return (s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1); };
-  auto meet = [](const Cells& a, const Cells& b) { return a.c0 <= b.c1 && b.c0 <= a.c1 && a.r0 <= b.r1 && b.r0 <= a.r1; };
-  // The wanted items, counted into their types' places: a listener then
-  // looks only at the types it listens for. Each keeps the cells its box
-  // spans as the pass began; one spanning many is looked at wherever it lies.
-  auto& wanted = w.wanted;
-  auto& spanned = w.spanned;
-  auto& typeStart = w.typeStart;
-  auto& typeFill = w.typeFill;
-  auto& byType = w.byType;
-  spanned.resize(items.size());
-  typeStart.assign(overlapTypes_.size() + 1, 0);
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (!wanted[i]) continue;  // no listener could take it
-    spanned[i] = cellsOf(items[i].b);
-    isBig[i] = spans(spanned[i]) > kMaxCellsPerItem;
-    ++typeStart[static_cast<size_t>(items[i].type) + 1];
-  }
-  for (size_t t = 1; t < typeStart.size(); ++t) typeStart[t] += typeStart[t - 1];
-  typeFill.assign(typeStart.begin(), typeStart.end() - 1);
-  byType.resize(static_cast<size_t>(typeStart.back()));
-  for (size_t i = 0; i < items.size(); ++i)
-    if (wanted[i]) byType[static_cast<size_t>(typeFill[static_cast<size_t>(items[i].type)]++)] = static_cast<int>(i);
-
-  auto currentBox = [](OverlapItem& it) -> const Box& {
+  // Only the callbacks move or remove anything: an item's box and whether it
+  // is gone are looked at again only once some callback has run since.
+  long heard = 0;  // callbacks so far
+  auto refresh = [&heard](OverlapItem& it) {
+    it.asOf = heard;
     Entity* e = it.e;
-    // An earlier callback may have moved it; boxes are cheap to redo then.
+    if (e->removed_) {
+      it.gone = true;
+      return;
+    }
+    // Moved: boxes are cheap to redo then.
     if (e->x != it.x || e->y != it.y || e->scaleX != it.sx || e->scaleY != it.sy) {
       if (auto b = e->box()) it.b = *b;
       it.x = e->x;
@@ -360,7 +402,9 @@ void Scene::runOverlaps() {
       it.sx = e->scaleX;
       it.sy = e->scaleY;
     }
-    return it.b;
+  };
+  auto same = [](const Box& a, const Box& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
   };
 
   // A listener of few items looks at them all; one of many finds those
@@ -379,7 +423,7 @@ void Scene::runOverlaps() {
     gridMade = true;
     big.clear();
     start.assign(static_cast<size_t>(cols * rows + 1), 0);
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
       if (!wanted[i]) continue;
       if (isBig[i])
         big.push_back(static_cast<int>(i));
@@ -390,54 +434,108 @@ void Scene::runOverlaps() {
     auto& fill = w.fill;
     fill.assign(start.begin(), start.end() - 1);
     cells.resize(static_cast<size_t>(start.back()));
-    for (size_t i = 0; i < items.size(); ++i)
-      if (wanted[i] && !isBig[i]) forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
-    stamp.assign(items.size(), -1);
+    for (size_t i = 0; i < n; ++i)
+      if (wanted[i] && !isBig[i])
+        forCells(spanned[i], [&](size_t c) { cells[static_cast<size_t>(fill[c]++)] = static_cast<int>(i); });
+    stamp.assign(n, 0);
   };
   constexpr int kFewItems = 24;
 
   auto& candidates = w.candidates;
-  int pass = 0;
+  auto& typeLook = w.typeLook;
+  typeLook.resize(overlapTypes_.size(), 0);
+  long& pass = w.pass;
   for (int li : listeners) {
     OverlapItem& me = items[static_cast<size_t>(li)];
     Entity* self = me.e;
-    if (self->removed_) continue;
+    if (me.asOf != heard) refresh(me);
+    if (me.gone) continue;
     // Candidates: items of the types it listens for whose cells, as the pass
     // began, meet the cells of its box now; in creation order, so the result
     // never depends on the cells.
-    const Cells sc = cellsOf(currentBox(me));
-    const bool everywhere = spans(sc) > kMaxCellsPerItem;
+    const Box mine = me.b;
+    Cells sc{};
+    bool everywhere = false, placed = false;
+    auto place = [&] {
+      if (placed) return;
+      placed = true;
+      if (!cellsMade) makeCells();
+      sc = cellsOf(mine);
+      everywhere = spans(sc) > kMaxCellsPerItem;
+    };
     const std::vector<int>& types = typesWantedBy(*self);
     int looks = 0;
     for (int t : types) looks += typeStart[static_cast<size_t>(t) + 1] - typeStart[static_cast<size_t>(t)];
-    candidates.clear();
+    if (looks > kFewItems) place();
+    ++pass;
     if (everywhere || looks <= kFewItems) {
-      for (int t : types)
-        for (int k = typeStart[static_cast<size_t>(t)]; k < typeStart[static_cast<size_t>(t) + 1]; ++k) {
-          const int idx = byType[static_cast<size_t>(k)];
-          if (everywhere || isBig[static_cast<size_t>(idx)] || meet(spanned[static_cast<size_t>(idx)], sc))
-            candidates.push_back(idx);
+      // Every item of its types, the cells asked only where they could part
+      // two boxes that overlap: where one has moved since its cells were
+      // taken, or a box is out of the ordinary.
+      const int* from = nullptr;
+      const int* to = nullptr;
+      if (types.size() == 1) {
+        const size_t t = static_cast<size_t>(types[0]);
+        from = byType.data() + typeStart[t];
+        to = byType.data() + typeStart[t + 1];
+      } else {
+        candidates.clear();
+        if (w.wantedList.size() <= 4 * static_cast<size_t>(looks) + 16) {
+          // Most of the wanted items are its own: they are walked in order.
+          for (int t : types) typeLook[static_cast<size_t>(t)] = pass;
+          for (const auto& [idx, type] : w.wantedList)
+            if (typeLook[static_cast<size_t>(type)] == pass) candidates.push_back(idx);
+        } else {
+          for (int t : types)
+            for (int k = typeStart[static_cast<size_t>(t)]; k < typeStart[static_cast<size_t>(t) + 1]; ++k)
+              candidates.push_back(byType[static_cast<size_t>(k)]);
+          std::sort(candidates.begin(), candidates.end());
         }
-      if (types.size() > 1) std::sort(candidates.begin(), candidates.end());
-    } else {
-      if (!gridMade) makeGrid();
-      ++pass;
-      auto consider = [&](int idx) {
-        if (stamp[static_cast<size_t>(idx)] == pass) return;
-        stamp[static_cast<size_t>(idx)] = pass;
-        if (std::binary_search(types.begin(), types.end(), items[static_cast<size_t>(idx)].type))
-          candidates.push_back(idx);
-      };
-      forCells(sc, [&](size_t c) {
-        for (int j = start[c]; j < start[c + 1]; ++j) consider(cells[static_cast<size_t>(j)]);
-      });
-      for (int idx : big) consider(idx);
-      std::sort(candidates.begin(), candidates.end());
+        from = candidates.data();
+        to = from + candidates.size();
+      }
+      for (const int* at = from; at != to; ++at) {
+        const int idx = *at;
+        OverlapItem& other = items[static_cast<size_t>(idx)];
+        if (other.e == self) continue;
+        if (other.asOf != heard) refresh(other);
+        if (other.gone) continue;
+        if (me.asOf != heard) refresh(me);
+        if (me.gone) break;
+        if (!me.b.overlaps(other.b)) continue;
+        if (!ordinary || !same(me.b, mine) || !same(other.b, other.b0)) {
+          place();
+          if (!everywhere && !isBig[static_cast<size_t>(idx)] && !meet(spanned[static_cast<size_t>(idx)], sc))
+            continue;
+        }
+        ++heard;
+        self->onOverlap(*other.e);
+      }
+      continue;
     }
+    if (!gridMade) makeGrid();
+    candidates.clear();
+    auto consider = [&](int idx) {
+      if (stamp[static_cast<size_t>(idx)] == pass) return;
+      stamp[static_cast<size_t>(idx)] = pass;
+      if (std::binary_search(types.begin(), types.end(), items[static_cast<size_t>(idx)].type))
+        candidates.push_back(idx);
+    };
+    forCells(sc, [&](size_t c) {
+      for (int j = start[c]; j < start[c + 1]; ++j) consider(cells[static_cast<size_t>(j)]);
+    });
+    for (int idx : big) consider(idx);
+    std::sort(candidates.begin(), candidates.end());
     for (int idx : candidates) {
       OverlapItem& other = items[static_cast<size_t>(idx)];
-      if (other.e == self || other.e->removed_ || self->removed_) continue;
-      if (currentBox(me).overlaps(currentBox(other))) self->onOverlap(*other.e);
+      if (other.e == self) continue;
+      if (other.asOf != heard) refresh(other);
+      if (me.asOf != heard) refresh(me);
+      if (other.gone || me.gone) continue;
+      if (me.b.overlaps(other.b)) {
+        ++heard;
+        self->onOverlap(*other.e);
+      }
     }
   }
 }
@@ -577,6 +675,10 @@ void Scene::sortAfresh(std::vector<DrawItem>& items) {
 }
 
 void Scene::runDraws(DrawList& out) {
+  if (out.discarding()) {
+    runDrawEffects();
+    return;
+  }
   auto& items = drawItems_;
   items.clear();
   for (size_t i = 0; i < layers_.size(); ++i) {
@@ -596,6 +698,28 @@ void Scene::runDraws(DrawList& out) {
       drawLayerBackground(*it.l, out);
     }
   }
+}
+
+void Scene::runDrawEffects() {
+  // The entities whose drawing changes the game, as the draws would take
+  // them: the same filter, and a subset of the same order. Which they are
+  // is found again only when the scene has gained or lost entities.
+  const std::pair<size_t, std::uint64_t> now{entities_.size(), game_.counters().lastOrder};
+  if (now != drawEffectsFor_) {
+    drawEffectsFor_ = now;
+    drawEffects_.clear();
+    for (const auto& up : entities_)
+      if (up && up->drawEffects_) drawEffects_.push_back(up.get());
+  }
+  auto& items = drawItems_;
+  items.clear();
+  for (Entity* e : drawEffects_) {
+    if (e->removed_ || !e->visible) continue;
+    if (const Layer* l = layerOf(*e); l && !l->visible) continue;
+    items.push_back({e->depth_, 1, e->order_, e, nullptr});
+  }
+  for (const DrawItem& it : sortForDrawing(items))
+    if (!it.e->removed_) it.e->onDrawEffects();
 }
 
 void Scene::advanceAnimation() {

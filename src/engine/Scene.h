@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Entity.h"
@@ -80,6 +81,7 @@ class Scene {
   T& spawn(double x, double y, const std::string& layerName, Init init) {
     auto e = std::make_unique<T>();
     T& ref = *e;
+    ref.own_ = callbacks::ownedBy<T>();
     prepare(ref, x, y);
     ref.layer_ = layerName;
     if (const Layer* l = layer(layerName)) ref.depth_ = l->depth;
@@ -95,6 +97,7 @@ class Scene {
   T& spawnAtDepth(double x, double y, double depth, Init init) {
     auto e = std::make_unique<T>();
     T& ref = *e;
+    ref.own_ = callbacks::ownedBy<T>();
     prepare(ref, x, y);
     ref.depth_ = depth;
     init(ref);
@@ -171,6 +174,8 @@ class Scene {
   void runUpdates();
   void runMotion();
   void runOverlaps();
+  // A list that keeps nothing gets only what drawing changes in the game
+  // (Entity::onDrawEffects), in the same order; the drawing itself is skipped.
   void runDraws(DrawList& out);
   void advanceAnimation();
   void collectRemoved();
@@ -188,6 +193,7 @@ class Scene {
   void takePersistent(std::unique_ptr<Entity> e);
   std::vector<std::unique_ptr<Entity>> releasePersistent();
   void drawLayerBackground(const Layer& l, DrawList& out) const;
+  void runDrawEffects();
   // Found once: layers are only ever added, so a found place stays right.
   const Layer* layerOf(Entity& e) const {
     if (e.layerIndex_ >= 0) return &layers_[static_cast<size_t>(e.layerIndex_)];
@@ -197,7 +203,8 @@ class Scene {
   int overlapTypeIndex(const TypeInfo* t);
   // The numbered types `self` listens for, brought up to date with the types numbered so far.
   const std::vector<int>& typesWantedBy(Entity& self) const {
-    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size()) return self.wantedTypes_;
+    if (self.wantsFor_ == self.interests_.size() && self.typesChecked_ == overlapTypes_.size())
+      return self.wantedTypes_;
     return answerTypesWantedBy(self);
   }
   const std::vector<int>& answerTypesWantedBy(Entity& self) const;
@@ -237,15 +244,23 @@ class Scene {
   void sortAfresh(std::vector<DrawItem>& items);
   // The last frame's list as built and as sorted.
   std::vector<DrawItem> drawLastIn_, drawLastOut_;
+  // The entities whose drawing changes the game, in creation order, as of
+  // the scene's size and last spawn then.
+  std::vector<Entity*> drawEffects_;
+  std::pair<size_t, std::uint64_t> drawEffectsFor_{static_cast<size_t>(-1), 0};
   struct OverlapItem {
     Entity* e;
-    int type;  // as numbered in overlapTypes_
-    Box b;
+    int type;             // as numbered in overlapTypes_
+    long asOf;            // the callbacks heard when the box and the entity were last looked at
+    Box b;                // as it is now
+    Box b0;               // as the pass began
     double x, y, sx, sy;  // what the box was computed from
+    bool gone = false;
   };
   struct OverlapScratch {
-    std::vector<OverlapItem> items;
-    std::vector<int> listeners, candidates, start, fill, cells, stamp, big;
+    std::vector<OverlapItem> items;  // the first `count` are this frame's
+    size_t count = 0;
+    std::vector<int> listeners, candidates, start, fill, cells, big;
     // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
     std::vector<int> typeStart, typeFill, byType;
     std::vector<char> isBig;
@@ -256,9 +271,17 @@ class Scene {
     std::vector<Cells> spanned;  // each wanted item's cells, worked out once
     // Items of a type some listener listens for; the rest are left out of the grid.
     std::vector<char> wanted;
+    struct Wanted {
+      int item, type;
+    };
+    std::vector<Wanted> wantedList;  // in creation order
     // By type number: the last frame some listener listened for it.
     std::vector<unsigned> typeMark;
     unsigned markStamp = 0;
+    // Each listener's turn is numbered, from frame to frame: by type number,
+    // the last turn that looked for it, and by item, the last that took it.
+    long pass = 0;
+    std::vector<long> typeLook, stamp;
   } overlap_;
   std::vector<const TypeInfo*> overlapTypes_;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;

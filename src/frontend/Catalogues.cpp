@@ -59,9 +59,13 @@ void PageArrow::onPress(const eng::Touch&) {
 }
 
 // Frame 1 marks the arrow that has nowhere to go.
-void PageArrow::onDraw() {
+void PageArrow::onDrawEffects() {
   const bool onSecond = secondPageShown();
   imageIndex = isUp() ? (onSecond ? 0 : 1) : (onSecond ? 1 : 0);
+}
+
+void PageArrow::onDraw() {
+  onDrawEffects();
   drawSelf();
 }
 

@@ -130,9 +130,12 @@ class PageArrow : public FrontEntity {
   static constexpr double kBarDx = 140;
   static constexpr double kUpDy = -385, kDownDy = -180;
 
+  PageArrow() { changesGameWhenDrawn(); }
   void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
+  // Its frame: lit where it has a page to go to.
+  void onDrawEffects() override;
 
  protected:
   virtual bool tabIsOpen() const = 0;

@@ -27,8 +27,10 @@ void LanguageButton::onPress(const eng::Touch&) {
   game().gotoScene("rm_Loc");
 }
 
+void LanguageButton::onDrawEffects() { imageIndex = gs().Language; }
+
 void LanguageButton::onDraw() {
-  imageIndex = gs().Language;
+  onDrawEffects();
   drawSelf();
 }
 
@@ -47,8 +49,10 @@ void LanguageFlag::onCreate() {
   if (i < std::size(kNames)) name_ = core::ShownText(kNames[i]);
 }
 
+void LanguageFlag::onDrawEffects() { imageIndex = gs().Language == language() ? 1 : 0; }
+
 void LanguageFlag::onDraw() {
-  imageIndex = gs().Language == language() ? 1 : 0;
+  onDrawEffects();
   drawSelf();
   drawNameUnder(shown(name_));
 }

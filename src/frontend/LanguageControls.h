@@ -14,7 +14,10 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
   static constexpr double kFirstDelaySeconds = 1;
   static constexpr double kReadySeconds = 0.2;
 
-  LanguageButton() { setSprite("spr_EngFlag"); }
+  LanguageButton() {
+    setSprite("spr_EngFlag");
+    changesGameWhenDrawn();
+  }
 
   double CanPress = 0;  // 0 waiting, 2 delay running, 1 ready
 
@@ -23,6 +26,8 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
   void onUpdate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
+  // Its frame: the flag of the language in use.
+  void onDrawEffects() override;
 };
 
 // A flag switches every text to its language at once.
@@ -30,9 +35,12 @@ class LanguageButton : public eng::Kind<LanguageButton, FrontEntity> {
 class LanguageFlag : public FrontEntity {
  public:
   bool showsPress() const override { return true; }
+  LanguageFlag() { changesGameWhenDrawn(); }
   void onCreate() override;
   void onPress(const eng::Touch& touch) override;
   void onDraw() override;
+  // Its frame: lit for the language in use.
+  void onDrawEffects() override;
 
  protected:
   virtual double language() const = 0;

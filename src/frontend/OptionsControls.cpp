@@ -42,8 +42,10 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 }  // namespace
 
+void ToggleSwitch::onDrawEffects() { imageIndex = state() == 1 ? 1 : 0; }
+
 void ToggleSwitch::onDraw() {
-  imageIndex = state() == 1 ? 1 : 0;
+  onDrawEffects();
   drawSelf();
   if (core::ShownText* n = name()) drawNameUnder(shown(*n));
 }

@@ -10,7 +10,10 @@ namespace frontend {
 class ToggleSwitch : public FrontEntity {
  public:
   bool showsPress() const override { return true; }
+  ToggleSwitch() { changesGameWhenDrawn(); }
   void onDraw() override;
+  // Its frame: on or off.
+  void onDrawEffects() override;
 
  protected:
   virtual double state() const = 0;

@@ -59,8 +59,10 @@ void RevMenuGoat::wrapAround() {
 
 // The walk cycle faces right; walking left shows it mirrored. Behind a sign
 // or board the goat fades away instead of peeking out around its edges.
+void RevMenuGoat::onDrawEffects() { scaleX = WalkDirection == 0 ? -1 : 1; }
+
 void RevMenuGoat::onDraw() {
-  scaleX = WalkDirection == 0 ? -1 : 1;
+  onDrawEffects();
   const double target = behindSomething() ? 0 : 1;
   shownOpacity_ += (target - shownOpacity_) * kFadeRate;
   if (shownOpacity_ < 0.01) return;

@@ -13,7 +13,10 @@ class RevMenuGoat : public eng::Kind<RevMenuGoat, FrontEntity> {
   // After this many right-walking periods in a row the goat turns back.
   static constexpr double kMaxRightRuns = 4;
 
-  RevMenuGoat() { setSprite("spr_Goat1_Walk128x128"); }
+  RevMenuGoat() {
+    setSprite("spr_Goat1_Walk128x128");
+    changesGameWhenDrawn();
+  }
 
   double WalkDirection = 0;  // 0 left, 1 right
   double HowManyTimes = 1;
@@ -22,6 +25,8 @@ class RevMenuGoat : public eng::Kind<RevMenuGoat, FrontEntity> {
   void onTimer(int index) override;
   void onUpdate() override;
   void onDraw() override;
+  // It faces the way it walks (its box turns with it).
+  void onDrawEffects() override;
 
  private:
   void chooseDirection();

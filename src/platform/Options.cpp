@@ -205,11 +205,20 @@ std::string usageText() {
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
+// The words of a line, split at white space as a stream's >> splits them
+// (without a stream a line: a script of a long run has thousands).
+std::vector<std::string> words(std::string_view line) {
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
   std::vector<std::string> out;
-  std::string w;
-  while (in >> w) out.push_back(w);
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && space(line[i])) ++i;
+    const size_t from = i;
+    while (i < line.size() && !space(line[i])) ++i;
+    if (i > from) out.emplace_back(line.substr(from, i - from));
+  }
   return out;
 }
 
@@ -227,12 +236,14 @@ ParsedScript parseScript(const std::string& text) {
   constexpr long kLastFrame = std::numeric_limits<long>::max() - kTapReleaseFrames;
 
   ParsedScript out;
-  std::istringstream in(text);
-  std::string line;
   int lineNo = 0;
-  while (std::getline(in, line)) {
+  // Lines as getline gives them: split at each newline, none after a last one.
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line(text.data() + at, end - at);
+    at = end + 1;
     ++lineNo;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::vector<std::string> w = words(line);
     if (w.empty()) continue;
 
@@ -280,8 +291,8 @@ ParsedScript parseScript(const std::string& text) {
     if (verb == "fps") {
       auto fps = w.size() == 4 ? parseReal(w[3]) : std::nullopt;
       if (!fps || *fps < kMinScriptFps || *fps > kMaxScriptFps)
-        return fail("expected 'at FRAME fps RATE' (a rate a display gives: from " + formatNumber(kMinScriptFps) +
-                    " to " + formatNumber(kMaxScriptFps) + " frames a second)");
+        return fail("expected 'at FRAME fps RATE' (a rate a display gives: from " +
+                    formatNumber(kMinScriptFps) + " to " + formatNumber(kMaxScriptFps) + " frames a second)");
       ScriptEvent e;
       e.frame = *frame;
       e.fps = *fps;

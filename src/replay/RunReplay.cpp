@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "RegisterAll.h"
@@ -58,6 +59,29 @@ class FixedNetwork final : public plat::Network {
 const assets::Catalogue& catalogue() {
   static const assets::Catalogue c = assets::makeCatalogue();
   return c;
+}
+
+// The game's data files (texts, ids), each read from the disk once for all
+// the replays of the process and then handed out from memory; the files are
+// the program's own and do not change while it runs.
+class SharedData final : public plat::GameData {
+ public:
+  std::optional<std::string> read(const std::string& name) const override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = files_.find(name);
+    if (it == files_.end()) it = files_.emplace(name, disk_.read(name)).first;
+    return it->second;
+  }
+
+ private:
+  plat::BundledData disk_ = plat::BundledData::standard();
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::optional<std::string>, std::less<>> files_;
+};
+
+plat::GameData& gameData() {
+  static SharedData d;
+  return d;
 }
 
 // What makes the run, in one form however the script was written: its start and its inputs.
@@ -138,7 +162,7 @@ Outcome play(std::string_view lastRunScript, const Limits& limits, const Playing
   const assets::Catalogue& assets = catalogue();
   GlobalState state;
   MemoryStorage storage;
-  plat::BundledData data = plat::BundledData::standard();
+  plat::GameData& data = gameData();
   plat::FixedSystem system(from.os);
   FixedNetwork network(!from.offline);
   plat::LocalServices services(storage, plat::ServiceIds::load(data));
@@ -174,8 +198,10 @@ Outcome play(std::string_view lastRunScript, const Limits& limits, const Playing
     // Nothing hears the sounds; the model still decides what plays.
     game.sound().drainCommands();
     out.frames = tick;
-    if (playing.watchEvery > 0 && playing.watch && tick % playing.watchEvery == 0)
-      playing.watch(tick, plat::stateDump(game, state), plat::entityDump(game.scene()));
+    if (playing.watchEvery > 0 && tick % playing.watchEvery == 0) {
+      if (playing.watch) playing.watch(tick, plat::stateDump(game, state), plat::entityDump(game.scene()));
+      if (playing.watchGame) playing.watchGame(tick, game);
+    }
   }
 
   out.score = state.Score;

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+class Game;
+}
+
 namespace replay {
 
 struct Limits {
@@ -18,13 +22,15 @@ struct Limits {
 
 // How a replay is played beyond its limits; the defaults are what checking a run needs.
 struct Playing {
-  // Whether the draw list is kept as a window would get it. The draw callbacks
-  // run either way, so the run is the same; off, nothing drawn is kept.
+  // Whether the draw list is kept as a window would get it. Off, the drawing
+  // is skipped but for what it changes in the game, so the run is the same.
   bool drawing = false;
   // Called every `watchEvery` frames (and never when 0) with the texts of
   // --dump-state and --dump-entities as of then.
   long long watchEvery = 0;
   std::function<void(long long frame, const std::string& state, const std::string& entities)> watch;
+  // The same moments with the game itself, for a look deeper than the dumps.
+  std::function<void(long long frame, const eng::Game& game)> watchGame;
 };
 
 struct Outcome {

@@ -63,30 +63,32 @@ void DefaultBackgroundC_A::onDraw() {
       drawSketchy();
       break;
   }
+  // After the drawing: a doodle is drawn as it was before the draws it makes.
+  onDrawEffects();
 }
 
-void DefaultBackgroundC_A::drawSketchy() {
+void DefaultBackgroundC_A::onDrawEffects() {
+  if (scenery::environmentOf(gs()) != scenery::Environment::Sketchy) return;
   if (Picker == 1) {
-    if (Picker2 < 2) {
+    if (Picker2 == 0) Picker2 = rng().wholeFrom1To(3);
+  } else if (Picker == 2 || Picker == 3) {
+    if (thinnedOut()) destroy();
+  }
+}
+
+void DefaultBackgroundC_A::drawSketchy() const {
+  if (Picker == 1) {
+    if (Picker2 < 2)
       drawPlainDoodle();
-      if (Picker2 == 0) Picker2 = rng().wholeFrom1To(3);
-    } else if (Picker2 > 2) {
+    else if (Picker2 > 2)
       drawTintedDoodle(FaceCol == 1 ? eng::kDarkGrey : kOlive);
-    }
     // A second choice of 2 is never drawn again.
     return;
   }
-  if (Picker == 2) {
-    const bool last = thinnedOut();
+  if (Picker == 2)
     drawPlainDoodle();
-    if (last) destroy();
-    return;
-  }
-  if (Picker == 3) {
-    const bool last = thinnedOut();
+  else if (Picker == 3)
     drawTintedDoodle(kOlive);
-    if (last) destroy();
-  }
 }
 
 bool DefaultBackgroundC_A::thinnedOut() {

@@ -20,13 +20,16 @@ class DefaultBackgroundC_A : public eng::Kind<DefaultBackgroundC_A, GameEntity> 
   double FaceFade = 0;
   double FaceCol = 0;
 
+  DefaultBackgroundC_A() { changesGameWhenDrawn(); }
   void onCreate() override;
   void onUpdate() override;
   void onDraw() override;
+  // Sketchy: the draws made at its first drawing, and the thinning out.
+  void onDrawEffects() override;
 
  private:
   void pickSketchyLook();
-  void drawSketchy();
+  void drawSketchy() const;
   void drawPlainDoodle() const;
   void drawTintedDoodle(eng::Color tint) const;
   // Kinds 2 and 3 draw once more and go when the thinning draw comes out 2.

@@ -139,6 +139,8 @@ class PostgresConnection final : public SqlConnection {
     check(r.get(), "bulk");
   }
 
+  bool roundTrips() const override { return true; }
+
   void idsGiven() override {
     run("SELECT setval(pg_get_serial_sequence('players', 'id'), (SELECT COALESCE(MAX(id), 1) FROM players))");
   }

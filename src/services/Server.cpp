@@ -129,7 +129,9 @@ int runServer(const ServerOptions& o, Verifier& verifier, std::ostream& log) {
 
   std::unique_ptr<Storage> storage;
   try {
-    storage = openStorage(o.db, o.dbConnections > 0 ? o.dbConnections : std::min(64, 2 * cores));
+    // Enough connections that a thread seldom waits for one (a thread holds
+    // one only while its statement runs), few enough for the database.
+    storage = openStorage(o.db, o.dbConnections > 0 ? o.dbConnections : std::min(128, 4 * cores));
   } catch (const std::exception& e) {
     log << "velmora-services: " << e.what() << std::endl;
     return 1;

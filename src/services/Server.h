@@ -17,7 +17,7 @@ struct ServerOptions {
   std::vector<std::string> origins;
   int replayWorkers = 0;  // 0: one a core
   int httpThreads = 0;    // 0: enough for many keep-alive clients
-  int dbConnections = 0;  // 0: from the number of cores
+  int dbConnections = 0;  // 0: four a core, at most 128
   int replayMillis = 5000;
   int perAddressPerMinute = 1200;
   int perTokenPerMinute = 600;

@@ -73,8 +73,6 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "$4)"
       " + (SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 "
       "AND score < $5)");
-  set(Stmt::CountsIn,
-      "SELECT score, n FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 AND score <= $4");
   // A board read's first statement (blocks of 64 as kBucketShift): the total, and the player's best, when
   // reached, rank (as Rank counts it) and name.
   set(Stmt::Head,
@@ -87,18 +85,57 @@ std::vector<std::string> statementTexts(bool lockRows) {
       "FROM (SELECT 1 AS one) AS x "
       "LEFT JOIN bests b ON b.board = $1 AND b.span_key = $2 AND b.player_id = $3 "
       "LEFT JOIN players p ON p.id = $3");
+  set(Stmt::Ahead,
+      "SELECT b.player_id, p.name, -b.neg_score FROM bests b JOIN players p ON p.id = b.player_id "
+      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) < ($3, $4, $5) "
+      "ORDER BY b.neg_score DESC, b.achieved_at DESC, b.player_id DESC LIMIT $6");
+  set(Stmt::Behind,
+      "SELECT b.player_id, p.name, -b.neg_score FROM bests b JOIN players p ON p.id = b.player_id "
+      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) > ($3, $4, $5) "
+      "ORDER BY b.neg_score, b.achieved_at, b.player_id LIMIT $6");
+  set(Stmt::CountsIn,
+      "SELECT score, n FROM score_counts WHERE board = $1 AND span_key = $2 AND score > $3 AND score <= $4");
   set(Stmt::Total, "SELECT n FROM board_totals WHERE board = $1 AND span_key = $2");
   set(Stmt::Top,
       "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
       "WHERE b.board = $1 AND b.span_key = $2 ORDER BY b.neg_score, b.achieved_at, b.player_id LIMIT $3");
-  set(Stmt::Ahead,
-      "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
-      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) < ($3, $4, $5) "
-      "ORDER BY b.neg_score DESC, b.achieved_at DESC, b.player_id DESC LIMIT $6");
-  set(Stmt::Behind,
-      "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
-      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) > ($3, $4, $5) "
-      "ORDER BY b.neg_score, b.achieved_at, b.player_id LIMIT $6");
+  // Around in one statement, where each statement is a round trip: the Head row (part 0: the
+  // total, the player's name, best and the players ahead by the counts), up
+  // to $4 entries ahead (part 1) and $5 behind (part 2) in board order, and
+  // the counts of the scores between the lowest and the highest shown
+  // (part 3), from which the neighbours are ranked. Columns: part, id (or
+  // score), name, score (or players), rank, and the order.
+  set(Stmt::Around,
+      "WITH me AS (SELECT score, neg_score, achieved_at FROM bests "
+      "WHERE board = $1 AND span_key = $2 AND player_id = $3), "
+      "ahead AS (SELECT * FROM (SELECT b.player_id, b.neg_score, b.achieved_at FROM bests b "
+      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) < "
+      "((SELECT neg_score FROM me), (SELECT achieved_at FROM me), $3) "
+      "ORDER BY b.neg_score DESC, b.achieved_at DESC, b.player_id DESC LIMIT 50) AS x "
+      "ORDER BY neg_score DESC, achieved_at DESC, player_id DESC LIMIT $4), "
+      "behind AS (SELECT * FROM (SELECT b.player_id, b.neg_score, b.achieved_at FROM bests b "
+      "WHERE b.board = $1 AND b.span_key = $2 AND (b.neg_score, b.achieved_at, b.player_id) > "
+      "((SELECT neg_score FROM me), (SELECT achieved_at FROM me), $3) "
+      "ORDER BY b.neg_score, b.achieved_at, b.player_id LIMIT 50) AS x "
+      "ORDER BY neg_score, achieved_at, player_id LIMIT $5), "
+      "shown AS (SELECT MIN(s.neg_score) AS high, MAX(s.neg_score) AS low FROM "
+      "(SELECT neg_score FROM ahead UNION ALL SELECT neg_score FROM behind UNION ALL SELECT neg_score FROM "
+      "me) "
+      "AS s) "
+      "SELECT 0, (SELECT n FROM board_totals WHERE board = $1 AND span_key = $2), p.name, me.score, "
+      "(SELECT COALESCE(SUM(n), 0) FROM score_buckets WHERE board = $1 AND span_key = $2 AND bucket > "
+      "me.score / 64)"
+      " + (SELECT COALESCE(SUM(n), 0) FROM score_counts WHERE board = $1 AND span_key = $2 AND score > "
+      "me.score AND score < (me.score / 64 + 1) * 64), 0, 0 "
+      "FROM (SELECT 1 AS one) AS x LEFT JOIN me ON 1 = 1 LEFT JOIN players p ON p.id = $3 "
+      "UNION ALL SELECT 1, a.player_id, p.name, -a.neg_score, NULL, a.neg_score, a.achieved_at "
+      "FROM ahead a JOIN players p ON p.id = a.player_id "
+      "UNION ALL SELECT 2, w.player_id, p.name, -w.neg_score, NULL, w.neg_score, w.achieved_at "
+      "FROM behind w JOIN players p ON p.id = w.player_id "
+      "UNION ALL SELECT 3, c.score, NULL, c.n, NULL, 0, 0 FROM score_counts c "
+      "WHERE c.board = $1 AND c.span_key = $2 AND c.score > -(SELECT low FROM shown) "
+      "AND c.score <= -(SELECT high FROM shown) "
+      "ORDER BY 1, 6, 7, 2");
   set(Stmt::InsertAchievement,
       "INSERT INTO achievements(player_id, id, earned_at) VALUES($1, $2, $3) "
       "ON CONFLICT (player_id, id) DO NOTHING");
@@ -131,12 +168,15 @@ class SqlStorage::Lease {
     }
   }
   ~Lease() {
-    std::lock_guard lock(s_.mutex_);
-    if (c_ && !broken) {
-      s_.idle_.push_back(std::move(c_));
-    } else {
-      --s_.open_;
+    {
+      std::lock_guard lock(s_.mutex_);
+      if (c_ && !broken) {
+        s_.idle_.push_back(std::move(c_));
+      } else {
+        --s_.open_;
+      }
     }
+    // Woken after the lock is let go, so the waiter need not wait for it again.
     s_.available_.notify_one();
   }
   SqlConnection& operator*() { return *c_; }
@@ -147,8 +187,8 @@ class SqlStorage::Lease {
   std::unique_ptr<SqlConnection> c_;
 };
 
-SqlStorage::SqlStorage(Factory factory, int connections)
-    : factory_(std::move(factory)), max_(std::max(1, connections)) {
+SqlStorage::SqlStorage(Factory factory, int connections, std::chrono::milliseconds topLife)
+    : factory_(std::move(factory)), max_(std::max(1, connections)), topLife_(topLife), tops_(topLife) {
   Lease first(*this);  // opens (and so creates the schema) now, or throws
 }
 
@@ -220,24 +260,36 @@ std::vector<Entry> topOf(SqlConnection& c, const char* board, const std::string&
   return entries;
 }
 
-// The entries around a player's (score reached at `at`, ranked `rank`):
-// each neighbour ranked from the next one's by the counts of the few scores
-// between them, read at once.
-std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, const Entry& me,
-                            long long at, int before, int after) {
-  auto out = entriesOf(c.query(
-      Stmt::Ahead, {b, spanKey, -me.score, at, me.playerId, static_cast<long long>(std::max(0, before))}));
-  std::reverse(out.begin(), out.end());
-  const auto behind = entriesOf(c.query(
-      Stmt::Behind, {b, spanKey, -me.score, at, me.playerId, static_cast<long long>(std::max(0, after))}));
-  const size_t mine = out.size();
-  out.push_back(me);
-  out.insert(out.end(), behind.begin(), behind.end());
-  std::map<long long, long long> counts;  // score -> players, between the lowest and the highest shown
-  if (out.front().score != out.back().score) {
-    for (const auto& r : c.query(Stmt::CountsIn, {b, spanKey, out.back().score, out.front().score}))
-      counts[asInt(r[0])] = asInt(r[1]);
+// The total, and the player's entry and when it was reached, if there.
+struct Head {
+  long long total = 0;
+  std::optional<Entry> me;
+  long long at = 0;
+};
+
+Head headOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId) {
+  Head h;
+  const auto rows = c.query(Stmt::Head, {b, spanKey, playerId});
+  if (rows.empty()) return h;
+  const SqlRow& r = rows[0];
+  h.total = asInt(r[0]);
+  if (!std::holds_alternative<std::nullptr_t>(r[1])) {
+    h.me = Entry{1 + asInt(r[3]), playerId, asText(r[4]), asInt(r[1])};
+    h.at = asInt(r[2]);
   }
+  return h;
+}
+
+// A board read around a player: the Head, and the entries around the
+// player's (empty when the player has none).
+struct Around {
+  Head head;
+  std::vector<Entry> entries;
+};
+
+// Ranks the neighbours of out[mine], whose rank is known, each from the next
+// one's by the counts of the few scores between them (score -> players).
+void rankAround(std::vector<Entry>& out, size_t mine, const std::map<long long, long long>& counts) {
   auto between = [&](long long low, long long high) {  // above low, up to high
     long long n = 0;
     for (auto it = counts.upper_bound(low); it != counts.end() && it->first <= high; ++it) n += it->second;
@@ -252,26 +304,70 @@ std::vector<Entry> aroundOf(SqlConnection& c, const char* b, const std::string& 
     out[i].rank =
         out[i].score == higher.score ? higher.rank : higher.rank + between(out[i].score, higher.score);
   }
-  return out;
 }
 
-// The total, and the player's entry and when it was reached, if there.
-struct Head {
-  long long total = 0;
-  std::optional<Entry> me;
-  long long at = 0;
-};
-Head headOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId) {
-  Head h;
-  const auto rows = c.query(Stmt::Head, {b, spanKey, playerId});
-  if (rows.empty()) return h;
-  const SqlRow& r = rows[0];
-  h.total = asInt(r[0]);
-  if (!std::holds_alternative<std::nullptr_t>(r[1])) {
-    h.me = Entry{1 + asInt(r[3]), playerId, asText(r[4]), asInt(r[1])};
-    h.at = asInt(r[2]);
+// In one statement (Stmt::Around).
+Around aroundAtOnce(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
+                    int before, int after) {
+  const auto rows = c.query(Stmt::Around, {b, spanKey, playerId, static_cast<long long>(std::max(0, before)),
+                                           static_cast<long long>(std::max(0, after))});
+  Around a;
+  std::vector<Entry> behind;
+  std::map<long long, long long> counts;
+  for (const auto& r : rows) {
+    switch (asInt(r[0])) {
+      case 0:
+        a.head.total = asInt(r[1]);
+        if (!std::holds_alternative<std::nullptr_t>(r[3]))
+          a.head.me = Entry{1 + asInt(r[4]), playerId, asText(r[2]), asInt(r[3])};
+        break;
+      case 1:
+        a.entries.push_back(Entry{0, asInt(r[1]), asText(r[2]), asInt(r[3])});
+        break;
+      case 2:
+        behind.push_back(Entry{0, asInt(r[1]), asText(r[2]), asInt(r[3])});
+        break;
+      default:
+        counts[asInt(r[1])] = asInt(r[3]);
+    }
   }
-  return h;
+  if (!a.head.me) return {a.head, {}};
+  const size_t mine = a.entries.size();
+  a.entries.push_back(*a.head.me);
+  a.entries.insert(a.entries.end(), behind.begin(), behind.end());
+  rankAround(a.entries, mine, counts);
+  return a;
+}
+
+// Statement by statement: the Head, the entries ahead and behind, and the counts between.
+Around aroundInSteps(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId,
+                     int before, int after) {
+  Around a;
+  a.head = headOf(c, b, spanKey, playerId);
+  if (!a.head.me) return a;
+  const Entry& me = *a.head.me;
+  auto& out = a.entries;
+  out = entriesOf(c.query(Stmt::Ahead, {b, spanKey, -me.score, a.head.at, playerId,
+                                        static_cast<long long>(std::max(0, before))}));
+  std::reverse(out.begin(), out.end());
+  const auto behind = entriesOf(c.query(Stmt::Behind, {b, spanKey, -me.score, a.head.at, playerId,
+                                                       static_cast<long long>(std::max(0, after))}));
+  const size_t mine = out.size();
+  out.push_back(me);
+  out.insert(out.end(), behind.begin(), behind.end());
+  std::map<long long, long long> counts;
+  if (out.front().score != out.back().score) {
+    for (const auto& r : c.query(Stmt::CountsIn, {b, spanKey, out.back().score, out.front().score}))
+      counts[asInt(r[0])] = asInt(r[1]);
+  }
+  rankAround(out, mine, counts);
+  return a;
+}
+
+Around aroundOf(SqlConnection& c, const char* b, const std::string& spanKey, long long playerId, int before,
+                int after) {
+  return c.roundTrips() ? aroundAtOnce(c, b, spanKey, playerId, before, after)
+                        : aroundInSteps(c, b, spanKey, playerId, before, after);
 }
 
 long long totalOf(SqlConnection& c, const char* board, const std::string& span) {
@@ -299,6 +395,7 @@ std::optional<Player> SqlStorage::playerByTokenHash(const std::string& tokenHash
 
 void SqlStorage::renamePlayer(long long playerId, const std::string& name) {
   inWrite([&](SqlConnection& c) { return c.execute(Stmt::RenamePlayer, {playerId, name}); });
+  tops_.renamed(playerId);
 }
 
 PostResult SqlStorage::postOne(SqlConnection& c, const RunRecord& run) {
@@ -360,15 +457,26 @@ PostResult SqlStorage::postOne(SqlConnection& c, const RunRecord& run) {
   return result;
 }
 
+// Committed: the tops kept in the process that the run may change go now,
+// before the run is answered.
+void SqlStorage::kept(const RunRecord& run, const PostResult& result) {
+  if (result.kind == PostResult::Kind::Recorded)
+    tops_.bestKept(run.board, run.spanKeys, run.playerId, run.score);
+}
+
 PostResult SqlStorage::postRun(const RunRecord& run) {
-  return inWrite([&](SqlConnection& c) { return postOne(c, run); });
+  const PostResult result = inWrite([&](SqlConnection& c) { return postOne(c, run); });
+  kept(run, result);
+  return result;
 }
 
 void SqlStorage::postRuns(const std::vector<RunRecord>& runs) {
-  inWrite([&](SqlConnection& c) {
-    for (const auto& run : runs) postOne(c, run);
-    return 0;
+  const auto results = inWrite([&](SqlConnection& c) {
+    std::vector<PostResult> out;
+    for (const auto& run : runs) out.push_back(postOne(c, run));
+    return out;
   });
+  for (size_t i = 0; i < runs.size(); ++i) kept(runs[i], results[i]);
 }
 
 void SqlStorage::bulkLoad(Board board, const std::string& spanKey, const std::vector<BulkPlayer>& players,
@@ -408,6 +516,7 @@ void SqlStorage::bulkLoad(Board board, const std::string& spanKey, const std::ve
     c.idsGiven();
     return 0;
   });
+  tops_.clear();
 }
 
 bool SqlStorage::hasRun(const std::string& runId) {
@@ -422,22 +531,35 @@ std::vector<Entry> SqlStorage::top(Board board, const std::string& spanKey, int 
   return inRead([&](SqlConnection& c) { return topOf(c, boardName(board), spanKey, limit); });
 }
 
+std::vector<Entry> SqlStorage::cachedTop(Board board, const std::string& spanKey, int limit) {
+  auto read = [&](int depth) {
+    return inRead([&](SqlConnection& c) { return topOf(c, boardName(board), spanKey, depth); });
+  };
+  if (topLife_.count() <= 0 || limit > TopCache::kDepth) return read(limit);
+  return tops_.top(board, spanKey, limit, read);
+}
+
+// A read is one statement: around the player, or the total and the player's
+// standing beside the top kept in the process (one more statement when the
+// kept top is refreshed).
 BoardView SqlStorage::view(Board board, const std::string& spanKey, int limit,
                            std::optional<long long> playerId, bool aroundMe) {
-  return inRead([&](SqlConnection& c) {
-    const char* b = boardName(board);
-    const Head head = headOf(c, b, spanKey, playerId.value_or(0));
-    BoardView v;
-    v.total = head.total;
-    if (playerId && head.me) v.me = Standing{head.me->rank, head.me->score};
-    if (aroundMe && playerId && head.me) {
-      const int before = (limit - 1) / 2;
-      v.entries = aroundOf(c, b, spanKey, *head.me, head.at, before, limit - 1 - before);
-    } else {
-      v.entries = topOf(c, b, spanKey, limit);
-    }
-    return v;
-  });
+  const char* b = boardName(board);
+  BoardView v;
+  Head head;
+  if (aroundMe && playerId) {
+    const int before = (limit - 1) / 2;
+    Around a = inRead(
+        [&](SqlConnection& c) { return aroundOf(c, b, spanKey, *playerId, before, limit - 1 - before); });
+    head = a.head;
+    v.entries = std::move(a.entries);
+  } else {
+    head = inRead([&](SqlConnection& c) { return headOf(c, b, spanKey, playerId.value_or(0)); });
+  }
+  v.total = head.total;
+  if (playerId && head.me) v.me = Standing{head.me->rank, head.me->score};
+  if (v.entries.empty()) v.entries = cachedTop(board, spanKey, limit);
+  return v;
 }
 
 std::optional<Standing> SqlStorage::standing(Board board, const std::string& spanKey, long long playerId) {
@@ -451,10 +573,7 @@ std::optional<Standing> SqlStorage::standing(Board board, const std::string& spa
 std::vector<Entry> SqlStorage::around(Board board, const std::string& spanKey, long long playerId, int before,
                                       int after) {
   return inRead([&](SqlConnection& c) {
-    const char* b = boardName(board);
-    const Head head = headOf(c, b, spanKey, playerId);
-    if (!head.me) return std::vector<Entry>{};
-    return aroundOf(c, b, spanKey, *head.me, head.at, before, after);
+    return aroundOf(c, boardName(board), spanKey, playerId, before, after).entries;
   });
 }
 

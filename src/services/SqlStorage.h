@@ -9,6 +9,7 @@
 // board and span, score_counts holds how many players have each best score
 // and score_buckets the same per block of 64 scores, so a rank is two short
 // sums however many players there are.
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "services/Storage.h"
+#include "services/TopCache.h"
 
 namespace services {
 
@@ -49,6 +51,7 @@ enum class Stmt {
   Top,
   Ahead,
   Behind,
+  Around,
   InsertAchievement,
   AchievementOf,
   AchievementsOf,
@@ -73,6 +76,10 @@ class SqlConnection {
   virtual void executeText(const std::string& sql, const std::vector<SqlValue>& params) = 0;
   // After rows were given ids of their own: later ids come after them.
   virtual void idsGiven() = 0;
+  // Whether each statement is a round trip to a database server, rather
+  // than a call in this process: reads then ask in one statement what they
+  // can, and else in simpler steps.
+  virtual bool roundTrips() const = 0;
 };
 
 // A player with a best, for bulk loads.
@@ -93,7 +100,8 @@ class RetryableError : public StorageError {
 class SqlStorage : public Storage {
  public:
   using Factory = std::function<std::unique_ptr<SqlConnection>()>;
-  SqlStorage(Factory factory, int connections);
+  // `topLife`: how long a board's top is kept in the process (see TopCache); zero keeps none.
+  SqlStorage(Factory factory, int connections, std::chrono::milliseconds topLife = std::chrono::seconds(1));
 
   Player createPlayer(const std::string& tokenHash, const std::string& name, long long now) override;
   std::optional<Player> playerByTokenHash(const std::string& tokenHash) override;
@@ -124,6 +132,8 @@ class SqlStorage : public Storage {
   template <class F>
   auto inWrite(F&& f);
   PostResult postOne(SqlConnection& c, const RunRecord& run);
+  void kept(const RunRecord& run, const PostResult& result);
+  std::vector<Entry> cachedTop(Board board, const std::string& spanKey, int limit);
 
   Factory factory_;
   std::mutex mutex_;
@@ -131,6 +141,8 @@ class SqlStorage : public Storage {
   std::vector<std::unique_ptr<SqlConnection>> idle_;
   int open_ = 0;
   int max_;
+  std::chrono::milliseconds topLife_;
+  TopCache tops_;
 };
 
 }  // namespace services

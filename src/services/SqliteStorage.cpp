@@ -152,6 +152,7 @@ class SqliteConnection final : public SqlConnection {
   }
 
   void idsGiven() override {}  // AUTOINCREMENT follows the largest id given
+  bool roundTrips() const override { return false; }
 
  private:
   sqlite3_stmt* bind(Stmt stmt, const std::vector<SqlValue>& params) {
@@ -210,6 +211,11 @@ class SqliteConnection final : public SqlConnection {
 }  // namespace
 
 std::unique_ptr<Storage> openSqliteStorage(const std::string& path, int connections) {
+  // SQLite counts the memory it takes under one lock for the whole process
+  // unless told not to, before it first starts; many connections reading at
+  // once then wait on each other's allocations. (Once started, it says no
+  // and keeps counting.)
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   auto writers = std::make_shared<std::mutex>();
   struct Owning : SqlStorage {
     Owning(Factory f, int n, std::shared_ptr<std::mutex> w)

@@ -33,6 +33,7 @@ HeadButtGoat::HeadButtGoat() {
   // the bees of its half and a jump clears the hazards.
   setMask("HeadButtGoat");
   listenOverlap<BeeHazard>();
+  changesGameWhenDrawn();
 }
 
 HeadButtGoatTopRow::HeadButtGoatTopRow() {
@@ -124,6 +125,7 @@ void HeadButtGoat::onOverlap(eng::Entity& other) {
 // A lost life flashes its player's half; jumps squash and stretch, with dust
 // where the goat leaves and meets its track.
 void HeadButtGoat::onDraw() {
+  onDrawEffects();
   double sx = scaleX, sy = scaleY;
   const double drift = towardsMiddle() > 0 ? 1 : -1;  // the top track runs right
   // A hit reddens only its own player's half.
@@ -135,7 +137,7 @@ void HeadButtGoat::onDraw() {
   drawSkin(sx, sy);
 }
 
-void HeadButtGoat::drawSkin(double sx, double sy) {
+void HeadButtGoat::onDrawEffects() {
   const int skin = static_cast<int>(gs().GoatSkin);
   if (skin < 0 || skin > 2 || gs().GoatSkin != skin) return;
   const Skin& look = kSkins[skin];
@@ -148,6 +150,14 @@ void HeadButtGoat::drawSkin(double sx, double sy) {
   const eng::SpriteDef* picture = jumping ? pictures_.jump : pictures_.run;
   if (!picture || sprite() != picture) setSprite(jumping ? look.jump : look.run);
   imageSpeed = look.animation;
+}
+
+void HeadButtGoat::drawSkin(double sx, double sy) const {
+  const int skin = static_cast<int>(gs().GoatSkin);
+  if (skin < 0 || skin > 2 || gs().GoatSkin != skin) return;
+  const Skin& look = kSkins[skin];
+  const bool jumping = IsJumping > 0;
+  const eng::SpriteDef* picture = jumping ? pictures_.jump : pictures_.run;
   const int f = frame();
   if (jumping ? look.jumpTinted : look.runTinted) {
     const int q = static_cast<int>(Quad);

@@ -30,6 +30,8 @@ class HeadButtGoat : public eng::Kind<HeadButtGoat, GameEntity> {
   void onTimer(int index) override;
   void onOverlap(eng::Entity& other) override;
   void onDraw() override;
+  // The skin's image carries the animation: its frames and its speed.
+  void onDrawEffects() override;
 
  protected:
   // +1 when the middle of the screen lies below the track (top row), -1 above.
@@ -41,7 +43,7 @@ class HeadButtGoat : public eng::Kind<HeadButtGoat, GameEntity> {
   void jumpOut();
   void jumpBack();
   void blink();
-  void drawSkin(double sx, double sy);
+  void drawSkin(double sx, double sy) const;
 
   // The pictures of the skin drawn last, found when the skin changes.
   struct SkinPictures {

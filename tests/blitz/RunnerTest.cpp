@@ -59,7 +59,8 @@ TEST(Runner, OneLaneDeathSlidesIntoTheHoleAndRestartsStageOneKeepingTheScore) {
   RevGoat_01_V2* goat = w.first<RevGoat_01_V2>();
   ASSERT_TRUE(w.stepUntil([&] { return goat->IsDead == 1; }, 600));
   EXPECT_EQ(goat->GoalX, w.nextHoleFor(*goat)->x + 64);
-  const RevolutionControler_v2* before = &w.controller();
+  // A fresh scene may reuse the old one's memory: its instance tells them apart.
+  const long before = w.game->sceneInstance();
 
   // It reaches the hole's middle and sinks there; the track keeps scrolling.
   ASSERT_TRUE(w.stepUntil([&] { return goat->x == goat->GoalX && goat->y > goat->ystart; }, 60));
@@ -68,7 +69,7 @@ TEST(Runner, OneLaneDeathSlidesIntoTheHoleAndRestartsStageOneKeepingTheScore) {
   EXPECT_EQ(goat->y, y + 4);
 
   ASSERT_TRUE(w.stepUntil([&] { return w.first<RevGoat_01_V2>() != goat; }, 120));
-  EXPECT_NE(&w.controller(), before) << "the scene restarted";
+  EXPECT_NE(w.game->sceneInstance(), before) << "the scene restarted";
   EXPECT_EQ(w.gs.Stage, 1);
   EXPECT_EQ(w.gs.Lives, 2);
   EXPECT_EQ(w.gs.Score, 4);

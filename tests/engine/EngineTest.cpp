@@ -1,6 +1,7 @@
 // Scenario tests of the runtime: a probe entity records what reaches it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,7 @@ TEST(Engine, OneFrameRunsCallbacksInOrder) {
     });
     s.spawnAtDepth<Probe>(5, 5, 0, [](Probe& p) { p.name = "b"; });
   });
-  f.game->registry().scene("room").creationSteps.push_back(
-      [&](eng::Scene&) { f.log.push_back("step"); });
+  f.game->registry().scene("room").creationSteps.push_back([&](eng::Scene&) { f.log.push_back("step"); });
   f.game->start("room");
   // Every placed entity exists before the first create; creation steps come last.
   EXPECT_EQ(f.log, (std::vector<std::string>{"a:create", "b:create", "step"}));
@@ -454,6 +454,101 @@ TEST(Engine, OverlapsOfTwoTypesArriveInCreationOrderFewOrMany) {
     f.game->step();
     EXPECT_EQ(w.heard, expected) << count << " items";
   }
+}
+
+class Mover : public Kind<Mover, Entity> {
+ public:
+  static constexpr const char* TypeName = "Mover";
+  Mover() {
+    setSprite("box");
+    listenOverlap<Mark>();
+  }
+  void onOverlap(Entity& other) override {
+    auto& m = static_cast<Mark&>(other);
+    heard.push_back(m.name);
+    if (heard.size() == 1 && onFirst) onFirst();
+  }
+  std::vector<std::string> heard;
+  std::function<void()> onFirst;
+};
+
+// What a callback moves counts for the rest of the pass only where the
+// cells the boxes spanned as the pass began still meet.
+TEST(Engine, OverlapsAfterAMoveInTheSamePassFollowTheCellsAsThePassBegan) {
+  struct Case {
+    const char* what;
+    const char* moved;  // "listener", "near" or "far"
+    double toX;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the listener onto a mark beside it", "listener", 5, {"touching", "near"}},
+      {"the listener onto a far mark", "listener", 1000, {"touching"}},
+      {"a mark beside it onto the listener", "near", 0, {"touching", "near"}},
+      {"a far mark onto the listener", "far", 0, {"touching"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.game->start("empty");
+    auto& s = f.game->scene();
+    auto& l = s.spawnAtDepth<Mover>(0, 0, 0);
+    s.spawnAtDepth<Mark>(5, 0, 0, [](Mark& m) { m.name = "touching"; });
+    auto& near = s.spawnAtDepth<Mark>(12, 0, 0, [](Mark& m) { m.name = "near"; });
+    auto& far = s.spawnAtDepth<Mark>(1000, 0, 0, [](Mark& m) { m.name = "far"; });
+    Entity* moved = std::string(c.moved) == "listener" ? static_cast<Entity*>(&l)
+                    : std::string(c.moved) == "near"   ? static_cast<Entity*>(&near)
+                                                       : static_cast<Entity*>(&far);
+    l.onFirst = [moved, x = c.toX] { moved->x = x; };
+    f.game->step();
+    EXPECT_EQ(l.heard, c.heard) << c.what;
+  }
+}
+
+// Callbacks the engine skips because a class keeps Entity's empty ones: a
+// body anywhere in the class's line, in reach or not, is called.
+class QuietBase : public Kind<QuietBase, Entity> {
+ public:
+  static constexpr const char* TypeName = "QuietBase";
+  QuietBase() { setSprite("box"); }
+  std::vector<std::string> heard;
+};
+class HoldsInBase : public Kind<HoldsInBase, Entity> {
+ public:
+  static constexpr const char* TypeName = "HoldsInBase";
+  HoldsInBase() { setSprite("box"); }
+  void onHold(const eng::Touch&) override { heard.push_back("hold"); }
+  std::vector<std::string> heard;
+};
+class HoldsThroughBase : public HoldsInBase {};  // no Kind: its parent's type
+class KeysPrivately : public Kind<KeysPrivately, QuietBase> {
+ public:
+  static constexpr const char* TypeName = "KeysPrivately";
+
+ private:
+  void onKey(const std::string& k) override { heard.push_back("key" + k); }
+  void onUpdate() override { heard.push_back("update"); }
+};
+
+TEST(Engine, CallbacksOfTheirOwnAreFoundAnywhereInTheClassLine) {
+  using namespace eng::callbacks;
+  static_assert(ownedBy<QuietBase>() == 0);
+  static_assert(ownedBy<HoldsThroughBase>() == Hold);
+  static_assert(ownedBy<KeysPrivately>() == (Key | Update));
+  static_assert(ownedBy<Probe>() == (Update | Press | Release | Hold | GlobalRelease | Tap | Key));
+
+  Fixture f;
+  f.game->registry().addType<KeysPrivately>();
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& through = s.spawnAtDepth<HoldsThroughBase>(0, 0, 0);
+  auto* byName = static_cast<QuietBase*>(s.spawnByNameAtDepth("KeysPrivately", 0, 0, 0));
+  ASSERT_NE(byName, nullptr);
+  eng::FrameInput in;
+  in.pointers = {{eng::PointerEvent::Kind::Down, 1, 5, 5}};
+  in.keys = {"a"};
+  f.game->step(in);
+  EXPECT_EQ(through.heard, (std::vector<std::string>{"hold"}));
+  EXPECT_EQ(byName->heard, (std::vector<std::string>{"keya", "update"}));
 }
 
 TEST(Engine, EntitySpawnedDuringUpdatesIsUpdatedInTheSameFrame) {

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
+#include "engine/Game.h"
 #include "platform/App.h"
 #include "platform/InputRecorder.h"
 #include "platform/Options.h"
 #include "replay/RunReplay.h"
+#include "support/BuiltInPlayerRun.h"
+#include "support/EntityDump.h"
 #include "support/RandomKeys.h"
 
 namespace fs = std::filesystem;
@@ -123,14 +127,41 @@ TEST_F(RunReplayTest, EveryModeEndsAsTheProgramEndsIt) {
   }
 }
 
-// A replay keeps no draw list; the draw callbacks still run. The same runs
-// with the list kept and dropped match in the whole state and every entity,
-// all along the run.
+// A replay keeps no draw list and skips the drawing but for what it changes
+// in the game. The same runs drawn and not match in the whole state and
+// every entity, all along the run: the restless player's runs of every
+// mode, and the built-in player's long runs, which pass through what
+// drawing changes (the stage texts and transitions, the cornucopia's trail,
+// the Sketchy doodles' draws and the pixel bike in Blitz; Classic's rolls
+// and spawns, its goats sinking into holes and its game-over board).
 TEST_F(RunReplayTest, DrawingOnOrOffPlaysTheSameRun) {
-  for (const ModeCase& c : kModes) {
-    SCOPED_TRACE(c.name);
-    const std::string script = session(c);
-    auto watched = [&script](bool drawing) {
+  struct Played {
+    std::string name, script;
+    std::vector<const char*> passesThrough;  // (parts of) type names some dump along the run shows
+  };
+  std::vector<Played> runs;
+  for (const ModeCase& c : kModes) runs.push_back({c.name, session(c), {}});
+  const struct {
+    testing_support::PlayerRun run;
+    std::vector<const char*> passesThrough;
+  } players[] = {
+      {{"Blitz", "rm_RevolutionMode_v2", "0 0 0 1", 5, 4000, 8000, 30},
+       {"TransitionGoat", "BigBonus", "SparkleTrail", "RevolutionLand01", "RevPauseMenu"}},
+      {{"Blitz", "rm_RevolutionMode_v2", "0 0 0 1 1 2 0 1 0 1", 2, 2500, 6000, 30},
+       {"DefaultBackgroundC_A", "RevGoat_01_4J1_V2", "RevPauseMenu"}},
+      {{"Classic", "rm_GameSpace", "0", 5, 2500, 6000, 300},
+       {"Cloud", "Hole", "Feet", "PauseMenu", "PlayButton"}},
+  };
+  for (const auto& p : players) {
+    runs.push_back(
+        {p.run.name + "-player-" + std::to_string(p.run.seed),
+         testing_support::builtInPlayerRun(p.run, dir_ / ("player-" + std::to_string(runs.size()))),
+         p.passesThrough});
+    ASSERT_FALSE(runs.back().script.empty()) << runs.back().name;
+  }
+  for (const Played& r : runs) {
+    SCOPED_TRACE(r.name);
+    auto watched = [&r](bool drawing) {
       std::vector<std::string> dumps;
       replay::Playing p;
       p.drawing = drawing;
@@ -138,7 +169,11 @@ TEST_F(RunReplayTest, DrawingOnOrOffPlaysTheSameRun) {
       p.watch = [&dumps](long long frame, const std::string& state, const std::string& entities) {
         dumps.push_back("frame " + std::to_string(frame) + "\n" + state + entities);
       };
-      const replay::Outcome o = replay::play(script, {}, p);
+      // What the dumps leave out: sprites, animation, depths, timers, motion.
+      p.watchGame = [&dumps](long long, const eng::Game& game) {
+        dumps.back() += testing_support::deepEntityDump(game.scene());
+      };
+      const replay::Outcome o = replay::play(r.script, {}, p);
       dumps.push_back(std::string("end ") + replay::statusName(o.status) + " " + plat::formatNumber(o.score));
       return dumps;
     };
@@ -146,6 +181,19 @@ TEST_F(RunReplayTest, DrawingOnOrOffPlaysTheSameRun) {
     ASSERT_GT(drawn.size(), 50u);
     ASSERT_EQ(drawn.size(), dropped.size());
     for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(drawn[i], dropped[i]);
+    if (!r.passesThrough.empty()) {
+      EXPECT_EQ(drawn.back().rfind("end Finished ", 0), 0u) << drawn.back();
+    }
+    auto shows = [](const std::string& dump, const char* type) {
+      std::istringstream lines(dump);
+      for (std::string line; std::getline(lines, line);)
+        if (line.substr(0, line.find(' ')).find(type) != std::string::npos) return true;
+      return false;
+    };
+    for (const char* type : r.passesThrough)
+      EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const std::string& d) {
+        return shows(d, type);
+      })) << type;
   }
 }
 

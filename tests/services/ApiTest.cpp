@@ -230,6 +230,65 @@ TEST_P(ApiTest, AroundMeShowsTheNeighbours) {
   EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?limit=100").body["entries"].size(), 30u);
 }
 
+// The server keeps a board's top a moment: what it shows must still agree
+// with the runs and names it has just accepted.
+TEST_P(ApiTest, TheTopShowsAcceptedRunsAndNamesAtOnce) {
+  // 101 players, 2000 down to 1800 by twos: the top hundred, and one below it.
+  std::vector<std::string> tokens;
+  for (int i = 0; i <= 100; ++i) {
+    tokens.push_back(token(h->newPlayer("P" + std::to_string(i))));
+    ASSERT_EQ(h->postRun(tokens.back(), run("Blitz", 2000 - 2 * i, "fake " + std::to_string(i)), 2000 - 2 * i)
+                  .status,
+              201);
+  }
+  auto names = [](const Reply& r) {
+    std::vector<std::string> out;
+    for (const auto& e : r.body["entries"]) out.push_back(e["name"]);
+    return out;
+  };
+  const std::string last = tokens[100];
+  Reply board = h->call("GET", "/v1/leaderboards/blitz?limit=100", {}, last);
+  ASSERT_EQ(board.body["entries"].size(), 100u);
+  EXPECT_EQ(board.body["entries"][99]["name"], "P99");
+  EXPECT_EQ(board.body["me"], json({{"rank", 101}, {"score", 1800}}));
+  EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?span=week&limit=100").body["entries"][99]["name"], "P99");
+
+  // P100 climbs to 1901, between P49 (1902) and P50 (1900): fifty ahead.
+  Reply posted = h->postRun(last, run("Blitz", 1901, "fake climb"), 1901);
+  ASSERT_EQ(posted.status, 201);
+  EXPECT_EQ(posted.body["rank"], 51);
+  board = h->call("GET", "/v1/leaderboards/blitz?limit=100", {}, last);
+  EXPECT_EQ(board.body["me"], json({{"rank", 51}, {"score", 1901}}));
+  ASSERT_EQ(board.body["entries"].size(), 100u);
+  EXPECT_EQ(board.body["entries"][50],
+            json({{"rank", 51}, {"name", "P100"}, {"score", 1901}, {"player", 101}, {"me", true}}));
+  EXPECT_EQ(board.body["entries"][51]["rank"], 52);
+  EXPECT_EQ(board.body["entries"][51]["name"], "P50");
+  EXPECT_EQ(board.body["entries"][99]["name"], "P98");  // P99 dropped out
+  const Reply around = h->call("GET", "/v1/leaderboards/blitz?around=me&limit=3", {}, last);
+  EXPECT_EQ(names(around), (std::vector<std::string>{"P49", "P100", "P50"}));
+  EXPECT_EQ(around.body["me"], board.body["me"]);
+
+  // A run below the top leaves it as it was; the newcomer is counted and ranked at once.
+  const std::string low = token(h->newPlayer("Low"));
+  ASSERT_EQ(h->postRun(low, run("Blitz", 3, "fake low"), 3).status, 201);
+  const Reply lowBoard = h->call("GET", "/v1/leaderboards/blitz?limit=100", {}, low);
+  EXPECT_EQ(lowBoard.body["me"], json({{"rank", 102}, {"score", 3}}));
+  EXPECT_EQ(lowBoard.body["total"], 102);
+  EXPECT_EQ(names(lowBoard), names(board));
+
+  // A new name shows at once, at the top and around.
+  ASSERT_EQ(h->call("PATCH", "/v1/players/me", R"({"name":"Climber"})", last).status, 200);
+  board = h->call("GET", "/v1/leaderboards/blitz?limit=100", {}, last);
+  EXPECT_EQ(board.body["entries"][50]["name"], "Climber");
+  ASSERT_EQ(h->call("PATCH", "/v1/players/me", R"({"name":"Leader"})", tokens[0]).status, 200);
+  EXPECT_EQ(h->call("GET", "/v1/leaderboards/blitz?limit=1").body["entries"][0]["name"], "Leader");
+  // The week's top, read before the climb, has it too.
+  const Reply week = h->call("GET", "/v1/leaderboards/blitz?span=week&limit=100", {}, last);
+  EXPECT_EQ(week.body["entries"][50]["name"], "Climber");
+  EXPECT_EQ(week.body["me"], board.body["me"]);
+}
+
 TEST_P(ApiTest, Achievements) {
   const std::string a = token(h->newPlayer("Ann"));
   Reply r = h->call("POST", "/v1/achievements/getalife", "", a);
