@@ -1,6 +1,8 @@
 #include "platform/SpritePictures.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace plat {
 
@@ -20,6 +22,14 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   firstCount_ = frames_.size();
   for (const auto& [name, def] : catalogue.spriteLibrary().all()) list(def);
   if (lanes.empty()) return;
+  // The large pictures of a lane are painted on one picture the lane keeps
+  // while it has any left; each band's rows are blanked, painted and copied
+  // out, whatever the painter left in the other rows.
+  struct Scratch {
+    assets::Image image;
+    size_t jobsLeft = 0;
+  };
+  std::unordered_map<int, std::shared_ptr<Scratch>> scratches;
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
     const int lane = lanes[i % lanes.size()];
@@ -31,40 +41,49 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
       });
       continue;
     }
-    // Each band is painted on a picture of its own, whose other rows hold
-    // whatever the painter left there, and its rows copied out.
-    struct Band {
-      assets::Image image;
-      int row = 0;  // the rows above are done
-    };
-    auto band = std::make_shared<Band>();
-    preparation.addSteps(lane, [p, &catalogue, band, rows] {
+    auto& scratch = scratches[lane];
+    if (!scratch) scratch = std::make_shared<Scratch>();
+    ++scratch->jobsLeft;
+    preparation.addSteps(lane, [p, &catalogue, scratch, rows, row = 0]() mutable {
       const int w = p->def->width, h = p->def->height;
-      assets::Image& img = band->image;
-      if (band->row == 0) p->image = assets::Image(w, h);
-      if (img.width != w || img.height != h) img = assets::Image(w, h);
-      const int from = band->row, to = std::min(h, from + rows);
-      std::fill(img.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w,
-                img.pixels.begin() + static_cast<std::ptrdiff_t>(to) * w, 0u);
+      const size_t area = static_cast<size_t>(w) * h;
+      assets::Image& img = scratch->image;
+      if (row == 0) {
+        // Filled band by band, in order, so never blanked first.
+        p->image = assets::Image();
+        p->image.width = w;
+        p->image.height = h;
+        p->image.pixels.reserve(area);
+      }
+      if (img.width != w || img.height != h || img.pixels.size() != area) {
+        img.width = w;
+        img.height = h;
+        img.pixels.resize(area);
+      }
+      const int from = row, to = std::min(h, from + rows);
+      const auto first = img.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w;
+      const auto last = img.pixels.begin() + static_cast<std::ptrdiff_t>(to) * w;
+      std::fill(first, last, 0u);
       img.paintFrom = from;
       img.paintTo = to;
       catalogue.paintRows(p->def->name, p->frame, img);
       if (img.paintFrom != from || img.paintTo != to) {
         // A painter that makes a picture of its own has made all of it.
-        if (img.width == w && img.height == h) p->image = std::move(img);
+        if (img.width == w && img.height == h && img.pixels.size() == area) p->image = std::move(img);
         else p->image = catalogue.paint(p->def->name, p->frame);
-        band->row = h;
-      } else if (img.width == w && img.height == h && img.pixels.size() == p->image.pixels.size()) {
-        std::copy(img.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w,
-                  img.pixels.begin() + static_cast<std::ptrdiff_t>(to) * w,
-                  p->image.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w);
-        band->row = to;
+        img = assets::Image();
+        row = h;
+      } else if (img.width == w && img.height == h && img.pixels.size() == area) {
+        p->image.pixels.insert(p->image.pixels.end(), img.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w,
+                               img.pixels.begin() + static_cast<std::ptrdiff_t>(to) * w);
+        row = to;
       } else {
         p->image = catalogue.paint(p->def->name, p->frame);
-        band->row = h;
+        img = assets::Image();
+        row = h;
       }
-      if (band->row < h) return false;
-      band->image = assets::Image();
+      if (row < h) return false;
+      if (--scratch->jobsLeft == 0) scratch->image = assets::Image();
       p->ready.store(true, std::memory_order_release);
       return true;
     });

@@ -16,7 +16,7 @@ class SpritePictures {
   // Frames of at least this many pixels are painted in bands of rows of
   // about kBandPixels, a piece of their job each, so that no piece of the
   // preparation run between two frames takes long.
-  static constexpr int kBandedArea = 160 * 1024;
+  static constexpr int kBandedArea = 48 * 1024;
   static constexpr int kBandPixels = 48 * 1024;
   // The rows of each band of a frame of that size (0: painted whole).
   static int bandRows(int width, int height);
