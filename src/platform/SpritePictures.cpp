@@ -33,7 +33,10 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
     const int lane = lanes[i % lanes.size()];
-    const int rows = catalogue.paintsInBands(p->def->name) ? bandRows(p->def->width, p->def->height) : 0;
+    // What the first screen shows is painted whole: it is all needed at once,
+    // and whole it costs the least.
+    const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
+    const int rows = banded ? bandRows(p->def->width, p->def->height) : 0;
     if (rows == 0) {
       preparation.add(lane, [p, &catalogue] {
         p->image = catalogue.paint(p->def->name, p->frame);

@@ -15,7 +15,8 @@ class SpritePictures {
  public:
   // Frames of at least this many pixels are painted in bands of rows of
   // about kBandPixels, a piece of their job each, so that no piece of the
-  // preparation run between two frames takes long.
+  // preparation run between two frames takes long (but for those of the
+  // sprites asked for first, painted whole).
   static constexpr int kBandedArea = 48 * 1024;
   static constexpr int kBandPixels = 48 * 1024;
   // The rows of each band of a frame of that size (0: painted whole).

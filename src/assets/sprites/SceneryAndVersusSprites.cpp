@@ -409,16 +409,21 @@ void paintRulesPicture(Canvas& c, int) {
   // the two tracks: the top one seen from the far side
   // Both strips are cut to the card's inside, so they stop at its border.
   constexpr int kInsideLeft = 48, kInsideWidth = static_cast<int>(kScreenW) - 2 * kInsideLeft;
-  Image land(128, 56), topStrip(kInsideWidth, 56), bottomStrip(kInsideWidth, 56);
-  for (int i = 0; i < 10; ++i) {
-    paintLand(land, Env::Default, i % 2, 0);
-    Image top = land;
-    mirrorY(top);
-    compose(topStrip, top, 90 + i * 128 - 64 - kInsideLeft, 0);
-    compose(bottomStrip, land, 90 + i * 128 - 64 - kInsideLeft, 0);
+  // Nothing of them lands outside their rows.
+  constexpr int kTopStrip = 190, kBottomStrip = static_cast<int>(kScreenH) - 120, kStripHeight = 56;
+  if (paintsRows(c.image(), kTopStrip, kTopStrip + kStripHeight) ||
+      paintsRows(c.image(), kBottomStrip, kBottomStrip + kStripHeight)) {
+    Image land(128, kStripHeight), topStrip(kInsideWidth, kStripHeight), bottomStrip(kInsideWidth, kStripHeight);
+    for (int i = 0; i < 10; ++i) {
+      paintLand(land, Env::Default, i % 2, 0);
+      Image top = land;
+      mirrorY(top);
+      compose(topStrip, top, 90 + i * 128 - 64 - kInsideLeft, 0);
+      compose(bottomStrip, land, 90 + i * 128 - 64 - kInsideLeft, 0);
+    }
+    compose(c.image(), topStrip, kInsideLeft, kTopStrip);
+    compose(c.image(), bottomStrip, kInsideLeft, kBottomStrip);
   }
-  compose(c.image(), topStrip, kInsideLeft, 190);
-  compose(c.image(), bottomStrip, kInsideLeft, static_cast<int>(H) - 120);
   // a bottom goat leaping into a bee
   GoatPose jump = goatJumpPose(1);
   drawGoat(c, jump, GoatLook::white(), 1.5, 220, H - 120 - 192 - 80);
