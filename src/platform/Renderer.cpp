@@ -641,7 +641,9 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   // Unscaled, upright and on whole pixels, the picture lands one on one.
   const bool oneOnOne = c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
                         tex->width == d.width && tex->height == d.height;
-  sampleNearest(*tex, oneOnOne && unscaledOutput());
+  // Once drawn otherwise, a picture stays filtered: no filter is changed back and forth every frame.
+  if (!oneOnOne || !unscaledOutput()) tex->drawnScaled = true;
+  sampleNearest(*tex, !tex->drawnScaled);
   // Opaque pixels at full opacity replace what is under them; turned, the
   // software renderer would carry see-through corners along, so those blend.
   const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;

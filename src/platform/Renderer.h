@@ -91,6 +91,7 @@ class Renderer {
     bool opaque = false;   // no see-through pixel
     bool copying = false;  // its blend mode is "none" right now
     bool nearest = false;  // sampled at the nearest pixel right now (drawn one on one)
+    bool drawnScaled = false;  // drawn other than one on one at least once
     int width = 0, height = 0;
     int tileCols = 0;         // 0: drawn whole
     std::vector<Tile> tiles;  // row by row
