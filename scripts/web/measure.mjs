@@ -14,7 +14,10 @@
 //   fps     frames a second shown
 //   gpu     GPU-process CPU time a shown frame
 // then the game's step in WebAssembly against the native one.
-//   node scripts/web/measure.mjs [PORT]   (after scripts/web/build.sh)
+// After each of the game's first visits, how its frames in those two seconds
+// spread over lengths (a frame late for preparation shows as one past 17 ms).
+//   node scripts/web/measure.mjs [PORT] [--quick]   (after scripts/web/build.sh)
+// --quick: the local network only, without the heap and step figures.
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer, connect } from 'node:net';
@@ -32,7 +35,8 @@ if (!existsSync(join(root, 'tests/web/node_modules/playwright-core'))) {
   execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'], { cwd: join(root, 'tests/web'), stdio: 'inherit' });
 }
 const { launch } = await import(harness);
-const port = Number(process.argv[2] || 8313);
+const quick = process.argv.includes('--quick');
+const port = Number(process.argv.slice(2).find((a) => /^\d+$/.test(a)) || 8313);
 
 // --- the server the README names, behind a proxy that counts what it sends ---
 const server = spawn(join(root, 'scripts/web/serve.sh'), [String(port + 1)], { stdio: ['ignore', 'ignore', 'inherit'] });
@@ -118,20 +122,30 @@ async function visit(context, what, url, opts) {
     first = ready = await paint(page);
   }
   await page.waitForTimeout(2000);
-  const late = await page.evaluate((from) => {
+  const { late, spread } = await page.evaluate(([from, edges]) => {
     const f = window.velmoraWatch.frames.filter((t) => t >= from);
     let most = 0;
-    for (let i = 1; i < f.length; i++) most = Math.max(most, f[i] - f[i - 1]);
-    return most;
-  }, ready);
+    const spread = edges.map(() => 0).concat(0);
+    for (let i = 1; i < f.length; i++) {
+      const d = f[i] - f[i - 1];
+      most = Math.max(most, d);
+      let k = 0;
+      while (k < edges.length && d > edges[k]) k++;
+      spread[k]++;
+    }
+    return { late: most, spread };
+  }, [ready, spreadEdges]);
   const stall = await page.evaluate(() => window.velmoraWatch.stall);
   const heap = await heapOf(page, what);
   // What the page still fetches once ready (a worker's copies) counts too.
   await page.waitForTimeout(what === 'velmora' ? 1500 : 0);
   const bytes = wire - bytesBefore;
   await page.close();
-  return { first, ready, late, stall, heap, bytes };
+  return { first, ready, late, spread, stall, heap, bytes };
 }
+// Frame lengths after ready, in ms: up to 17 (on time at 60 a second), to 25, ...
+const spreadEdges = [17, 25, 34, 50, 100];
+const spreadText = (s) => s.map((n, i) => `${i === 0 ? '<=' : ''}${i < spreadEdges.length ? spreadEdges[i] : `>${spreadEdges[i - 1]}`}:${n}`).join(' ');
 
 const heapOf = (page, what) => page.evaluate((w) => (w === 'velmora'
   ? (window.Module && window.Module.HEAP8 ? window.Module.HEAP8.length : 0)
@@ -176,7 +190,7 @@ const row = (...c) => { rows.push(c); console.log(c.map((x, i) => String(x).padE
 row('throttle', 'net', 'page', 'first', 'ready', 'again', 'late', 'stall', 'wire', 'heap', 'fps', 'gpu/frame');
 
 for (const throttle of [1, 4]) {
-  for (const [netName, net] of [['local', null], ['phone', phone]]) {
+  for (const [netName, net] of [['local', null], ['phone', phone]].slice(0, quick ? 1 : 2)) {
     for (const what of ['runner', 'clear', 'velmora']) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
       await context.route(clearPage, (r) => r.fulfill({ contentType: 'text/html', body: clearHtml }));
@@ -189,8 +203,16 @@ for (const throttle of [1, 4]) {
         cell(one.late, 'ms'), cell(what === 'velmora' ? one.stall : null, 'ms'),
         `${mb(one.bytes)}/${mb(two.bytes)}`, `${(Math.max(one.heap, live?.heap ?? 0) / 1048576).toFixed(1)}MiB`,
         live ? cell(live.fps, '', 1) : '', live ? cell(live.gpu, 'ms', 2) : '');
+      if (what === 'velmora') console.log(`  frames after ready (ms:count) ${spreadText(one.spread)}; again ${spreadText(two.spread)}`);
     }
   }
+}
+
+if (quick) {
+  await browser.close();
+  proxy.close();
+  server.kill();
+  process.exit(0);
 }
 
 // The wasm heap at its peak: each mode played a while by the built-in player, side by side.

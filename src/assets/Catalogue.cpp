@@ -36,10 +36,29 @@ Image Catalogue::paint(const std::string& name, int frame) const {
   return img;
 }
 
+void Catalogue::paintRows(const std::string& name, int frame, Image& img) const {
+  const SpriteAsset* s = sprite(name);
+  if (s && s->paint) s->paint(img, frame);
+}
+
+bool Catalogue::paintsInBands(const std::string& name) const {
+  const SpriteAsset* s = sprite(name);
+  return s && s->inBands;
+}
+
 std::vector<float> Catalogue::synthesize(const std::string& name, int sampleRate) const {
   const SoundAsset* s = sound(name);
   if (!s || !s->synth) return {};
   return s->synth(sampleRate);
+}
+
+SynthStep Catalogue::synthesizeInSteps(const std::string& name, int sampleRate) const {
+  const SoundAsset* s = sound(name);
+  if (s && s->steps) return s->steps(sampleRate);
+  return [this, name, sampleRate](std::vector<float>& out) {
+    out = synthesize(name, sampleRate);
+    return true;
+  };
 }
 
 Catalogue makeCatalogue() {

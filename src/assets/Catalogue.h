@@ -18,6 +18,11 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // The rows a painter has to paint, [paintFrom, paintTo): a large picture
+  // is painted a band at a time, each band a painting of its own rows only
+  // (what lands outside them is left to the band it belongs to).
+  int paintFrom = 0;
+  int paintTo = 1 << 30;
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
 };
@@ -27,10 +32,17 @@ using Painter = std::function<void(Image& img, int frame)>;
 struct SpriteAsset {
   eng::SpriteDef def;
   Painter paint;
+  // Whether the painter may paint a band of rows on its own (see Image):
+  // not where it reads back what it painted (outlines, shadows, blurs).
+  bool inBands = true;
 };
 
 // Mono samples in [-1, 1] at the asked sample rate, exactly `seconds` long.
 using Synth = std::function<std::vector<float>(int sampleRate)>;
+// A sound made a small piece a call, for work cut into short slices: the
+// call that finishes it puts the samples (the very ones of its Synth) in
+// `out` and returns true.
+using SynthStep = std::function<bool(std::vector<float>& out)>;
 
 struct SoundAsset {
   std::string name;
@@ -38,6 +50,8 @@ struct SoundAsset {
   bool music = false;  // music loops seamlessly
   int channels = 1;    // 2: left and right samples interleaved
   Synth synth;
+  // Where set, the same sound in pieces (a long track); otherwise it is made in one.
+  std::function<SynthStep(int sampleRate)> steps;
 };
 
 class Catalogue {
@@ -54,7 +68,14 @@ class Catalogue {
 
   // Paint one frame (a blank image of the right size if the painter is missing).
   Image paint(const std::string& name, int frame) const;
+  // Paints one frame's rows from img.paintFrom to img.paintTo into img (of
+  // the sprite's size, blank in those rows); those rows come out as paint()'s.
+  void paintRows(const std::string& name, int frame, Image& img) const;
+  // Whether the sprite may be painted a band of rows at a time.
+  bool paintsInBands(const std::string& name) const;
   std::vector<float> synthesize(const std::string& name, int sampleRate) const;
+  // The same samples a piece at a time (see SynthStep); one piece for most sounds.
+  SynthStep synthesizeInSteps(const std::string& name, int sampleRate) const;
 
  private:
   std::map<std::string, SpriteAsset> sprites_;

@@ -365,6 +365,12 @@ double Affine::scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
 
 // ----------------------------------------------------------------- canvas
 
+namespace {
+// The rows of the image being painted (all of them, or a band's).
+int firstRow(const Image& img) { return std::max(0, img.paintFrom); }
+int endRow(const Image& img) { return std::min(img.height, img.paintTo); }
+}  // namespace
+
 struct Canvas::Mask {
   int x0 = 0, y0 = 0, w = 0, h = 0;
   std::vector<float> cov;
@@ -468,7 +474,7 @@ void Canvas::blendMask(const Mask& m, const Fill& fillIn) {
     return static_cast<int>(t * (kLut - 1) + 0.5);
   };
   const std::uint32_t packed = solid ? (0xFF000000u | (f.color & 0xFFFFFF)) : 0;
-  for (int y = std::max(0, m.y0); y < std::min(img_.height, m.y0 + m.h); ++y) {
+  for (int y = std::max(firstRow(img_), m.y0); y < std::min(endRow(img_), m.y0 + m.h); ++y) {
     const float* row = &m.cov[static_cast<size_t>(y - m.y0) * m.w];
     std::uint32_t* dst = &img_.pixels[static_cast<size_t>(y) * img_.width];
     for (int x = std::max(0, m.x0); x < std::min(img_.width, m.x0 + m.w); ++x) {
@@ -522,8 +528,8 @@ void Canvas::rasterPolys(const std::vector<std::vector<Pt>>& polysIn, const Fill
   if (edges.empty()) return;
   const int bx0 = std::max(0, static_cast<int>(std::floor(minx)));
   const int bx1 = std::min(img_.width, static_cast<int>(std::ceil(maxx)) + 1);
-  const int by0 = std::max(0, static_cast<int>(std::floor(miny)));
-  const int by1 = std::min(img_.height, static_cast<int>(std::ceil(maxy)) + 1);
+  const int by0 = std::max(firstRow(img_), static_cast<int>(std::floor(miny)));
+  const int by1 = std::min(endRow(img_), static_cast<int>(std::ceil(maxy)) + 1);
   if (bx0 >= bx1 || by0 >= by1) return;
   Mask m(bx0, by0, bx1, by1);
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ya < b.ya; });
@@ -587,8 +593,8 @@ void Canvas::rasterStroke(const std::vector<std::vector<Pt>>& linesIn, const std
   if (lines.empty() || minx > maxx) return;
   const int bx0 = std::max(0, static_cast<int>(std::floor(minx - hw - 1)));
   const int bx1 = std::min(img_.width, static_cast<int>(std::ceil(maxx + hw + 1)));
-  const int by0 = std::max(0, static_cast<int>(std::floor(miny - hw - 1)));
-  const int by1 = std::min(img_.height, static_cast<int>(std::ceil(maxy + hw + 1)));
+  const int by0 = std::max(firstRow(img_), static_cast<int>(std::floor(miny - hw - 1)));
+  const int by1 = std::min(endRow(img_), static_cast<int>(std::ceil(maxy + hw + 1)));
   if (bx0 >= bx1 || by0 >= by1) return;
   Mask m(bx0, by0, bx1, by1);
   auto seg = [&](const Pt& a, const Pt& b) {
@@ -622,7 +628,8 @@ void Canvas::fillRect(double x, double y, double w, double h, const Fill& fill) 
   const Pt a = t_.apply(x, y), b = t_.apply(x + w, y + h);
   const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
   const int bx0 = std::max(0, static_cast<int>(std::floor(x0))), bx1 = std::min(img_.width, static_cast<int>(std::ceil(x1)));
-  const int by0 = std::max(0, static_cast<int>(std::floor(y0))), by1 = std::min(img_.height, static_cast<int>(std::ceil(y1)));
+  const int by0 = std::max(firstRow(img_), static_cast<int>(std::floor(y0)));
+  const int by1 = std::min(endRow(img_), static_cast<int>(std::ceil(y1)));
   if (bx0 >= bx1 || by0 >= by1) return;
   Mask m(bx0, by0, bx1, by1);
   std::vector<float> cx(m.w);
@@ -678,8 +685,8 @@ void Canvas::fillEllipse(double cx, double cy, double rx, double ry, const Fill&
   const Pt c = full.apply(0, 0);
   const int x0 = std::max(0, static_cast<int>(std::floor(c.x - ext)));
   const int x1 = std::min(img_.width, static_cast<int>(std::ceil(c.x + ext)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(c.y - ext)));
-  const int y1 = std::min(img_.height, static_cast<int>(std::ceil(c.y + ext)));
+  const int y0 = std::max(firstRow(img_), static_cast<int>(std::floor(c.y - ext)));
+  const int y1 = std::min(endRow(img_), static_cast<int>(std::ceil(c.y + ext)));
   if (x0 >= x1 || y0 >= y1) return;
   Mask m(x0, y0, x1, y1);
   for (int y = y0; y < y1; ++y)
@@ -748,13 +755,13 @@ void Canvas::arc(double cx, double cy, double r, double a0, double a1, double wi
 
 void Canvas::pixelRect(int x, int y, int w, int h, Rgb c, double alpha) {
   const double a = clamp01(alpha * globalAlpha_);
-  for (int j = std::max(0, y); j < std::min(img_.height, y + h); ++j)
+  for (int j = std::max(firstRow(img_), y); j < std::min(endRow(img_), y + h); ++j)
     for (int i = std::max(0, x); i < std::min(img_.width, x + w); ++i)
       overPixel(img_.pixels[static_cast<size_t>(j) * img_.width + i], red(c), green(c), blue(c), a);
 }
 
 void Canvas::blendPixel(int x, int y, Rgb c, double alpha) {
-  if (x < 0 || y < 0 || x >= img_.width || y >= img_.height) return;
+  if (x < 0 || y < firstRow(img_) || x >= img_.width || y >= endRow(img_)) return;
   overPixel(img_.pixels[static_cast<size_t>(y) * img_.width + x], red(c), green(c), blue(c),
             clamp01(alpha * globalAlpha_));
 }
@@ -764,7 +771,7 @@ void Canvas::blendPixel(int x, int y, Rgb c, double alpha) {
 void compose(Image& dst, const Image& src, int ox, int oy, double alpha) {
   for (int y = 0; y < src.height; ++y) {
     const int dy = y + oy;
-    if (dy < 0 || dy >= dst.height) continue;
+    if (dy < firstRow(dst) || dy >= endRow(dst)) continue;
     for (int x = 0; x < src.width; ++x) {
       const int dx = x + ox;
       if (dx < 0 || dx >= dst.width) continue;
@@ -836,7 +843,7 @@ void grain(Image& img, double amount, double cell, std::uint32_t seed) {
   std::vector<double> lattice(static_cast<size_t>(lw) * lh);
   for (int j = 0; j < lh; ++j)
     for (int i = 0; i < lw; ++i) lattice[static_cast<size_t>(j) * lw + i] = hash01(i, j, seed);
-  for (int y = 0; y < img.height; ++y) {
+  for (int y = firstRow(img); y < endRow(img); ++y) {
     const double fy = y / step;
     const int iy = static_cast<int>(fy);
     double ty = fy - iy;
@@ -868,7 +875,7 @@ void posterize(Image& img, int levels) {
   static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   if (levels < 2) return;
   const double step = 255.0 / (levels - 1);
-  for (int y = 0; y < img.height; ++y)
+  for (int y = firstRow(img); y < endRow(img); ++y)
     for (int x = 0; x < img.width; ++x) {
       auto& p = img.pixels[static_cast<size_t>(y) * img.width + x];
       const double th = (bayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
@@ -881,7 +888,10 @@ void posterize(Image& img, int levels) {
 }
 
 void greyscale(Image& img) {
-  for (auto& p : img.pixels) {
+  const auto rows = img.pixels.begin() + static_cast<std::ptrdiff_t>(firstRow(img)) * img.width;
+  const auto end = img.pixels.begin() + static_cast<std::ptrdiff_t>(std::max(firstRow(img), endRow(img))) * img.width;
+  for (auto it = rows; it < end; ++it) {
+    auto& p = *it;
     const double l = 0.299 * ((p >> 16) & 0xFF) + 0.587 * ((p >> 8) & 0xFF) + 0.114 * (p & 0xFF);
     const auto v = static_cast<std::uint32_t>(std::min(255.0, l + 0.5));
     p = (p & 0xFF000000u) | (v << 16) | (v << 8) | v;

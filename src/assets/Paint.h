@@ -204,6 +204,9 @@ void grain(Image& img, double amount, double cell, std::uint32_t seed);
 void posterize(Image& img, int levels);
 // Colour of every pixel replaced by its luminance (keeps alpha).
 void greyscale(Image& img);
+// Whether any of the rows [top, bottom) are among those being painted (see
+// Image): work that lands only there may be left out otherwise.
+inline bool paintsRows(const Image& img, int top, int bottom) { return top < img.paintTo && bottom > img.paintFrom; }
 // True when any pixel has alpha above `threshold` (0..255).
 bool anyOpaque(const Image& img, int threshold = 8);
 

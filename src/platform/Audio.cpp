@@ -120,9 +120,10 @@ size_t Mixer::prepare(Preparation& preparation, int lane) {
   for (bool music : {false, true})
     for (const auto& [name, asset] : catalogue_.sounds())
       if (asset.music == music) {
-        preparation.add(lane, [this, n = name] {
-          if (open_) chunk(n);
-        });
+        // A piece at a time, so no slice between two frames holds a whole track.
+        auto making = std::make_shared<Making>();
+        making->name = name;
+        preparation.addSteps(lane, [this, making] { return !open_ || makeStep(*making); });
         if (!music) ++beforeMusic;
       }
   return beforeMusic;
@@ -130,53 +131,79 @@ size_t Mixer::prepare(Preparation& preparation, int lane) {
 
 Mix_Chunk* Mixer::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second->chunk;
-  auto loaded = std::make_unique<Loaded>();
-  std::vector<float> made = catalogue_.synthesize(name, rate_);
-  const assets::SoundAsset* asset = catalogue_.sound(name);
+  Making making;
+  making.name = name;
+  while (!makeStep(making)) {
+  }
+  return chunks_.at(name)->chunk;
+}
+
+bool Mixer::makeStep(Making& m) {
+  // Played before its turn, it was made whole then.
+  if (chunks_.count(m.name)) return true;
+  if (!m.started) {
+    m.started = true;
+    m.synth = catalogue_.synthesizeInSteps(m.name, rate_);
+    m.loaded = std::make_unique<Loaded>();
+    return false;
+  }
+  if (!m.made) {
+    m.made = !m.synth || m.synth(m.samples);
+    return false;
+  }
+  std::vector<float>& made = m.samples;
+  const assets::SoundAsset* asset = catalogue_.sound(m.name);
   const int madeChannels = asset ? asset->channels : 1;
+  Loaded& loaded = *m.loaded;
   if (!made.empty()) {
-    for (float& s : made) s = std::clamp(s, -1.0f, 1.0f);
     if (madeChannels == 1 || madeChannels == channels_) {
       // Made at the device's rate, so only the sample format (16 bits, the
       // one open() takes) and perhaps the channels change: written straight
       // into the chunk's bytes, a one-channel sound copied to every channel,
       // so the music's minute never needs room for more than itself twice.
+      // A block of samples a step.
+      constexpr size_t kBlock = 1 << 16;
       const size_t copies = static_cast<size_t>(madeChannels == 1 ? std::max(1, channels_) : 1);
-      loaded->bytes.resize(made.size() * copies * sizeof(Sint16));
-      auto* out = reinterpret_cast<Sint16*>(loaded->bytes.data());
-      for (float v : made) {
+      if (m.converted == 0) loaded.bytes.resize(made.size() * copies * sizeof(Sint16));
+      auto* out = reinterpret_cast<Sint16*>(loaded.bytes.data()) + m.converted * copies;
+      const size_t end = std::min(made.size(), m.converted + kBlock);
+      for (size_t i = m.converted; i < end; ++i) {
+        const float v = std::clamp(made[i], -1.0f, 1.0f);
         const auto sample = static_cast<Sint16>(v >= 1.0f    ? 32767
                                                 : v <= -1.0f ? -32768
                                                              : static_cast<int>(v * 32767.0f));
         for (size_t k = 0; k < copies; ++k) *out++ = sample;
       }
+      m.converted = end;
+      if (end < made.size()) return false;
       std::vector<float>().swap(made);
     } else {
+      for (float& v : made) v = std::clamp(v, -1.0f, 1.0f);
       SDL_AudioCVT cvt;
       if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(madeChannels), rate_, format_,
                             static_cast<Uint8>(channels_), rate_) >= 0) {
         const size_t srcBytes = made.size() * sizeof(float);
         cvt.len = static_cast<int>(srcBytes);
-        loaded->bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-        std::memcpy(loaded->bytes.data(), made.data(), srcBytes);
-        cvt.buf = loaded->bytes.data();
+        loaded.bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(loaded.bytes.data(), made.data(), srcBytes);
+        cvt.buf = loaded.bytes.data();
         if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-          loaded->bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-          loaded->bytes.shrink_to_fit();  // the conversion's room goes
+          loaded.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+          loaded.bytes.shrink_to_fit();  // the conversion's room goes
         } else {
-          loaded->bytes.clear();
+          loaded.bytes.clear();
         }
       }
+      std::vector<float>().swap(made);
     }
-    if (!loaded->bytes.empty()) {
+    if (!loaded.bytes.empty()) {
       // The chunk borrows our buffer; it lives as long as the chunk.
-      loaded->chunk = Mix_QuickLoad_RAW(loaded->bytes.data(), static_cast<Uint32>(loaded->bytes.size()));
-      if (loaded->chunk) Mix_VolumeChunk(loaded->chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
+      loaded.chunk = Mix_QuickLoad_RAW(loaded.bytes.data(), static_cast<Uint32>(loaded.bytes.size()));
+      if (loaded.chunk) Mix_VolumeChunk(loaded.chunk, asset && asset->music ? kMusicVolume : kEffectVolume);
     }
   }
-  Mix_Chunk* c = loaded->chunk;
-  chunks_.emplace(name, std::move(loaded));
-  return c;
+  chunks_.emplace(m.name, std::move(m.loaded));
+  return true;
 }
 
 int Mixer::play(const std::string& name, bool looped, double pan) {

@@ -94,6 +94,17 @@ class Mixer {
     std::vector<unsigned char> bytes;
     Mix_Chunk* chunk = nullptr;
   };
+  // A sound's chunk being made, a piece at a time.
+  struct Making {
+    std::string name;
+    bool started = false, made = false;
+    assets::SynthStep synth;
+    std::vector<float> samples;
+    size_t converted = 0;  // samples written into the chunk's bytes
+    std::unique_ptr<Loaded> loaded;
+  };
+  // The next piece of it; true once the chunk is among chunks_.
+  bool makeStep(Making& making);
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
   std::vector<std::string> waiting_;      // tracks to start once made, in the order asked
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted

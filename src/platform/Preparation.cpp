@@ -18,7 +18,14 @@ int Preparation::addLane() {
 }
 
 void Preparation::add(int lane, Job job) {
-  lanes_.at(static_cast<size_t>(lane))->jobs.push_back(std::move(job));
+  addSteps(lane, [job = std::move(job)] {
+    job();
+    return true;
+  });
+}
+
+void Preparation::addSteps(int lane, Steps steps) {
+  lanes_.at(static_cast<size_t>(lane))->jobs.push_back(std::move(steps));
   ++total_;
 }
 
@@ -29,10 +36,9 @@ void Preparation::markUrgent(int lane, size_t jobs) {
 
 bool Preparation::runNext(Lane& lane) {
   // A lane is only ever run by one thread at a time, so claiming is a plain step.
-  const size_t i = lane.next.load(std::memory_order_relaxed);
+  const size_t i = lane.done.load(std::memory_order_relaxed);
   if (i >= lane.jobs.size()) return false;
-  lane.next.store(i + 1, std::memory_order_relaxed);
-  lane.jobs[i]();
+  if (!lane.jobs[i]()) return true;  // more pieces to come
   lane.jobs[i] = nullptr;  // what it captured goes now
   lane.done.store(i + 1, std::memory_order_release);
   finished_.fetch_add(1, std::memory_order_acq_rel);
@@ -46,9 +52,13 @@ void Preparation::startThreads(size_t urgentJobs) {
     Lane* l = lane.get();
     if (l->jobs.empty()) continue;
     threads_.emplace_back([this, l, urgentJobs] {
-      for (size_t n = 0; runNext(*l); ++n)
+      bool low = false;
+      while (runNext(*l))
         // Past what the first frames need, the game's own thread comes first.
-        if (n + 1 == urgentJobs) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+        if (!low && l->done.load(std::memory_order_relaxed) >= urgentJobs) {
+          SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+          low = true;
+        }
     });
   }
 }
@@ -59,7 +69,7 @@ void Preparation::runSlice(double budgetMs) {
   const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
   // What the first screens need, of every lane, before the rest.
   for (auto& lane : lanes_)
-    while (lane->next.load(std::memory_order_relaxed) < lane->urgent && runNext(*lane))
+    while (lane->done.load(std::memory_order_relaxed) < lane->urgent && runNext(*lane))
       if (Clock::now() >= until) return;
   for (auto& lane : lanes_)
     while (runNext(*lane))

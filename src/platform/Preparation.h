@@ -18,6 +18,10 @@ namespace plat {
 class Preparation {
  public:
   using Job = std::function<void()>;
+  // A job done a piece at a time: each call does one small piece and says
+  // whether the job is done. Run between frames, a slice may end between
+  // two pieces, and the next slice goes on where it stopped.
+  using Steps = std::function<bool()>;
 
   Preparation() = default;
   ~Preparation();
@@ -27,6 +31,7 @@ class Preparation {
   // Lanes and jobs are added before the work starts.
   int addLane();
   void add(int lane, Job job);
+  void addSteps(int lane, Steps steps);
   // The lane's first `jobs` are what the first screens need. Where the
   // jobs run on the calling thread, those of every lane run before the rest.
   void markUrgent(int lane, size_t jobs);
@@ -53,12 +58,11 @@ class Preparation {
 
  private:
   struct Lane {
-    std::vector<Job> jobs;
+    std::vector<Steps> jobs;
     size_t urgent = 0;
-    std::atomic<size_t> next{0};  // jobs claimed
     std::atomic<size_t> done{0};  // jobs finished
   };
-  // Runs the lane's next job; false when the lane has none left.
+  // Runs the next piece of the lane's current job; false when the lane has none left.
   bool runNext(Lane& lane);
 
   std::vector<std::unique_ptr<Lane>> lanes_;

@@ -25,6 +25,7 @@ Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const 
   // The software renderer scales each copy on its own, rounding its place
   // and size: parts of a picture do not come out as the whole does.
   partsSampleAsWhole_ = !software;
+  softwareOutput_ = software;
 }
 
 bool Renderer::turnedCopiesScaleTheOffset() {
@@ -434,7 +435,8 @@ size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t 
   const int h = static_cast<int>(std::lround(eng::kScreenHeight * sy));
 
   // The picture holds while what it was made of stays the same every frame.
-  if (composed_.count > 0 && (!sameStart || stable < composed_.count || w != composed_.width || h != composed_.height))
+  if (composed_.count > 0 && (!sameStart || stable < composed_.count || w != composed_.width ||
+                              h != composed_.height || composed_.nearest != unscaledOutput()))
     composed_.count = 0;
   // Composed from what has stayed the same a few frames running, so that
   // something changing every other frame does not make it over and over;
@@ -445,12 +447,21 @@ size_t Renderer::keptPrefix(const View& view, const eng::DrawList& list, size_t 
   const bool compose = stableFrames_ >= kFramesToRest && restingRun_ >= kMinKept &&
                        (composed_.count == 0 || (restingRun_ > composed_.count && framesSinceComposed_ >= kFramesToGrow));
   if (compose) {
-    if (!composed_.texture || w != composed_.width || h != composed_.height) {
+    // Where the window shows the screen pixel for pixel, the picture is
+    // copied one on one: sampled at its pixels' centres, the nearest pixel
+    // is what filtering would give, at a quarter of the reads.
+    const bool nearest = unscaledOutput();
+    if (!composed_.texture || w != composed_.width || h != composed_.height || nearest != composed_.nearest) {
       if (composed_.texture) SDL_DestroyTexture(composed_.texture);
       composed_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
       composed_.width = w;
       composed_.height = h;
-      if (composed_.texture) SDL_SetTextureBlendMode(composed_.texture, SDL_BLENDMODE_NONE);
+      composed_.nearest = nearest;
+      if (composed_.texture) {
+        SDL_SetTextureBlendMode(composed_.texture, SDL_BLENDMODE_NONE);
+        // Set as it is made, before anything is drawn with it.
+        SDL_SetTextureScaleMode(composed_.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      }
     }
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
     if (composed_.texture && SDL_SetRenderTarget(sdl_, composed_.texture) == 0) {
@@ -630,13 +641,16 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   Texture* tex = const_cast<Texture*>(spriteTexture(d, frame));
   if (!tex) return;
   modulate(tex->texture, c.tint, c.alpha);
+  // Unscaled, upright and on whole pixels, the picture lands one on one.
+  const bool oneOnOne = c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
+                        tex->width == d.width && tex->height == d.height;
+  // Once drawn otherwise, a picture stays filtered: no filter is changed back and forth every frame.
+  if (!oneOnOne || !unscaledOutput()) tex->drawnScaled = true;
+  sampleNearest(*tex, !tex->drawnScaled);
   // Opaque pixels at full opacity replace what is under them; turned, the
   // software renderer would carry see-through corners along, so those blend.
   const bool copy = tex->opaque && alphaByte(c.alpha) == 255 && c.angle == 0;
-  // Unscaled, upright and on whole pixels, a tiled picture's pixels land
-  // one on one wherever it is cut, so it is drawn tile by tile.
-  const bool oneOnOne = c.angle == 0 && sx == 1 && sy == 1 && l == std::floor(l) && t == std::floor(t) &&
-                        tex->width == d.width && tex->height == d.height;
+  // So, a tiled picture's pixels land one on one wherever it is cut, so it is drawn tile by tile.
   if (tex->tileCols > 0 && oneOnOne && unscaledOutput()) {
     drawTiles(*tex, static_cast<int>(l), static_cast<int>(t), alphaByte(c.alpha) == 255);
     ++drawn_;
@@ -771,6 +785,18 @@ bool Renderer::paintsOver(const eng::DrawCmd& c, const Mapping& m, double& l, do
   l += tex->coreLeft;
   t += tex->coreTop;
   return true;
+}
+
+void Renderer::sampleNearest(Texture& tex, bool nearest) {
+  // The software renderer copies one on one without filtering anyway.
+  if (nearest == tex.nearest || softwareOutput_) return;
+  // SDL sets a texture's filter at once, not in turn with the commands it
+  // holds: those are sent before. Setting it binds the texture behind SDL's
+  // back, so on GL it is bound through SDL first.
+  SDL_RenderFlush(sdl_);
+  SDL_GL_BindTexture(tex.texture, nullptr, nullptr);
+  SDL_SetTextureScaleMode(tex.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  tex.nearest = nearest;
 }
 
 void Renderer::setCopying(Texture& tex, bool copy) {

@@ -90,6 +90,8 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     bool opaque = false;   // no see-through pixel
     bool copying = false;  // its blend mode is "none" right now
+    bool nearest = false;  // sampled at the nearest pixel right now (drawn one on one)
+    bool drawnScaled = false;  // drawn other than one on one at least once
     int width = 0, height = 0;
     int tileCols = 0;         // 0: drawn whole
     std::vector<Tile> tiles;  // row by row
@@ -137,6 +139,10 @@ class Renderer {
   // Copies the given part of the logical screen from the composed picture.
   void copyComposed(const SDL_Rect& part);
   void setCopying(Texture& tex, bool copy);
+  // Drawn one on one, a picture is sampled at its nearest pixel: the very
+  // pixels filtering gives there, for a quarter of the reads.
+  void sampleNearest(Texture& tex, bool nearest);
+  bool softwareOutput_ = false;  // SDL's software renderer, not a GL one
   bool unscaledOutput() const;  // the window shows the screen pixel for pixel
   bool letterboxedOutput() const;  // the window has bars beside the screen
   // What a command draws, to tell whether it is the same as last frame's.
@@ -161,6 +167,7 @@ class Renderer {
   struct Composed {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool nearest = false;  // sampled at the nearest pixel (copied one on one)
     size_t count = 0;  // commands it stands in for; 0 when it stands in for none
   };
 

@@ -1,6 +1,8 @@
 #include "platform/SpritePictures.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace plat {
 
@@ -64,13 +66,86 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     if (def && catalogue.spriteLibrary().find(def->name) == def) list(*def);
   for (const auto& [name, def] : catalogue.spriteLibrary().all()) list(def);
   if (lanes.empty()) return;
+  // The large pictures of a lane are painted on one picture the lane keeps
+  // while it has any left; each band's rows are blanked, painted and copied
+  // out, whatever the painter left in the other rows.
+  struct Scratch {
+    assets::Image image;
+    size_t jobsLeft = 0;
+  };
+  std::unordered_map<int, std::shared_ptr<Scratch>> scratches;
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
-    preparation.add(lanes[i % lanes.size()], [p, &catalogue] {
-      if (!p->dropped.load(std::memory_order_acquire)) p->image = catalogue.paint(p->def->name, p->frame);
+    const int lane = lanes[i % lanes.size()];
+    // What the first screen shows is painted whole: it is all needed at once,
+    // and whole it costs the least.
+    const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
+    const int rows = banded ? bandRows(p->def->width, p->def->height) : 0;
+    if (rows == 0) {
+      preparation.add(lane, [p, &catalogue] {
+        if (!p->dropped.load(std::memory_order_acquire)) p->image = catalogue.paint(p->def->name, p->frame);
+        p->ready.store(true, std::memory_order_release);
+      });
+      continue;
+    }
+    auto& scratch = scratches[lane];
+    if (!scratch) scratch = std::make_shared<Scratch>();
+    ++scratch->jobsLeft;
+    preparation.addSteps(lane, [p, &catalogue, scratch, rows, row = 0]() mutable {
+      const int w = p->def->width, h = p->def->height;
+      const size_t area = static_cast<size_t>(w) * h;
+      assets::Image& img = scratch->image;
+      if (row == 0 && p->dropped.load(std::memory_order_acquire)) {
+        // Painted elsewhere on first use: nothing left to paint.
+        if (--scratch->jobsLeft == 0) scratch->image = assets::Image();
+        p->ready.store(true, std::memory_order_release);
+        return true;
+      }
+      if (row == 0) {
+        // Filled band by band, in order, so never blanked first.
+        p->image = assets::Image();
+        p->image.width = w;
+        p->image.height = h;
+        p->image.pixels.reserve(area);
+      }
+      if (img.width != w || img.height != h || img.pixels.size() != area) {
+        img.width = w;
+        img.height = h;
+        img.pixels.resize(area);
+      }
+      const int from = row, to = std::min(h, from + rows);
+      const auto first = img.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w;
+      const auto last = img.pixels.begin() + static_cast<std::ptrdiff_t>(to) * w;
+      std::fill(first, last, 0u);
+      img.paintFrom = from;
+      img.paintTo = to;
+      catalogue.paintRows(p->def->name, p->frame, img);
+      if (img.paintFrom != from || img.paintTo != to) {
+        // A painter that makes a picture of its own has made all of it.
+        if (img.width == w && img.height == h && img.pixels.size() == area) p->image = std::move(img);
+        else p->image = catalogue.paint(p->def->name, p->frame);
+        img = assets::Image();
+        row = h;
+      } else if (img.width == w && img.height == h && img.pixels.size() == area) {
+        p->image.pixels.insert(p->image.pixels.end(), img.pixels.begin() + static_cast<std::ptrdiff_t>(from) * w,
+                               img.pixels.begin() + static_cast<std::ptrdiff_t>(to) * w);
+        row = to;
+      } else {
+        p->image = catalogue.paint(p->def->name, p->frame);
+        img = assets::Image();
+        row = h;
+      }
+      if (row < h) return false;
+      if (--scratch->jobsLeft == 0) scratch->image = assets::Image();
       p->ready.store(true, std::memory_order_release);
+      return true;
     });
   }
+}
+
+int SpritePictures::bandRows(int width, int height) {
+  if (width <= 0 || height <= 0 || width * height < kBandedArea) return 0;
+  return std::max(8, kBandPixels / width);
 }
 
 bool SpritePictures::find(const eng::SpriteDef& def, int frame, size_t& index) const {

@@ -24,6 +24,15 @@ FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& spr
 
 class SpritePictures {
  public:
+  // Frames of at least this many pixels are painted in bands of rows of
+  // about kBandPixels, a piece of their job each, so that no piece of the
+  // preparation run between two frames takes long (but for those of the
+  // sprites asked for first, painted whole).
+  static constexpr int kBandedArea = 48 * 1024;
+  static constexpr int kBandPixels = 48 * 1024;
+  // The rows of each band of a frame of that size (0: painted whole).
+  static int bandRows(int width, int height);
+
   // The paint jobs are spread over `lanes`, round robin, so the lanes move
   // through the list side by side and the uploads can follow close behind.
   // The sprites in `first` (those the first screen shows) come first, then

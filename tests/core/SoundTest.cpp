@@ -189,4 +189,35 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
       EXPECT_NE(made[a].second, made[b].second) << made[a].first << " sounds like " << made[b].first;
 }
 
+// Made a piece at a time, every track's pieces taken in turn with the
+// others', each sound comes out as made in one go; a track takes many
+// pieces, so no piece holds a whole track.
+TEST(SoundAssets, SoundsMadeInPiecesAreThoseMadeInOne) {
+  const assets::Catalogue cat = assets::makeCatalogue();
+  struct Making {
+    std::string name;
+    assets::SynthStep step;
+    std::vector<float> out;
+    int pieces = 0;
+    bool done = false;
+  };
+  std::vector<Making> all;
+  for (const auto& [name, asset] : cat.sounds()) all.push_back({name, cat.synthesizeInSteps(name, 44100), {}, 0, false});
+  for (bool busy = true; busy;) {
+    busy = false;
+    for (Making& m : all)
+      if (!m.done) {
+        m.done = m.step(m.out);
+        ++m.pieces;
+        busy = true;
+      }
+  }
+  for (const Making& m : all) {
+    EXPECT_TRUE(m.out == cat.synthesize(m.name, 44100)) << m.name;
+    if (cat.sound(m.name)->music) {
+      EXPECT_GT(m.pieces, 100) << m.name;
+    }
+  }
+}
+
 }  // namespace

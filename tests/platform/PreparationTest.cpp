@@ -85,6 +85,53 @@ TEST(PreparationTest, NothingToDoIsDoneAtOnce) {
   EXPECT_DOUBLE_EQ(prep.progress(), 1.0);
 }
 
+// A job in pieces: a slice may end between two of them and the next goes on
+// there; the lane's later jobs wait for its last piece.
+TEST(PreparationTest, AJobInPiecesGoesOnWhereTheLastSliceStopped) {
+  plat::Preparation prep;
+  const int lane = prep.addLane();
+  std::vector<int> log;
+  int piece = 0;
+  prep.addSteps(lane, [&] {
+    log.push_back(piece);
+    return ++piece == 3;
+  });
+  prep.add(lane, [&] { log.push_back(100); });
+  prep.runSlice(0);  // one piece: a slice runs at least one
+  EXPECT_EQ(log, std::vector<int>({0}));
+  EXPECT_EQ(prep.doneIn(lane), 0u);
+  prep.runSlice(0);
+  prep.runSlice(0);
+  EXPECT_EQ(prep.doneIn(lane), 1u);
+  EXPECT_FALSE(prep.done());
+  prep.finish();
+  EXPECT_EQ(log, std::vector<int>({0, 1, 2, 100}));
+  EXPECT_TRUE(prep.done());
+}
+
+// Every frame of every sprite, the large ones painted band by band, a band
+// a slice, all of them interleaved on two lanes: the very bytes of painting
+// each whole.
+TEST(PreparationTest, PicturesPaintedInBandsAreThoseOfPaintingThemWhole) {
+  const assets::Catalogue catalogue = assets::makeCatalogue();
+  plat::Preparation prep;
+  plat::SpritePictures pictures(catalogue, prep, {prep.addLane(), prep.addLane()});
+  while (!prep.done()) prep.runSlice(0);
+  size_t banded = 0;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const eng::SpriteDef& def = pictures.def(i);
+    ASSERT_TRUE(pictures.ready(i));
+    const assets::Image made = pictures.take(i);
+    const assets::Image whole = catalogue.paint(def.name, pictures.frame(i));
+    ASSERT_EQ(made.width, whole.width);
+    ASSERT_EQ(made.height, whole.height);
+    EXPECT_TRUE(made.pixels == whole.pixels) << def.name << " frame " << pictures.frame(i);
+    if (catalogue.paintsInBands(def.name) && plat::SpritePictures::bandRows(def.width, def.height) > 0) ++banded;
+  }
+  // The large backdrops and boards among them.
+  EXPECT_GT(banded, 20u);
+}
+
 // Every frame of every sprite of the game, drawn by a renderer that painted
 // it ahead and by one that paints on first use: the same pixels.
 TEST(PreparationTest, PreparedSpritesDrawExactlyAsPaintedOnFirstUse) {

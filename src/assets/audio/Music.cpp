@@ -1,5 +1,6 @@
 // The three music tracks: chiptune melody, bass and drums, each a loop whose
 // end runs straight into its start.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ SoundAsset track(const char* name, Song song) {
   a.seconds = song.seconds();
   a.music = true;
   a.channels = 2;
+  a.steps = [song](int rate) -> SynthStep {
+    auto render = std::make_shared<SongRender>(song, rate);
+    return [render](std::vector<float>& out) {
+      if (!render->step()) return false;
+      out = render->take();
+      return true;
+    };
+  };
   a.synth = [song = std::move(song)](int rate) { return renderSong(song, rate); };
   return a;
 }

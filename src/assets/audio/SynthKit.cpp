@@ -369,74 +369,197 @@ void addWrappedStereo(Samples& out, long at, const Samples& src, float left, flo
 }  // namespace
 
 Samples renderSong(const Song& song, int rate, double peak) {
-  Samples out(2 * sampleCount(song.seconds(), rate), 0.0f);
-  if (out.empty()) return out;
-  const double secondsPerBeat = 60.0 / song.bpm;
-  const double totalBeats = song.bars * 4.0;
-  auto sampleAt = [&](double beat) { return std::lround(beat * secondsPerBeat * rate); };
-
-  for (const Lane& lane : song.lanes) {
-    std::vector<Event> cycle = laneEvents(lane.steps, lane.stepBeats);
-    double cycleBeats = laneBeats(lane.steps, lane.stepBeats);
-    if (cycle.empty() || cycleBeats <= 0) continue;
-    std::vector<Event> events;
-    for (double base = 0; base < totalBeats - 1e-9; base += cycleBeats)
-      for (const Event& e : cycle)
-        if (base + e.beat < totalBeats - 1e-9) events.push_back({base + e.beat, e.lengthBeats, e.midi});
-    for (size_t i = 0; i < events.size(); ++i) {
-      const Event& e = events[i];
-      // The note before the first is the last one: the glide crosses the loop point too.
-      const Event& before = events[(i + events.size() - 1) % events.size()];
-      Samples note = renderNote(lane.instrument, noteHz(e.midi), noteHz(before.midi),
-                                e.lengthBeats * secondsPerBeat, rate, static_cast<std::uint32_t>(i + 1));
-      const auto [l, r] = panGains(lane.pan);
-      const auto g = static_cast<float>(lane.gain);
-      addWrappedStereo(out, sampleAt(e.beat), note, g * l, g * r);
-      if (lane.echo > 0) {
-        // The echo answers from the other side.
-        const auto [el, er] = panGains(-lane.pan);
-        const auto eg = static_cast<float>(lane.gain * lane.echo);
-        addWrappedStereo(out, sampleAt(e.beat + lane.echoBeats), note, eg * el, eg * er);
-      }
-    }
+  SongRender render(song, rate, peak);
+  while (!render.step()) {
   }
+  return render.take();
+}
 
-  for (const DrumLane& lane : song.drums) {
-    std::string steps;
-    for (char c : lane.steps)
-      if (!std::isspace(static_cast<unsigned char>(c))) steps += c;
-    if (steps.empty()) continue;
-    Samples kit[128];
-    for (double base = 0; base < totalBeats - 1e-9; base += static_cast<double>(steps.size()) * lane.stepBeats) {
-      for (size_t i = 0; i < steps.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(steps[i]);
-        if (c == '.' || c >= 128) continue;
-        double beat = base + static_cast<double>(i) * lane.stepBeats;
-        if (beat >= totalBeats - 1e-9) break;
-        if (kit[c].empty()) kit[c] = drumHit(static_cast<char>(c), rate);
-        const auto [l, r] = panGains(lane.pan);
-        const auto g = static_cast<float>(lane.gain);
-        addWrappedStereo(out, sampleAt(beat), kit[c], g * l, g * r);
-      }
-    }
-  }
-  // The lanes give the image; the two sides are then made equally loud, so
-  // the song stands in the middle as a whole.
+// The song's pieces in the order they are added: every lane's notes, lane by
+// lane, then every drum lane's hits, then the passes over all the samples
+// (both sides' loudness, their balance, the loudest sample, the level), each
+// a block at a time.
+struct SongRender::State {
+  Song song;
+  int rate = 0;
+  double peak = 0;
+  Samples out;
+  double secondsPerBeat = 0, totalBeats = 0;
+  enum class Phase { Notes, Drums, Loudness, Balance, Loudest, Level, Done } phase = Phase::Notes;
+  size_t lane = 0;  // of the phase's lanes
+  std::vector<Event> events;
+  bool eventsMade = false;
+  size_t next = 0;  // event or hit of the lane; sample of the passes
+  struct Hit {
+    double beat;
+    unsigned char kind;
+  };
+  std::vector<Hit> hits;
+  Samples kit[128];
   double left = 0, right = 0;
-  for (size_t i = 0; i + 1 < out.size(); i += 2) {
-    left += static_cast<double>(out[i]) * out[i];
-    right += static_cast<double>(out[i + 1]) * out[i + 1];
+  float kl = 1, kr = 1;
+  float loudest = 0, level = 1;
+
+  long sampleAt(double beat) const { return std::lround(beat * secondsPerBeat * rate); }
+  void noteStep();
+  void drumStep();
+  void passStep();
+};
+
+SongRender::SongRender(Song song, int sampleRate, double peak) : s_(std::make_unique<State>()) {
+  s_->song = std::move(song);
+  s_->rate = sampleRate;
+  s_->peak = peak;
+  s_->out.assign(2 * sampleCount(s_->song.seconds(), sampleRate), 0.0f);
+  s_->secondsPerBeat = 60.0 / s_->song.bpm;
+  s_->totalBeats = s_->song.bars * 4.0;
+  if (s_->out.empty()) s_->phase = State::Phase::Done;
+}
+
+SongRender::~SongRender() = default;
+
+Samples SongRender::take() { return std::move(s_->out); }
+
+bool SongRender::step() {
+  switch (s_->phase) {
+    case State::Phase::Notes: s_->noteStep(); break;
+    case State::Phase::Drums: s_->drumStep(); break;
+    case State::Phase::Done: return true;
+    default: s_->passStep(); break;
   }
-  if (left > 0 && right > 0) {
-    const double mean = (left + right) / 2;
-    const auto kl = static_cast<float>(std::sqrt(mean / left)), kr = static_cast<float>(std::sqrt(mean / right));
-    for (size_t i = 0; i + 1 < out.size(); i += 2) {
-      out[i] *= kl;
-      out[i + 1] *= kr;
-    }
+  return s_->phase == State::Phase::Done;
+}
+
+// One note of a lane (with its echo); a lane's notes are listed on its first step.
+void SongRender::State::noteStep() {
+  if (lane >= song.lanes.size()) {
+    phase = Phase::Drums;
+    lane = 0;
+    next = 0;
+    return;
   }
-  normalize(out, peak);
-  return out;
+  const Lane& l = song.lanes[lane];
+  if (!eventsMade) {
+    eventsMade = true;
+    events.clear();
+    next = 0;
+    std::vector<Event> cycle = laneEvents(l.steps, l.stepBeats);
+    double cycleBeats = laneBeats(l.steps, l.stepBeats);
+    if (!cycle.empty() && cycleBeats > 0)
+      for (double base = 0; base < totalBeats - 1e-9; base += cycleBeats)
+        for (const Event& e : cycle)
+          if (base + e.beat < totalBeats - 1e-9) events.push_back({base + e.beat, e.lengthBeats, e.midi});
+  }
+  if (next >= events.size()) {
+    ++lane;
+    eventsMade = false;
+    return;
+  }
+  const size_t i = next++;
+  const Event& e = events[i];
+  // The note before the first is the last one: the glide crosses the loop point too.
+  const Event& before = events[(i + events.size() - 1) % events.size()];
+  Samples note = renderNote(l.instrument, noteHz(e.midi), noteHz(before.midi), e.lengthBeats * secondsPerBeat, rate,
+                            static_cast<std::uint32_t>(i + 1));
+  const auto [pl, pr] = panGains(l.pan);
+  const auto g = static_cast<float>(l.gain);
+  addWrappedStereo(out, sampleAt(e.beat), note, g * pl, g * pr);
+  if (l.echo > 0) {
+    // The echo answers from the other side.
+    const auto [el, er] = panGains(-l.pan);
+    const auto eg = static_cast<float>(l.gain * l.echo);
+    addWrappedStereo(out, sampleAt(e.beat + l.echoBeats), note, eg * el, eg * er);
+  }
+}
+
+// One hit of a drum lane; a lane's hits are listed on its first step, and
+// each lane makes its own kit.
+void SongRender::State::drumStep() {
+  if (lane >= song.drums.size()) {
+    phase = Phase::Loudness;
+    next = 0;
+    return;
+  }
+  const DrumLane& l = song.drums[lane];
+  if (!eventsMade) {
+    eventsMade = true;
+    hits.clear();
+    next = 0;
+    for (Samples& k : kit) Samples().swap(k);
+    std::string steps;
+    for (char c : l.steps)
+      if (!std::isspace(static_cast<unsigned char>(c))) steps += c;
+    if (!steps.empty())
+      for (double base = 0; base < totalBeats - 1e-9; base += static_cast<double>(steps.size()) * l.stepBeats) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+          unsigned char c = static_cast<unsigned char>(steps[i]);
+          if (c == '.' || c >= 128) continue;
+          double beat = base + static_cast<double>(i) * l.stepBeats;
+          if (beat >= totalBeats - 1e-9) break;
+          hits.push_back({beat, c});
+        }
+      }
+  }
+  if (next >= hits.size()) {
+    ++lane;
+    eventsMade = false;
+    return;
+  }
+  const Hit& h = hits[next++];
+  if (kit[h.kind].empty()) kit[h.kind] = drumHit(static_cast<char>(h.kind), rate);
+  const auto [pl, pr] = panGains(l.pan);
+  const auto g = static_cast<float>(l.gain);
+  addWrappedStereo(out, sampleAt(h.beat), kit[h.kind], g * pl, g * pr);
+}
+
+// The lanes give the image; the two sides are then made equally loud, so
+// the song stands in the middle as a whole; then the loudest sample is
+// brought to the peak. A block of samples a step.
+void SongRender::State::passStep() {
+  constexpr size_t kBlock = 1 << 16;  // samples, an even number
+  const size_t end = std::min(out.size(), next + kBlock);
+  switch (phase) {
+    case Phase::Loudness:
+      for (size_t i = next; i + 1 < end; i += 2) {
+        left += static_cast<double>(out[i]) * out[i];
+        right += static_cast<double>(out[i + 1]) * out[i + 1];
+      }
+      break;
+    case Phase::Balance:
+      if (next == 0) {
+        if (!(left > 0 && right > 0)) {
+          phase = Phase::Loudest;
+          return;
+        }
+        const double mean = (left + right) / 2;
+        kl = static_cast<float>(std::sqrt(mean / left));
+        kr = static_cast<float>(std::sqrt(mean / right));
+      }
+      for (size_t i = next; i + 1 < end; i += 2) {
+        out[i] *= kl;
+        out[i + 1] *= kr;
+      }
+      break;
+    case Phase::Loudest:
+      for (size_t i = next; i < end; ++i) loudest = std::max(loudest, std::fabs(out[i]));
+      break;
+    case Phase::Level:
+      if (next == 0) {
+        if (loudest <= 0) {
+          phase = Phase::Done;
+          return;
+        }
+        level = static_cast<float>(peak / loudest);
+      }
+      for (size_t i = next; i < end; ++i) out[i] *= level;
+      break;
+    default:
+      return;
+  }
+  next = end;
+  if (next < out.size()) return;
+  next = 0;
+  phase = static_cast<Phase>(static_cast<int>(phase) + 1);
 }
 
 }  // namespace assets::synth

@@ -3,6 +3,7 @@
 // filters, one-shot tones and noise bursts, and a step sequencer whose notes
 // wrap around the end of the buffer so a track loops without a seam.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,24 @@ struct Song {
 // continues at the start, so the last sample joins the first. Stereo: left
 // and right samples interleaved, each lane placed by its pan.
 Samples renderSong(const Song& song, int sampleRate, double peak = 0.75);
+
+// The same song made a small piece at a time (a note, a drum hit or a block
+// of samples of the last passes), for work cut into short slices: step()
+// until it says it is done, then take() the very samples renderSong gives.
+class SongRender {
+ public:
+  SongRender(Song song, int sampleRate, double peak = 0.75);
+  ~SongRender();
+  SongRender(const SongRender&) = delete;
+  SongRender& operator=(const SongRender&) = delete;
+  // Does the next piece; true once the song is done.
+  bool step();
+  Samples take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 // Helpers to write lanes from chord names ("C", "Am", "F#m", "Bb").
 // bassLine: per chord one bar of `rhythm` tokens: R root, H root an octave up,

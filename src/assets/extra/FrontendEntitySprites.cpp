@@ -1,5 +1,6 @@
 // Images of the menus and screens that have no name of their own in the
 // game: signs, boards, popups, switches, flags and the screens' backdrops.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -211,21 +212,31 @@ void paintThankYouBackdrop(Canvas& c, int) {
     c.fillCircle(sx, sy, rng.real(0.8, 2.2), Fill(0xFFFFFF, rng.real(0.4, 0.95)));
   }
   // The crescent is cut out of the moon's own picture, so the night sky and
-  // its stars show where the disc is missing.
-  Image moon(static_cast<int>(w), static_cast<int>(h));
-  Canvas m(moon);
-  m.fillCircle(1120, 110, 46, Fill::radial(1106, 122, 56, 0xFFFBE6, 0xE6DDB4));
-  m.fillCircle(1100, 128, 5, Fill(0xCFC49A, 0.6));
-  m.fillCircle(1090, 100, 3.5, Fill(0xCFC49A, 0.5));
-  Image cut(static_cast<int>(w), static_cast<int>(h));
-  Canvas k(cut);
-  k.fillCircle(1138, 98, 42, 0xFFFFFF);
-  for (size_t i = 0; i < moon.pixels.size(); ++i) {
-    const std::uint32_t keep = 255 - (cut.pixels[i] >> 24);
-    const std::uint32_t a = ((moon.pixels[i] >> 24) * keep) / 255;
-    moon.pixels[i] = (a << 24) | (moon.pixels[i] & 0xFFFFFF);
+  // its stars show where the disc is missing. Nothing of it lands outside
+  // the moon's rows.
+  if (paintsRows(c.image(), 60, 160)) {
+    // Both pictures are of the rows being painted only.
+    Image moon(static_cast<int>(w), static_cast<int>(h));
+    moon.paintFrom = c.image().paintFrom;
+    moon.paintTo = c.image().paintTo;
+    Canvas m(moon);
+    m.fillCircle(1120, 110, 46, Fill::radial(1106, 122, 56, 0xFFFBE6, 0xE6DDB4));
+    m.fillCircle(1100, 128, 5, Fill(0xCFC49A, 0.6));
+    m.fillCircle(1090, 100, 3.5, Fill(0xCFC49A, 0.5));
+    Image cut(static_cast<int>(w), static_cast<int>(h));
+    cut.paintFrom = moon.paintFrom;
+    cut.paintTo = moon.paintTo;
+    Canvas k(cut);
+    k.fillCircle(1138, 98, 42, 0xFFFFFF);
+    const size_t from = static_cast<size_t>(std::clamp(moon.paintFrom, 0, moon.height)) * moon.width;
+    const size_t to = static_cast<size_t>(std::clamp(moon.paintTo, moon.paintFrom, moon.height)) * moon.width;
+    for (size_t i = from; i < std::max(from, to); ++i) {
+      const std::uint32_t keep = 255 - (cut.pixels[i] >> 24);
+      const std::uint32_t a = ((moon.pixels[i] >> 24) * keep) / 255;
+      moon.pixels[i] = (a << 24) | (moon.pixels[i] & 0xFFFFFF);
+    }
+    compose(c.image(), moon);
   }
-  compose(c.image(), moon);
   hills(c, w, h, 600, 26, 1.3, 0.9, Fill(0x20153A));
   hills(c, w, h, 650, 18, 2.4, 2.1, Fill(0x140D27));
 }

@@ -6,6 +6,7 @@
 // that the middle items' feet sink a little behind the track, and the far
 // items share that line; near items float higher (clouds, doodles, trees on
 // the hills).
+#include <algorithm>
 #include <cmath>
 
 #include "assets/Catalogue.h"
@@ -95,8 +96,11 @@ void paintSketchyPaper(Canvas& c, int) {
 }
 
 void paintPixelCitySky(Image& img, int) {
-  constexpr int kGridW = 320, kGridH = 180;
+  constexpr int kGridW = 320, kGridH = 180, kScale = 4;
+  // Painted on a quarter-size grid, only the grid rows behind the rows being painted.
   Image small(kGridW, kGridH);
+  small.paintFrom = std::max(0, img.paintFrom) / kScale;
+  small.paintTo = (std::min(img.height, img.paintTo) + kScale - 1) / kScale;
   Canvas c(small);
   c.fillRect(0, 0, kGridW, kGridH,
              Fill::linear(0, 0, 0, kGridH, {{0, 0x0B0824}, {0.5, 0x241650}, {0.8, 0x4A1D6B}, {1, 0x8A2D7A}}));
@@ -123,7 +127,11 @@ void paintPixelCitySky(Image& img, int) {
     x += w + r.whole(1, 5);
   }
   posterize(small, 24);
-  img = scaleNearest(small, 4);
+  // Each grid pixel a block of pixels.
+  for (int y = std::max(0, img.paintFrom); y < std::min(img.height, img.paintTo); ++y)
+    for (int x = 0; x < img.width; ++x)
+      img.pixels[static_cast<size_t>(y) * img.width + x] =
+          small.pixels[static_cast<size_t>(y / kScale) * kGridW + x / kScale];
 }
 
 // ---------------------------------------------------------- default scenery
@@ -409,16 +417,21 @@ void paintRulesPicture(Canvas& c, int) {
   // the two tracks: the top one seen from the far side
   // Both strips are cut to the card's inside, so they stop at its border.
   constexpr int kInsideLeft = 48, kInsideWidth = static_cast<int>(kScreenW) - 2 * kInsideLeft;
-  Image land(128, 56), topStrip(kInsideWidth, 56), bottomStrip(kInsideWidth, 56);
-  for (int i = 0; i < 10; ++i) {
-    paintLand(land, Env::Default, i % 2, 0);
-    Image top = land;
-    mirrorY(top);
-    compose(topStrip, top, 90 + i * 128 - 64 - kInsideLeft, 0);
-    compose(bottomStrip, land, 90 + i * 128 - 64 - kInsideLeft, 0);
+  // Nothing of them lands outside their rows.
+  constexpr int kTopStrip = 190, kBottomStrip = static_cast<int>(kScreenH) - 120, kStripHeight = 56;
+  if (paintsRows(c.image(), kTopStrip, kTopStrip + kStripHeight) ||
+      paintsRows(c.image(), kBottomStrip, kBottomStrip + kStripHeight)) {
+    Image land(128, kStripHeight), topStrip(kInsideWidth, kStripHeight), bottomStrip(kInsideWidth, kStripHeight);
+    for (int i = 0; i < 10; ++i) {
+      paintLand(land, Env::Default, i % 2, 0);
+      Image top = land;
+      mirrorY(top);
+      compose(topStrip, top, 90 + i * 128 - 64 - kInsideLeft, 0);
+      compose(bottomStrip, land, 90 + i * 128 - 64 - kInsideLeft, 0);
+    }
+    compose(c.image(), topStrip, kInsideLeft, kTopStrip);
+    compose(c.image(), bottomStrip, kInsideLeft, kBottomStrip);
   }
-  compose(c.image(), topStrip, kInsideLeft, 190);
-  compose(c.image(), bottomStrip, kInsideLeft, static_cast<int>(H) - 120);
   // a bottom goat leaping into a bee
   GoatPose jump = goatJumpPose(1);
   drawGoat(c, jump, GoatLook::white(), 1.5, 220, H - 120 - 192 - 80);
