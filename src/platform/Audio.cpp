@@ -58,6 +58,8 @@ void SDLCALL applyFollower(int, void* stream, int len, void* udata) {
 
 void SDLCALL dropFollower(int, void* udata) { delete static_cast<Follower*>(udata); }
 
+void SDLCALL dropLimiter(int, void* udata) { delete static_cast<Limiter*>(udata); }
+
 void SDLCALL applyLimiter(int, void* stream, int len, void* udata) {
   static_cast<Limiter*>(udata)->process(static_cast<Sint16*>(stream), static_cast<size_t>(len) / sizeof(Sint16) /
                                                                          static_cast<Limiter*>(udata)->channels());
@@ -105,10 +107,13 @@ bool Mixer::open() {
   Limiter::Settings limits;
   limits.makeupGain = kMakeupGain;
   limits.ceiling = kCeiling;
-  limiter_ = std::make_unique<Limiter>(rate_, channels_, limits);
-  if (Mix_RegisterEffect(MIX_CHANNEL_POST, applyLimiter, nullptr, limiter_.get()) == 0) {
+  // The effect owns its limiter and frees it when it is taken off: the
+  // device's thread runs it until the device really closes, which another
+  // opener may put off past this mixer's end.
+  auto* limiter = new Limiter(rate_, channels_, limits);
+  if (Mix_RegisterEffect(MIX_CHANNEL_POST, applyLimiter, dropLimiter, limiter) == 0) {
     // Unlimited, the half-level sum would only be quiet: play it as it is.
-    limiter_.reset();
+    delete limiter;
   }
   open_ = true;
   return true;

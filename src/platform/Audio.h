@@ -108,7 +108,6 @@ class Mixer {
   std::map<std::string, std::unique_ptr<Loaded>> chunks_;
   std::vector<std::string> waiting_;      // tracks to start once made, in the order asked
   std::array<bool, kChannels> fading_{};  // stopped, dying away until halted
-  std::unique_ptr<Limiter> limiter_;      // on the whole mix, on the device's thread
   Bus music_, effects_;
 };
 
