@@ -9,6 +9,8 @@ namespace eng {
 
 Scene& Entity::scene() const { return game_->scene(); }
 
+void Entity::interestsAdded() { game_->scene().noteInterests(*this); }
+
 void Entity::setSprite(std::string_view name) {
   spriteName_ = name;
   if (!game_) return;
@@ -82,8 +84,8 @@ bool Entity::heldDown() const {
   return false;
 }
 
-void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy,
-                        double ang, Color tintColor, double opacity) const {
+void Entity::drawSprite(std::string_view name, int f, double px, double py, double sx, double sy, double ang,
+                        Color tintColor, double opacity) const {
   // Most entities draw the same picture frame after frame: the name is
   // compared with the last one's before it is looked up.
   if (!lastDrawn_ || lastDrawn_->name != name) lastDrawn_ = game_->sprites().find(name);
@@ -112,14 +114,15 @@ void Entity::drawText(double px, double py, const std::string& text, const std::
                       double scale, double ang, double wrap, double sep, HAlign ha, VAlign va,
                       double opacity) const {
   if (drawList().discarding()) return;
-  drawList().add(textCmd(px, py + drawnShiftY(), text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
+  drawList().add(
+      textCmd(px, py + drawnShiftY(), text, font, color, scale, scale, ang, wrap, sep, ha, va, opacity));
 }
 
 void Entity::drawStretchedText(double px, double py, const std::string& text, const std::string& font,
                                Color color, double sx, double sy, double wrap, double opacity) const {
   if (drawList().discarding()) return;
-  drawList().add(
-      textCmd(px, py + drawnShiftY(), text, font, color, sx, sy, 0, wrap, -1, HAlign::Left, VAlign::Top, opacity));
+  drawList().add(textCmd(px, py + drawnShiftY(), text, font, color, sx, sy, 0, wrap, -1, HAlign::Left,
+                         VAlign::Top, opacity));
 }
 
 DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
@@ -144,8 +147,8 @@ DrawCmd Entity::textCmd(double px, double py, const std::string& text, const std
 }
 
 void Entity::drawShadowedText(double px, double py, const std::string& text, const std::string& font,
-                              Color color, double scale, double ang, double offset, double wrap,
-                              double sep, HAlign ha, VAlign va) const {
+                              Color color, double scale, double ang, double offset, double wrap, double sep,
+                              HAlign ha, VAlign va) const {
   if (drawList().discarding()) return;
   drawText(px + offset, py + offset, text, font, kBlack, scale, ang, wrap, sep, ha, va);
   drawText(px, py, text, font, color, scale, ang, wrap, sep, ha, va);

@@ -88,10 +88,10 @@ class Entity {
   double angle = 0;  // degrees, counterclockwise
   double alpha = 1;
   Color tint = kWhite;
-  double imageIndex = 0;  // animation frame, advanced after each draw
-  double imageSpeed = 1;  // factor on the sprite's own animation speed
-  bool visible = true;     // invisible entities get no draw callback
-  bool persistent = false; // survives scene changes and restarts
+  double imageIndex = 0;    // animation frame, advanced after each draw
+  double imageSpeed = 1;    // factor on the sprite's own animation speed
+  bool visible = true;      // invisible entities get no draw callback
+  bool persistent = false;  // survives scene changes and restarts
 
   std::uint64_t id() const { return id_; }
   // The game frame in which the entity was made.
@@ -169,10 +169,9 @@ class Entity {
   // The same with a sprite looked up once (nothing is drawn for none).
   void drawSprite(const SpriteDef* sprite, int frame, double px, double py, double sx = 1, double sy = 1,
                   double ang = 0, Color tintColor = kWhite, double opacity = 1) const;
-  void drawText(double px, double py, const std::string& text, const std::string& font,
-                Color color = kWhite, double scale = 1, double ang = 0, double wrap = -1,
-                double sep = -1, HAlign ha = HAlign::Left, VAlign va = VAlign::Top,
-                double opacity = 1) const;
+  void drawText(double px, double py, const std::string& text, const std::string& font, Color color = kWhite,
+                double scale = 1, double ang = 0, double wrap = -1, double sep = -1, HAlign ha = HAlign::Left,
+                VAlign va = VAlign::Top, double opacity = 1) const;
   // A text stretched by different horizontal and vertical scales.
   void drawStretchedText(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double wrap = -1, double opacity = 1) const;
@@ -223,6 +222,7 @@ class Entity {
   template <class T>
   void listenOverlap() {
     interests_.push_back(&T::staticType());
+    if (game_) interestsAdded();
   }
 
  private:
@@ -230,6 +230,8 @@ class Entity {
   friend class Game;
   friend class Registry;
   int wrappedFrame() const;
+  // Tells the scene of interests added once the entity is in it.
+  void interestsAdded();
   static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
                          double opacity);
@@ -249,6 +251,9 @@ class Entity {
   // numbered types it listens for among the first `typesChecked_`, worked
   // out for as many interests as it had then.
   int overlapType_ = -1;
+  // Whether the overlap pass takes it as an item: it listens, or its type is
+  // one some entity of the scene has listened for.
+  bool overlapKept_ = false;
   std::vector<int> wantedTypes_;
   size_t typesChecked_ = 0;
   size_t wantsFor_ = 0;

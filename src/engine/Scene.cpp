@@ -95,6 +95,7 @@ void Scene::adopt(std::unique_ptr<Entity> owned) {
   entities_.push_back(std::move(owned));
   byId_[e->id_] = e;
   for (const TypeInfo* t = &e->type(); t; t = t->parent) byType_[t].push_back(e);
+  keepForOverlaps(*e);
   if (building_)
     pendingCreates_.push_back(e);
   else
@@ -154,6 +155,7 @@ void Scene::takePersistent(std::unique_ptr<Entity> owned) {
   e->overlapType_ = -1;
   e->wantedTypes_.clear();
   e->typesChecked_ = 0;
+  keepForOverlaps(*e);
 }
 
 std::vector<std::unique_ptr<Entity>> Scene::releasePersistent() {
@@ -230,12 +232,17 @@ void Scene::runUpdates() {
 }
 
 void Scene::runMotion() {
+  // Nothing runs between this step and the overlap pass: each box is taken
+  // for it as the entity is left where it moved to.
+  beginBoxes();
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_) continue;
     e->x += e->hspeed;
     e->y += e->vspeed;
+    takeBox(*e);
   }
+  overlap_.taken = true;
 }
 
 namespace {
@@ -248,6 +255,52 @@ int Scene::overlapTypeIndex(const TypeInfo* t) {
   auto [it, fresh] = overlapTypeIndex_.try_emplace(t, static_cast<int>(overlapTypes_.size()));
   if (fresh) overlapTypes_.push_back(t);
   return it->second;
+}
+
+void Scene::keepForOverlaps(Entity& e) {
+  e.overlapKept_ = false;
+  for (const TypeInfo* t : interestTypes_)
+    if (e.type().isA(*t)) {
+      e.overlapKept_ = true;
+      break;
+    }
+  if (!e.interests_.empty()) noteInterests(e);
+}
+
+void Scene::noteInterests(Entity& e) {
+  e.overlapKept_ = true;
+  for (const TypeInfo* t : e.interests_) {
+    if (std::find(interestTypes_.begin(), interestTypes_.end(), t) != interestTypes_.end()) continue;
+    // A type first listened for: the entities of it already here are items from now on.
+    interestTypes_.push_back(t);
+    for (const auto& up : entities_)
+      if (up && up->type().isA(*t)) up->overlapKept_ = true;
+  }
+}
+
+void Scene::beginBoxes() {
+  OverlapScratch& w = overlap_;
+  w.listeners.clear();
+  w.count = 0;
+  w.boxCount = 0;
+  w.ordinary = true;
+  if (w.items.size() < entities_.size()) w.items.resize(entities_.size());
+  if (w.boxes.size() < entities_.size()) w.boxes.resize(entities_.size());
+}
+
+void Scene::takeBox(Entity& e) {
+  // Boxes of ordinary size: the cells then never part two boxes that overlap.
+  constexpr double kOrdinary = 1e15;
+  OverlapScratch& w = overlap_;
+  auto b = e.box();
+  if (!b) return;
+  w.ordinary &=
+      std::fabs(b->left) + std::fabs(b->right) + std::fabs(b->top) + std::fabs(b->bottom) < kOrdinary;
+  w.boxes[w.boxCount++] = *b;
+  if (!e.overlapKept_) return;
+  if (!e.interests_.empty()) w.listeners.push_back(static_cast<int>(w.count));
+  if (e.overlapType_ < 0) e.overlapType_ = overlapTypeIndex(&e.type());
+  w.items[w.count++] = {&e, e.overlapType_, 0, *b, *b, e.x, e.y, e.scaleX, e.scaleY};
 }
 
 const std::vector<int>& Scene::answerTypesWantedBy(Entity& self) const {
@@ -299,26 +352,16 @@ void Scene::runOverlaps() {
   // many cells are looked at wherever they lie. The storage is the
   // scene's, kept from frame to frame.
   OverlapScratch& w = overlap_;
-  auto& items = w.items;
-  auto& listeners = w.listeners;
-  listeners.clear();
-  if (items.size() < entities_.size()) items.resize(entities_.size());
-  // Boxes of ordinary size: the cells then never part two boxes that overlap.
-  constexpr double kOrdinary = 1e15;
-  bool ordinary = true;
-  size_t n = 0;
-  for (const auto& up : entities_) {
-    Entity* e = up.get();
-    if (!e || e->removed_) continue;
-    auto b = e->box();
-    if (!b) continue;
-    if (!e->interests_.empty()) listeners.push_back(static_cast<int>(n));
-    if (e->overlapType_ < 0) e->overlapType_ = overlapTypeIndex(&e->type());
-    ordinary &=
-        std::fabs(b->left) + std::fabs(b->right) + std::fabs(b->top) + std::fabs(b->bottom) < kOrdinary;
-    items[n++] = {e, e->overlapType_, 0, *b, *b, e->x, e->y, e->scaleX, e->scaleY};
+  if (!w.taken) {
+    beginBoxes();
+    for (const auto& up : entities_)
+      if (Entity* e = up.get(); e && !e->removed_) takeBox(*e);
   }
-  w.count = n;
+  w.taken = false;
+  auto& items = w.items;
+  const auto& listeners = w.listeners;
+  const bool ordinary = w.ordinary;
+  const size_t n = w.count;
   if (listeners.empty() || n == 0) return;
   markWantedItems();
   auto& typeStart = w.typeStart;
@@ -343,9 +386,12 @@ void Scene::runOverlaps() {
   };
   auto makeCells = [&] {
     cellsMade = true;
-    double x0 = items[0].b0.left, y0 = items[0].b0.top, x1 = items[0].b0.right, y1 = items[0].b0.bottom;
-    for (size_t i = 0; i < n; ++i) {
-      const Box& b = items[i].b0;
+    // Sized to every box there as the pass began, listened for or not.
+    const Box* boxes = w.boxes.data();
+    const size_t all = w.boxCount;
+    double x0 = boxes[0].left, y0 = boxes[0].top, x1 = boxes[0].right, y1 = boxes[0].bottom;
+    for (size_t i = 0; i < all; ++i) {
+      const Box& b = boxes[i];
       x0 = std::min(x0, b.left);
       y0 = std::min(y0, b.top);
       x1 = std::max(x1, b.right);
@@ -355,15 +401,15 @@ void Scene::runOverlaps() {
     // would make an average far too big), and never many more cells than entities.
     auto& sizes = w.sizes;
     sizes.clear();
-    for (size_t i = 0; i < n; ++i) {
-      const Box& b = items[i].b0;
+    for (size_t i = 0; i < all; ++i) {
+      const Box& b = boxes[i];
       sizes.push_back(std::min(kMaxTypicalSize, std::max(b.right - b.left, b.bottom - b.top)));
     }
     std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
     const double typical = sizes[sizes.size() / 2];
     const double area = std::max(1.0, (x1 - x0) * (y1 - y0));
     const double cell =
-        std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(n) + 64))});
+        std::max({kMinCell, 2 * typical, std::sqrt(area / (4.0 * static_cast<double>(all) + 64))});
     minX = x0;
     minY = y0;
     cols = static_cast<long>((x1 - x0) / cell) + 1;

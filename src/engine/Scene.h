@@ -226,6 +226,14 @@ class Scene {
     return answerTypesWantedBy(self);
   }
   const std::vector<int>& answerTypesWantedBy(Entity& self) const;
+  // Which entities the overlap pass takes as items: those that listen and
+  // those of a type listened for, the types kept as listeners come.
+  void keepForOverlaps(Entity& e);
+  void noteInterests(Entity& e);
+  // The boxes as the overlap pass begins, taken as the motion step leaves
+  // each entity (nothing moves between the two).
+  void beginBoxes();
+  void takeBox(Entity& e);
   void markWantedItems();
   // Calls `f` on the live Ts there as it begins, in creation order, until it
   // returns false. Ts made meanwhile are left out and ones removed meanwhile
@@ -278,6 +286,13 @@ class Scene {
   struct OverlapScratch {
     std::vector<OverlapItem> items;  // the first `count` are this frame's
     size_t count = 0;
+    // Every live box as the pass begins (the cells are sized to them all),
+    // the first `boxCount`; whether they are all of ordinary size; whether
+    // the motion step took them this frame.
+    std::vector<Box> boxes;
+    size_t boxCount = 0;
+    bool ordinary = true;
+    bool taken = false;
     std::vector<int> listeners, candidates, start, fill, cells, big;
     // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
     std::vector<int> typeStart, typeFill, byType;
@@ -301,6 +316,8 @@ class Scene {
     std::vector<long> typeLook, stamp;
   } overlap_;
   std::vector<const TypeInfo*> overlapTypes_;
+  // Every type some entity of the scene has listened for.
+  std::vector<const TypeInfo*> interestTypes_;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
 
   Game& game_;

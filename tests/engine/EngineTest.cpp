@@ -580,6 +580,95 @@ TEST(Engine, OverlapsAfterAMoveInTheSamePassFollowTheCellsAsThePassBegan) {
   }
 }
 
+class LateListener : public Kind<LateListener, Entity> {
+ public:
+  static constexpr const char* TypeName = "LateListener";
+  enum class From { Create, Update } from = From::Create;
+  LateListener() { setSprite("box"); }
+  void onCreate() override {
+    if (from == From::Create) listenOverlap<Mark>();
+  }
+  void onUpdate() override {
+    if (from == From::Update && overlapInterests().empty()) listenOverlap<Mark>();
+  }
+  void onOverlap(Entity& other) override { heard.push_back(static_cast<Mark&>(other).name); }
+  std::vector<std::string> heard;
+};
+// Runs the test's own step first in every frame's updates.
+class Director : public Kind<Director, Entity> {
+ public:
+  static constexpr const char* TypeName = "Director";
+  void onUpdate() override {
+    if (act) act(game().frame());
+  }
+  std::function<void(long frame)> act;
+};
+
+// The overlap pass keeps which entities it looks at from frame to frame: one
+// that starts listening late, a mark made or removed mid-frame and entities
+// carried into a new scene are all looked at from the frame they come.
+TEST(Engine, OverlapsReachEntitiesHoweverLateTheyJoinOrListen) {
+  auto mark = [](eng::Scene& s, const std::string& name, bool keep = false) -> Mark& {
+    return s.spawnAtDepth<Mark>(0, 0, 0, [&](Mark& m) {
+      m.name = name;
+      m.persistent = keep;
+    });
+  };
+  {  // listening from its create and from its first update, with a mark there before
+    for (auto from : {LateListener::From::Create, LateListener::From::Update}) {
+      Fixture f;
+      f.game->start("empty");
+      auto& s = f.game->scene();
+      s.spawnAtDepth<OtherMark>(0, 0, 0);
+      mark(s, "old");
+      auto& l = s.spawnAtDepth<LateListener>(0, 0, 0, [from](LateListener& e) { e.from = from; });
+      f.game->step();
+      EXPECT_EQ(l.heard, (std::vector<std::string>{"old"}));
+    }
+  }
+  {  // a mark removed and one made in the same frame's updates
+    Fixture f;
+    f.game->start("empty");
+    auto& s = f.game->scene();
+    auto& d = s.spawnAtDepth<Director>(0, 0, 0);
+    auto& w = s.spawnAtDepth<Watcher>(0, 0, 0);
+    Mark& old = mark(s, "old");
+    d.act = [&](long frame) {
+      if (frame != 2) return;
+      old.destroy();
+      mark(s, "new");
+    };
+    f.game->step();
+    f.game->step();
+    f.game->step();
+    EXPECT_EQ(w.heard, (std::vector<std::string>{"old", "new", "new"}));
+  }
+  {  // a listener carried into a scene with a mark, and a mark into one with a listener
+    Fixture f;
+    f.game->registry().scene("one").layouts.push_back([](eng::Scene& s) {
+      s.spawnAtDepth<LateListener>(0, 0, 0, [](LateListener& e) { e.persistent = true; });
+    });
+    f.game->registry().scene("two").layouts.push_back([&](eng::Scene& s) { mark(s, "placed"); });
+    f.game->registry().scene("three").layouts.push_back(
+        [](eng::Scene& s) { s.spawnAtDepth<Watcher>(0, 0, 0); });
+    f.game->start("one");
+    f.game->gotoScene("two");
+    f.game->step();
+    f.game->step();
+    auto* l = f.game->scene().first<LateListener>();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->heard, (std::vector<std::string>{"placed"}));
+    l->destroy();
+    mark(f.game->scene(), "carried", true);
+    f.game->gotoScene("three");
+    f.game->step();
+    f.game->step();
+    auto* w = f.game->scene().first<Watcher>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->heard, (std::vector<std::string>{"carried"}));
+  }
+}
+
 // Callbacks the engine skips because a class keeps Entity's empty ones: a
 // body anywhere in the class's line, in reach or not, is called.
 class QuietBase : public Kind<QuietBase, Entity> {
