@@ -11,12 +11,15 @@ Scene& Entity::scene() const { return game_->scene(); }
 
 void Entity::interestsAdded() { game_->scene().noteInterests(*this); }
 
+void Entity::listTimer() { game_->scene().noteTimer(*this); }
+
 void Entity::setSprite(std::string_view name) {
   spriteName_ = name;
   if (!game_) return;
   const SpriteDef* s = game_->sprites().find(name);
   if (s != sprite_) imageIndex = 0;
   sprite_ = s;
+  if (!animListed_ && animates()) game_->scene().noteAnimated(*this);
 }
 
 void Entity::setMask(std::string_view name) {
@@ -38,6 +41,7 @@ void Entity::setTimer(int i, double seconds, TimerRate rate) {
 void Entity::setTimerFrames(int i, int frames) {
   // A timer set to nothing still fires, in the next timer step.
   timers_.at(static_cast<size_t>(i)) = std::max(frames, 1);
+  timerRunning();
 }
 
 bool Entity::overlaps(const Entity& other) const {

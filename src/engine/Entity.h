@@ -123,7 +123,10 @@ class Entity {
   // Frames left, or -1 when the timer is not running.
   int timerFrames(int i) const { return timers_.at(static_cast<size_t>(i)); }
   // Sets a timer's frames as timerFrames() gave them (-1: not running).
-  void restoreTimer(int i, int frames) { timers_.at(static_cast<size_t>(i)) = frames < 0 ? -1 : frames; }
+  void restoreTimer(int i, int frames) {
+    timers_.at(static_cast<size_t>(i)) = frames < 0 ? -1 : frames;
+    if (frames > 0) timerRunning();
+  }
 
   // --- Carried state --------------------------------------------------------
   // A persistent entity's own numbers, which a replay's start carries over
@@ -230,8 +233,14 @@ class Entity {
   friend class Game;
   friend class Registry;
   int wrappedFrame() const;
-  // Tells the scene of interests added once the entity is in it.
+  // Tell the scene of interests added, a timer set running or an animated
+  // sprite taken, once the entity is in it: it keeps lists of each.
   void interestsAdded();
+  void timerRunning() {
+    if (!timerListed_ && game_) listTimer();
+  }
+  void listTimer();
+  bool animates() const { return sprite_ && sprite_->frames > 1 && sprite_->animSpeed != 0; }
   static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
                          double opacity);
@@ -254,6 +263,11 @@ class Entity {
   // Whether the overlap pass takes it as an item: it listens, or its type is
   // one some entity of the scene has listened for.
   bool overlapKept_ = false;
+  // Where it stands in the scene's creation order, and whether the scene's
+  // lists of running timers and of animations hold it.
+  std::int64_t place_ = 0;
+  bool timerListed_ = false;
+  bool animListed_ = false;
   std::vector<int> wantedTypes_;
   size_t typesChecked_ = 0;
   size_t wantsFor_ = 0;

@@ -84,6 +84,7 @@ void Scene::prepare(Entity& e, double x, double y) {
   e.id_ = game_.nextId();
   e.order_ = game_.nextOrder();
   e.bornFrame_ = game_.frame();
+  e.place_ = ++lastPlace_;
   e.x = e.xstart = x;
   e.y = e.ystart = y;
   if (!e.spriteName_.empty()) e.sprite_ = game_.sprites().find(e.spriteName_);
@@ -96,6 +97,7 @@ void Scene::adopt(std::unique_ptr<Entity> owned) {
   byId_[e->id_] = e;
   for (const TypeInfo* t = &e->type(); t; t = t->parent) byType_[t].push_back(e);
   keepForOverlaps(*e);
+  keepInSteps(*e, false);
   if (building_)
     pendingCreates_.push_back(e);
   else
@@ -156,6 +158,34 @@ void Scene::takePersistent(std::unique_ptr<Entity> owned) {
   e->wantedTypes_.clear();
   e->typesChecked_ = 0;
   keepForOverlaps(*e);
+  e->place_ = --firstPlace_;
+  e->timerListed_ = e->animListed_ = false;
+  keepInSteps(*e, true);
+}
+
+void Scene::keepInSteps(Entity& e, bool atFront) {
+  auto keep = [&](std::vector<Entity*>& list) {
+    if (atFront)
+      list.insert(list.begin(), &e);
+    else
+      list.push_back(&e);
+  };
+  if (e.has(callbacks::Update)) keep(updaters_);
+  if (e.has(callbacks::DrawEffects)) keep(effectsOnDraw_);
+  const auto& t = e.timers_;
+  if (!e.timerListed_ && (t[0] > 0 || t[1] > 0 || t[2] > 0)) noteTimer(e);
+  if (!e.animListed_ && e.animates()) noteAnimated(e);
+}
+
+void Scene::noteTimer(Entity& e) {
+  e.timerListed_ = true;
+  if (!timed_.empty() && timed_.back()->place_ > e.place_) timedSorted_ = false;
+  timed_.push_back(&e);
+}
+
+void Scene::noteAnimated(Entity& e) {
+  e.animListed_ = true;
+  animated_.push_back(&e);
 }
 
 std::vector<std::unique_ptr<Entity>> Scene::releasePersistent() {
@@ -204,30 +234,59 @@ std::vector<Entity*> Scene::byTypeName(const std::string& name) const {
 
 void Scene::runTimers() {
   // Only the entities there when the step began; later ones start next frame.
-  const size_t n = entities_.size();
-  for (size_t k = 0; k < n; ++k) {
-    Entity* e = entities_[k].get();
-    if (!e) continue;
-    // Most entities have no timer running.
-    const auto& timers = e->timers_;
-    if (timers[0] <= 0 && timers[1] <= 0 && timers[2] <= 0) continue;
+  if (timed_.empty()) return;
+  auto byPlace = [](const Entity* a, const Entity* b) { return a->place_ < b->place_; };
+  if (!timedSorted_) std::sort(timed_.begin(), timed_.end(), byPlace);
+  timedSorted_ = true;
+  const std::int64_t last = lastPlace_;
+  size_t sorted = timed_.size();
+  for (size_t k = 0; k < timed_.size(); ++k) {
+    Entity* e = timed_[k];
+    if (e->place_ > last) break;  // made in this step, and so are all after it
     for (int i = 0; i < kTimerCount; ++i) {
       if (e->removed_) break;
       int& t = e->timers_[static_cast<size_t>(i)];
       if (t > 0 && --t == 0) {
         t = -1;
         e->onTimer(i);
+        // A timer the callback set running is run in this step where its
+        // entity comes later in creation order.
+        if (timed_.size() != sorted) {
+          k = placeNewTimed(sorted, k);
+          sorted = timed_.size();
+        }
       }
     }
   }
+  // Every one listed meanwhile has been put in its place.
+  timedSorted_ = true;
+  // Those with no timer running leave the list until one is set again.
+  std::erase_if(timed_, [](Entity* e) {
+    const auto& t = e->timers_;
+    if (!e->removed_ && (t[0] > 0 || t[1] > 0 || t[2] > 0)) return false;
+    e->timerListed_ = false;
+    return true;
+  });
+}
+
+size_t Scene::placeNewTimed(size_t sorted, size_t at) {
+  for (size_t j = sorted; j < timed_.size(); ++j) {
+    Entity* e = timed_[j];
+    auto end = timed_.begin() + static_cast<long>(j);
+    auto to = std::lower_bound(timed_.begin(), end, e,
+                               [](const Entity* a, const Entity* b) { return a->place_ < b->place_; });
+    if (static_cast<size_t>(to - timed_.begin()) <= at) ++at;
+    std::rotate(to, end, end + 1);
+  }
+  return at;
 }
 
 void Scene::runUpdates() {
-  // Walk the live list as it grows: an entity spawned by an earlier update
-  // gets its own update in the same frame.
-  for (size_t i = 0; i < entities_.size(); ++i) {
-    Entity* e = entities_[i].get();
-    if (e && !e->removed_ && e->has(callbacks::Update)) e->onUpdate();
+  // Walk the list as it grows: an entity spawned by an earlier update gets
+  // its own update in the same frame.
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Entity* e = updaters_[i];
+    if (!e->removed_) e->onUpdate();
   }
 }
 
@@ -748,15 +807,7 @@ void Scene::runDraws(DrawList& out) {
 
 void Scene::runDrawEffects() {
   // The entities whose drawing changes the game, as the draws would take
-  // them: the same filter, and a subset of the same order. Which they are
-  // is found again only when the scene has gained or lost entities.
-  const std::pair<size_t, std::uint64_t> now{entities_.size(), game_.counters().lastOrder};
-  if (now != effectsOnDrawFor_) {
-    effectsOnDrawFor_ = now;
-    effectsOnDraw_.clear();
-    for (const auto& up : entities_)
-      if (up && up->has(callbacks::DrawEffects)) effectsOnDraw_.push_back(up.get());
-  }
+  // them: the same filter, and a subset of the same order.
   auto& items = drawItems_;
   items.clear();
   for (Entity* e : effectsOnDraw_) {
@@ -769,11 +820,17 @@ void Scene::runDrawEffects() {
 }
 
 void Scene::advanceAnimation() {
-  for (const auto& up : entities_) {
-    Entity* e = up.get();
-    if (!e || e->removed_ || !e->sprite_) continue;
+  for (size_t i = 0; i < animated_.size();) {
+    Entity* e = animated_[i];
+    if (e->removed_ || !e->animates()) {
+      // Taken again when it takes an animated sprite.
+      e->animListed_ = false;
+      animated_[i] = animated_.back();
+      animated_.pop_back();
+      continue;
+    }
+    ++i;
     const SpriteDef* s = e->sprite_;
-    if (s->frames <= 1 || s->animSpeed == 0) continue;
     e->imageIndex += e->imageSpeed * s->animSpeed;
     if (e->imageIndex >= s->frames) e->imageIndex = std::fmod(e->imageIndex, s->frames);
     if (e->imageIndex < 0) e->imageIndex += s->frames;
@@ -783,10 +840,23 @@ void Scene::advanceAnimation() {
 void Scene::collectRemoved() {
   if (!anyRemoved_) return;
   anyRemoved_ = false;
-  for (auto& [type, list] : byType_)
-    list.erase(std::remove_if(list.begin(), list.end(), [](Entity* e) { return e->removed_; }), list.end());
-  for (auto it = byId_.begin(); it != byId_.end();)
-    it = it->second->removed_ ? byId_.erase(it) : std::next(it);
+  auto removed = [](const Entity* e) { return e->removed_; };
+  std::erase_if(updaters_, removed);
+  std::erase_if(effectsOnDraw_, removed);
+  std::erase_if(timed_, removed);
+  std::erase_if(animated_, removed);
+  // Only the lists of the removed ones' types.
+  auto& lists = removedFrom_;
+  lists.clear();
+  for (const auto& up : entities_) {
+    if (!up || !up->removed_) continue;
+    byId_.erase(up->id_);
+    for (const TypeInfo* t = &up->type(); t; t = t->parent) {
+      auto* list = &byType_[t];
+      if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    }
+  }
+  for (auto* list : lists) std::erase_if(*list, removed);
   entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
                                  [](const std::unique_ptr<Entity>& e) { return !e || e->removed_; }),
                   entities_.end());

@@ -230,6 +230,15 @@ class Scene {
   // those of a type listened for, the types kept as listeners come.
   void keepForOverlaps(Entity& e);
   void noteInterests(Entity& e);
+  // The kept lists of the frame steps (see below) take an entity joining
+  // the scene, one carried into it, one whose timer starts running and one
+  // that takes an animated sprite.
+  void keepInSteps(Entity& e, bool atFront);
+  void noteTimer(Entity& e);
+  void noteAnimated(Entity& e);
+  // Puts the entities listed since `sorted` into their places among the
+  // first `sorted`; returns where the walk at `at` goes on.
+  size_t placeNewTimed(size_t sorted, size_t at);
   // The boxes as the overlap pass begins, taken as the motion step leaves
   // each entity (nothing moves between the two).
   void beginBoxes();
@@ -270,10 +279,19 @@ class Scene {
   void sortAfresh(std::vector<DrawItem>& items);
   // The last frame's list as built and as sorted.
   std::vector<DrawItem> drawLastIn_, drawLastOut_;
-  // The entities whose drawing changes the game, in creation order, as of
-  // the scene's size and last spawn then.
+  // What each step has to do, kept from frame to frame: the entities with
+  // an update of their own and those whose drawing changes the game, in
+  // creation order; those with a timer running, in creation order once
+  // sorted; those with an animated sprite, in any order (each animation
+  // is its own). Removed ones leave them as they are freed.
+  std::vector<Entity*> updaters_;
   std::vector<Entity*> effectsOnDraw_;
-  std::pair<size_t, std::uint64_t> effectsOnDrawFor_{static_cast<size_t>(-1), 0};
+  std::vector<Entity*> timed_;
+  bool timedSorted_ = true;
+  std::vector<Entity*> animated_;
+  // Places in creation order: spawns count up, carried entities down ahead of them.
+  std::int64_t lastPlace_ = 0, firstPlace_ = 0;
+  std::vector<std::vector<Entity*>*> removedFrom_;
   struct OverlapItem {
     Entity* e;
     int type;             // as numbered in overlapTypes_

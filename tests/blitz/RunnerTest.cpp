@@ -68,8 +68,8 @@ TEST(Runner, OneLaneDeathSlidesIntoTheHoleAndRestartsStageOneKeepingTheScore) {
   w.step();
   EXPECT_EQ(goat->y, y + 4);
 
-  ASSERT_TRUE(w.stepUntil([&] { return w.first<RevGoat_01_V2>() != goat; }, 120));
-  EXPECT_NE(w.game->sceneInstance(), before) << "the scene restarted";
+  // The restarted scene's goat may stand where the old one stood in memory.
+  ASSERT_TRUE(w.stepUntil([&] { return w.game->sceneInstance() != before; }, 120)) << "the scene restarted";
   EXPECT_EQ(w.gs.Stage, 1);
   EXPECT_EQ(w.gs.Lives, 2);
   EXPECT_EQ(w.gs.Score, 4);

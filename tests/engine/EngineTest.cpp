@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Game.h"
@@ -667,6 +668,103 @@ TEST(Engine, OverlapsReachEntitiesHoweverLateTheyJoinOrListen) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->heard, (std::vector<std::string>{"carried"}));
   }
+}
+
+class Clock : public Kind<Clock, Entity> {
+ public:
+  static constexpr const char* TypeName = "Clock";
+  void onTimer(int i) override {
+    game().service<std::vector<std::string>>().push_back(name + ":timer" + std::to_string(i));
+    if (onFire) onFire();
+  }
+  std::string name;
+  std::function<void()> onFire;
+};
+
+// The timer step keeps the entities with a timer running: a timer set
+// running by another's timer runs in the same step where its entity comes
+// later in creation order, the next where earlier or made meanwhile; timers
+// set again run in creation order whoever was set first; a carried entity's
+// timer runs on in the next scene.
+TEST(Engine, TimersSetAnywhereRunInCreationOrder) {
+  Fixture f;
+  f.game->registry().scene("next");
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& d = s.spawnAtDepth<Director>(0, 0, 0);
+  auto clock = [&](const std::string& name) -> Clock& {
+    return s.spawnAtDepth<Clock>(0, 0, 0, [&](Clock& c) { c.name = name; });
+  };
+  Clock& a = clock("a");
+  Clock& b = clock("b");
+  Clock& c = clock("c");
+  Clock& gone = clock("gone");
+  b.setTimerFrames(0, 1);
+  b.setTimerFrames(2, 2);
+  gone.setTimerFrames(1, 1);
+  bool fired = false;
+  b.onFire = [&] {
+    if (std::exchange(fired, true)) return;
+    a.setTimerFrames(1, 1);
+    c.setTimerFrames(2, 1);
+    gone.destroy();
+    clock("made").setTimerFrames(0, 1);
+  };
+  auto frame = [&] {
+    f.log.clear();
+    f.game->step();
+    return f.log;
+  };
+  using Log = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Log{"b:timer0", "c:timer2"}));
+  EXPECT_EQ(frame(), (Log{"a:timer1", "b:timer2", "made:timer0"}));
+  EXPECT_EQ(frame(), Log{});
+  const long now = f.game->frame() + 1;
+  d.act = [&, now](long frame) {
+    if (frame != now) return;
+    c.setTimerFrames(0, 1);
+    b.restoreTimer(1, 1);
+    a.setTimerFrames(2, 2);
+  };
+  EXPECT_EQ(frame(), Log{});
+  EXPECT_EQ(frame(), (Log{"b:timer1", "c:timer0"}));
+  EXPECT_EQ(frame(), (Log{"a:timer2"}));
+
+  a.persistent = true;
+  a.setTimerFrames(0, 2);
+  f.game->gotoScene("next");
+  EXPECT_EQ(frame(), Log{});
+  EXPECT_EQ(frame(), (Log{"a:timer0"}));
+}
+
+// The animation step keeps the entities whose sprite animates: one that
+// takes an animated sprite mid-frame, one that takes a still one, one
+// removed and one made in the same frame.
+TEST(Engine, AnimationFollowsSpritesTakenMidFrame) {
+  Fixture f;
+  f.game->start("empty");
+  auto& s = f.game->scene();
+  auto& d = s.spawnAtDepth<Director>(0, 0, 0);
+  auto& p = s.spawnAtDepth<Mark>(0, 0, 0);
+  auto* gone = &s.spawnAtDepth<Mark>(0, 0, 0, [](Mark& m) { m.setSprite("centred"); });
+  Mark* made = nullptr;
+  d.act = [&](long frame) {
+    if (frame == 2) p.setSprite("centred");
+    if (frame == 4) p.setSprite("box");
+    if (frame == 6) p.setSprite("centred");
+    if (frame == 2) {
+      gone->destroy();
+      made = &s.spawnAtDepth<Mark>(0, 0, 0, [](Mark& m) { m.setSprite("centred"); });
+    }
+  };
+  std::vector<double> shown;
+  for (int i = 0; i < 6; ++i) {
+    f.game->step();
+    shown.push_back(p.imageIndex);
+  }
+  EXPECT_EQ(shown, (std::vector<double>{0, 0.5, 1, 0, 0, 0.5}));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->imageIndex, 2.5);  // frames 2 to 6 at half a frame each
 }
 
 // Callbacks the engine skips because a class keeps Entity's empty ones: a
