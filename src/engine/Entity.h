@@ -137,15 +137,22 @@ class Entity {
   // --- Geometry -----------------------------------------------------------
   // Collision box from the sprite's (or mask's) box, origin and the scale.
   std::optional<Box> box() const {
+    Box b;
+    if (!boxInto(b)) return std::nullopt;
+    return b;
+  }
+  // The same written into `out`; false (and `out` as it was) for none.
+  bool boxInto(Box& out) const {
     const SpriteDef* m = mask();
-    if (!m || !m->collides) return std::nullopt;
+    if (!m || !m->collides) return false;
     double l = x + m->aboutOrigin.left * scaleX;
     double r = x + m->aboutOrigin.right * scaleX;
     double t = y + m->aboutOrigin.top * scaleY;
     double b = y + m->aboutOrigin.bottom * scaleY;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    return Box{l, t, r, b};
+    out = Box{l, t, r, b};
+    return true;
   }
   bool containsPoint(double px, double py) const {
     auto b = box();

@@ -290,18 +290,50 @@ void Scene::runUpdates() {
   }
 }
 
-void Scene::runMotion() {
-  // Nothing runs between this step and the overlap pass: each box is taken
-  // for it as the entity is left where it moved to.
-  beginBoxes();
+template <bool kMove>
+void Scene::takeBoxes() {
+  OverlapScratch& w = overlap_;
+  w.listeners.clear();
+  if (w.items.size() < entities_.size()) w.items.resize(entities_.size());
+  if (w.boxes.size() < entities_.size()) w.boxes.resize(entities_.size());
+  Box* boxes = w.boxes.data();
+  OverlapItem* items = w.items.data();
+  size_t all = 0, count = 0;
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_) continue;
-    e->x += e->hspeed;
-    e->y += e->vspeed;
-    takeBox(*e);
+    if constexpr (kMove) {
+      e->x += e->hspeed;
+      e->y += e->vspeed;
+    }
+    Box& b = boxes[all];
+    if (!e->boxInto(b)) continue;
+    ++all;
+    if (!e->overlapKept_) continue;
+    if (!e->interests_.empty()) w.listeners.push_back(static_cast<int>(count));
+    if (e->overlapType_ < 0) e->overlapType_ = overlapTypeIndex(&e->type());
+    // Field by field: a whole item built aside and copied in is read back
+    // in pieces other than those it was written in, which stalls.
+    OverlapItem& it = items[count++];
+    it.e = e;
+    it.type = e->overlapType_;
+    it.asOf = 0;
+    it.b = it.b0 = b;
+    it.x = e->x;
+    it.y = e->y;
+    it.sx = e->scaleX;
+    it.sy = e->scaleY;
+    it.gone = false;
   }
-  overlap_.taken = true;
+  w.boxCount = all;
+  w.count = count;
+  w.taken = kMove;
+}
+
+void Scene::runMotion() {
+  // Nothing runs between this step and the overlap pass: each box is taken
+  // for it as the entity is left where it moved to.
+  takeBoxes<true>();
 }
 
 namespace {
@@ -335,31 +367,6 @@ void Scene::noteInterests(Entity& e) {
     for (const auto& up : entities_)
       if (up && up->type().isA(*t)) up->overlapKept_ = true;
   }
-}
-
-void Scene::beginBoxes() {
-  OverlapScratch& w = overlap_;
-  w.listeners.clear();
-  w.count = 0;
-  w.boxCount = 0;
-  w.ordinary = true;
-  if (w.items.size() < entities_.size()) w.items.resize(entities_.size());
-  if (w.boxes.size() < entities_.size()) w.boxes.resize(entities_.size());
-}
-
-void Scene::takeBox(Entity& e) {
-  // Boxes of ordinary size: the cells then never part two boxes that overlap.
-  constexpr double kOrdinary = 1e15;
-  OverlapScratch& w = overlap_;
-  auto b = e.box();
-  if (!b) return;
-  w.ordinary &=
-      std::fabs(b->left) + std::fabs(b->right) + std::fabs(b->top) + std::fabs(b->bottom) < kOrdinary;
-  w.boxes[w.boxCount++] = *b;
-  if (!e.overlapKept_) return;
-  if (!e.interests_.empty()) w.listeners.push_back(static_cast<int>(w.count));
-  if (e.overlapType_ < 0) e.overlapType_ = overlapTypeIndex(&e.type());
-  w.items[w.count++] = {&e, e.overlapType_, 0, *b, *b, e.x, e.y, e.scaleX, e.scaleY};
 }
 
 const std::vector<int>& Scene::answerTypesWantedBy(Entity& self) const {
@@ -411,15 +418,25 @@ void Scene::runOverlaps() {
   // many cells are looked at wherever they lie. The storage is the
   // scene's, kept from frame to frame.
   OverlapScratch& w = overlap_;
-  if (!w.taken) {
-    beginBoxes();
-    for (const auto& up : entities_)
-      if (Entity* e = up.get(); e && !e->removed_) takeBox(*e);
-  }
+  if (!w.taken) takeBoxes<false>();
   w.taken = false;
   auto& items = w.items;
   const auto& listeners = w.listeners;
-  const bool ordinary = w.ordinary;
+  // Boxes of ordinary size: the cells then never part two boxes that overlap
+  // (asked only where a box has moved too).
+  int ordinary = -1;
+  auto allOrdinary = [&] {
+    if (ordinary < 0) {
+      constexpr double kOrdinary = 1e15;
+      bool all = true;
+      for (size_t i = 0; i < w.boxCount; ++i) {
+        const Box& b = w.boxes[i];
+        all &= std::fabs(b.left) + std::fabs(b.right) + std::fabs(b.top) + std::fabs(b.bottom) < kOrdinary;
+      }
+      ordinary = all;
+    }
+    return ordinary == 1;
+  };
   const size_t n = w.count;
   if (listeners.empty() || n == 0) return;
   markWantedItems();
@@ -608,7 +625,7 @@ void Scene::runOverlaps() {
         if (me.asOf != heard) refresh(me);
         if (me.gone) break;
         if (!me.b.overlaps(other.b)) continue;
-        if (!ordinary || !same(me.b, mine) || !same(other.b, other.b0)) {
+        if (!same(me.b, mine) || !same(other.b, other.b0) || !allOrdinary()) {
           place();
           if (!everywhere && !isBig[static_cast<size_t>(idx)] && !meet(spanned[static_cast<size_t>(idx)], sc))
             continue;

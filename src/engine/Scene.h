@@ -240,9 +240,9 @@ class Scene {
   // first `sorted`; returns where the walk at `at` goes on.
   size_t placeNewTimed(size_t sorted, size_t at);
   // The boxes as the overlap pass begins, taken as the motion step leaves
-  // each entity (nothing moves between the two).
-  void beginBoxes();
-  void takeBox(Entity& e);
+  // each entity (nothing moves between the two), or without moving it.
+  template <bool kMove>
+  void takeBoxes();
   void markWantedItems();
   // Calls `f` on the live Ts there as it begins, in creation order, until it
   // returns false. Ts made meanwhile are left out and ones removed meanwhile
@@ -305,11 +305,9 @@ class Scene {
     std::vector<OverlapItem> items;  // the first `count` are this frame's
     size_t count = 0;
     // Every live box as the pass begins (the cells are sized to them all),
-    // the first `boxCount`; whether they are all of ordinary size; whether
-    // the motion step took them this frame.
+    // the first `boxCount`; whether the motion step took them this frame.
     std::vector<Box> boxes;
     size_t boxCount = 0;
-    bool ordinary = true;
     bool taken = false;
     std::vector<int> listeners, candidates, start, fill, cells, big;
     // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
