@@ -299,6 +299,7 @@ void Scene::takeBoxes() {
   Box* boxes = w.boxes.data();
   OverlapItem* items = w.items.data();
   size_t all = 0, count = 0;
+  bool same = true;  // the same entities as the items of the last pass
   for (const auto& up : entities_) {
     Entity* e = up.get();
     if (!e || e->removed_) continue;
@@ -315,6 +316,7 @@ void Scene::takeBoxes() {
     // Field by field: a whole item built aside and copied in is read back
     // in pieces other than those it was written in, which stalls.
     OverlapItem& it = items[count++];
+    same &= it.e == e;
     it.e = e;
     it.type = e->overlapType_;
     it.asOf = 0;
@@ -326,6 +328,11 @@ void Scene::takeBoxes() {
     it.gone = false;
   }
   w.boxCount = all;
+  // No entity has been freed since (none new stands where an old one stood)
+  // and none has listened for more: the same listeners want the same items.
+  const std::array<std::uint64_t, 3> asOf{count, interestsNoted_, removals_};
+  w.sameWanted = w.wantedKnown && same && asOf == w.wantedAsOf;
+  w.wantedAsOf = asOf;
   w.count = count;
   w.taken = kMove;
 }
@@ -360,6 +367,7 @@ void Scene::keepForOverlaps(Entity& e) {
 
 void Scene::noteInterests(Entity& e) {
   e.overlapKept_ = true;
+  ++interestsNoted_;
   for (const TypeInfo* t : e.interests_) {
     if (std::find(interestTypes_.begin(), interestTypes_.end(), t) != interestTypes_.end()) continue;
     // A type first listened for: the entities of it already here are items from now on.
@@ -438,8 +446,10 @@ void Scene::runOverlaps() {
     return ordinary == 1;
   };
   const size_t n = w.count;
+  w.wantedKnown = false;
   if (listeners.empty() || n == 0) return;
-  markWantedItems();
+  if (!w.sameWanted) markWantedItems();
+  w.wantedKnown = true;
   auto& typeStart = w.typeStart;
   auto& byType = w.byType;
 
@@ -857,6 +867,7 @@ void Scene::advanceAnimation() {
 void Scene::collectRemoved() {
   if (!anyRemoved_) return;
   anyRemoved_ = false;
+  ++removals_;
   auto removed = [](const Entity* e) { return e->removed_; };
   std::erase_if(updaters_, removed);
   std::erase_if(effectsOnDraw_, removed);

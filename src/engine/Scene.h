@@ -309,6 +309,11 @@ class Scene {
     std::vector<Box> boxes;
     size_t boxCount = 0;
     bool taken = false;
+    // The wanted items below were worked out by the last pass, for these
+    // items (their count, the interests noted and the removals then); this
+    // pass has the same.
+    bool wantedKnown = false, sameWanted = false;
+    std::array<std::uint64_t, 3> wantedAsOf{};
     std::vector<int> listeners, candidates, start, fill, cells, big;
     // The wanted items by type, each type's in creation order: byType[typeStart[t] ..].
     std::vector<int> typeStart, typeFill, byType;
@@ -334,6 +339,7 @@ class Scene {
   std::vector<const TypeInfo*> overlapTypes_;
   // Every type some entity of the scene has listened for.
   std::vector<const TypeInfo*> interestTypes_;
+  std::uint64_t interestsNoted_ = 0, removals_ = 0;
   std::unordered_map<const TypeInfo*, int> overlapTypeIndex_;
 
   Game& game_;

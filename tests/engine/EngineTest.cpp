@@ -595,6 +595,17 @@ class LateListener : public Kind<LateListener, Entity> {
   void onOverlap(Entity& other) override { heard.push_back(static_cast<Mark&>(other).name); }
   std::vector<std::string> heard;
 };
+// A mark that starts listening for other marks from its fourth update.
+class ListeningMark : public Kind<ListeningMark, Mark> {
+ public:
+  static constexpr const char* TypeName = "ListeningMark";
+  void onUpdate() override {
+    if (++updates == 4) listenOverlap<OtherMark>();
+  }
+  void onOverlap(Entity& other) override { heard.push_back(static_cast<OtherMark&>(other).name); }
+  int updates = 0;
+  std::vector<std::string> heard;
+};
 // Runs the test's own step first in every frame's updates.
 class Director : public Kind<Director, Entity> {
  public:
@@ -626,6 +637,18 @@ TEST(Engine, OverlapsReachEntitiesHoweverLateTheyJoinOrListen) {
       f.game->step();
       EXPECT_EQ(l.heard, (std::vector<std::string>{"old"}));
     }
+  }
+  {  // a mark looked at for another's sake that starts listening itself, for
+     // marks of a type once listened for and looked at since, listened for by none
+    Fixture f;
+    f.game->start("empty");
+    auto& s = f.game->scene();
+    s.spawnAtDepth<Watcher>(0, 0, 0).destroy();
+    s.spawnAtDepth<Mover>(0, 0, 0);
+    s.spawnAtDepth<OtherMark>(0, 0, 0, [](OtherMark& m) { m.name = "other"; });
+    auto& m = s.spawnAtDepth<ListeningMark>(0, 0, 0);
+    for (int i = 0; i < 5; ++i) f.game->step();
+    EXPECT_EQ(m.heard, (std::vector<std::string>{"other", "other"}));
   }
   {  // a mark removed and one made in the same frame's updates
     Fixture f;
