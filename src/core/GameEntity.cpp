@@ -21,6 +21,10 @@ constexpr double kFingerDx = 130;
 constexpr eng::Color kHintColors[] = {0xFFE9B0, 0xB0F0FF};  // pale blue, pale gold
 }  // namespace
 
+void GameEntity::findGs() const { gs_ = &game().service<GlobalState>(); }
+
+void GameEntity::findPlatform() const { platform_ = &game().service<plat::Platform>(); }
+
 void GameEntity::drawBadge(double left, double top, double width, double height, double opacity,
                            eng::Color color) const {
   // The pill of the nearest shape, stretched the rest of the way.
@@ -47,7 +51,8 @@ double GameEntity::celebrationWidth(const std::string& text, double scale) const
   return (textWidth(kCelebrationFont, text) + 2 * kCelebrationPadX) * scale;
 }
 
-void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age, double scale) const {
+void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age,
+                                 double scale) const {
   constexpr const char* kFont = kCelebrationFont;
   constexpr eng::Color kGold = 0x3AC5F4, kInk = 0x08223A;  // blue, green, red
   constexpr double kPopFrames = 12;
