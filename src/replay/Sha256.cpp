@@ -1,5 +1,8 @@
 #include "replay/Sha256.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace replay {
 
 namespace {
@@ -56,14 +59,24 @@ void Sha256::block(const unsigned char* p) {
 }
 
 void Sha256::add(std::string_view bytes) {
+  if (bytes.empty()) return;
   length_ += bytes.size();
-  for (char ch : bytes) {
-    buf_[used_++] = static_cast<unsigned char>(ch);
-    if (used_ == 64) {
-      block(buf_);
-      used_ = 0;
-    }
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t left = bytes.size();
+  // Whole blocks are hashed where they lie; only the pieces at the ends are copied.
+  if (used_ > 0) {
+    const std::size_t take = std::min(left, sizeof buf_ - used_);
+    std::memcpy(buf_ + used_, p, take);
+    used_ += take;
+    p += take;
+    left -= take;
+    if (used_ < sizeof buf_) return;
+    block(buf_);
+    used_ = 0;
   }
+  for (; left >= sizeof buf_; p += sizeof buf_, left -= sizeof buf_) block(p);
+  if (left > 0) std::memcpy(buf_, p, left);
+  used_ = left;
 }
 
 std::string Sha256::hex() {
