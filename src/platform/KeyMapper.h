@@ -34,6 +34,8 @@ class KeyMapper {
   // While the program's pause overlay is up (`overlayUp`) keys go to it as
   // they are and pad buttons as the menu keys; nothing is pressed in the run.
   eng::FrameInput translate(eng::Game& game, eng::FrameInput raw, bool overlayUp = false);
+  // Whether an empty input translates to nothing: no finger lift is due.
+  bool holdsNothing() const { return pendingUps_.empty(); }
   // The focus ring over the focused control, in screen space.
   void drawFocus(const eng::Game& game, eng::DrawList& out) const;
   // The focused control, or nullptr.

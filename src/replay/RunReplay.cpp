@@ -200,7 +200,7 @@ Outcome play(std::string_view lastRunScript, const Limits& limits, const Playing
   from.apply(game, state, services, keys);
   game.start(from.scene);
 
-  const auto noKey = [](const std::string&) {};
+  const std::function<void(const std::string&)> noKey = [](const std::string&) {};
   const bool deadline = limits.deadline != std::chrono::steady_clock::time_point{};
   for (long long tick = 1; tick <= frames; ++tick) {
     if (deadline && tick % kDeadlineEvery == 0 && std::chrono::steady_clock::now() > limits.deadline) {
