@@ -8,8 +8,8 @@
 
 namespace {
 
-std::string digest(std::string_view text) {
-  replay::Sha256 sha;
+std::string digest(std::string_view text, bool cpuHashing) {
+  replay::Sha256 sha(cpuHashing);
   sha.add(text);
   return sha.hex();
 }
@@ -26,20 +26,24 @@ TEST(Sha256Test, GivesTheStandardsDigests) {
        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
       {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(digest(c.text), c.hex) << c.text.size() << " bytes";
+  // The processor's own instructions (where it has them) and the plain rounds.
+  for (bool cpu : {true, false})
+    for (const Case& c : cases)
+      EXPECT_EQ(digest(c.text, cpu), c.hex) << c.text.size() << " bytes, cpu " << cpu;
 }
 
 TEST(Sha256Test, PiecesOfAnySizeHashAsTheWhole) {
   std::string text;
   for (int i = 0; i < 700; ++i) text += static_cast<char>('a' + (i * 7) % 26);
-  const std::string whole = digest(text);
+  const std::string whole = digest(text, false);
   // Pieces that end inside a block, on its edge, and span several.
-  for (size_t piece : {1u, 3u, 55u, 63u, 64u, 65u, 128u, 200u}) {
-    replay::Sha256 sha;
-    for (size_t at = 0; at < text.size(); at += piece) sha.add(std::string_view(text).substr(at, piece));
-    sha.add("");
-    EXPECT_EQ(sha.hex(), whole) << piece;
-  }
+  for (bool cpu : {true, false})
+    for (size_t piece : {1u, 3u, 55u, 63u, 64u, 65u, 128u, 200u}) {
+      replay::Sha256 sha(cpu);
+      for (size_t at = 0; at < text.size(); at += piece) sha.add(std::string_view(text).substr(at, piece));
+      sha.add("");
+      EXPECT_EQ(sha.hex(), whole) << piece << " bytes a piece, cpu " << cpu;
+    }
 }
 
 }  // namespace
