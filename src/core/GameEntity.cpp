@@ -51,8 +51,7 @@ double GameEntity::celebrationWidth(const std::string& text, double scale) const
   return (textWidth(kCelebrationFont, text) + 2 * kCelebrationPadX) * scale;
 }
 
-void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age,
-                                 double scale) const {
+void GameEntity::drawCelebration(double cx, double cy, const std::string& text, double age, double scale) const {
   constexpr const char* kFont = kCelebrationFont;
   constexpr eng::Color kGold = 0x3AC5F4, kInk = 0x08223A;  // blue, green, red
   constexpr double kPopFrames = 12;

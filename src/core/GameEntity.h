@@ -38,8 +38,7 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
                  eng::Color color = kBadgeColor) const;
   // The badge of a one-line text drawn at (px, py) from its top left.
   void drawBadgeBehind(double px, double py, const std::string& text, const std::string& font,
-                       double scale = 1, double opacity = kBadgeOpacity,
-                       eng::Color color = kBadgeColor) const;
+                       double scale = 1, double opacity = kBadgeOpacity, eng::Color color = kBadgeColor) const;
 
   // A tap zone's hint: for about a second after `live` turns true, its box
   // shows a soft tint and a tapping finger, then fades. Drawing only.
