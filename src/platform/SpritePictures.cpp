@@ -49,7 +49,8 @@ FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& spr
 
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
                                const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first,
-                               const std::vector<const eng::SpriteDef*>& soon) {
+                               const std::vector<const eng::SpriteDef*>& soon, std::vector<KeptPicture> kept,
+                               PicturePack* keep) {
   auto list = [this](const eng::SpriteDef& def) {
     if (!start_.emplace(&def, frames_.size()).second) return;
     for (int f = 0; f < std::max(1, def.frames); ++f) {
@@ -74,16 +75,37 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     size_t jobsLeft = 0;
   };
   std::unordered_map<int, std::shared_ptr<Scratch>> scratches;
+  // The kept pictures of the first screen, by sprite and frame.
+  std::unordered_map<std::string, std::vector<KeptPicture*>> keptBySprite;
+  for (KeptPicture& k : kept) keptBySprite[k.sprite].push_back(&k);
+  auto takeKept = [&keptBySprite](Frame& p) {
+    auto it = keptBySprite.find(p.def->name);
+    if (it == keptBySprite.end()) return false;
+    for (KeptPicture* k : it->second)
+      if (k->frame == p.frame && !k->image.pixels.empty()) {
+        p.image = std::move(k->image);
+        p.ready.store(true, std::memory_order_release);
+        return true;
+      }
+    return false;
+  };
+  size_t jobs = 0;
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
-    const int lane = lanes[i % lanes.size()];
+    if (i < firstCount_ && takeKept(*p)) continue;
+    const int lane = lanes[jobs++ % lanes.size()];
+    if (i < firstCount_) ++firstToPaint_;
     // What the first screen shows is painted whole: it is all needed at once,
     // and whole it costs the least.
     const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
     const int rows = banded ? bandRows(p->def->width, p->def->height) : 0;
     if (rows == 0) {
-      preparation.add(lane, [p, &catalogue] {
-        if (!p->dropped.load(std::memory_order_acquire)) p->image = catalogue.paint(p->def->name, p->frame);
+      PicturePack* into = i < firstCount_ ? keep : nullptr;
+      preparation.add(lane, [p, &catalogue, into] {
+        if (!p->dropped.load(std::memory_order_acquire)) {
+          p->image = catalogue.paint(p->def->name, p->frame);
+          if (into) into->add(p->def->name, p->frame, p->image);
+        }
         p->ready.store(true, std::memory_order_release);
       });
       continue;

@@ -8,6 +8,7 @@
 
 #include "assets/Catalogue.h"
 #include "engine/Scene.h"
+#include "platform/KeptPictures.h"
 #include "platform/Preparation.h"
 
 namespace plat {
@@ -37,13 +38,19 @@ class SpritePictures {
   // through the list side by side and the uploads can follow close behind.
   // The sprites in `first` (those the first screen shows) come first, then
   // those in `soon` (the rest of its scene), then all others.
+  // Those of `first` found in `kept` (the same sprite and frame, kept from an
+  // earlier start) are ready at once, with no job; those painted are also
+  // added to `keep`, where one is given, for the next start.
   SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
                  const std::vector<const eng::SpriteDef*>& first = {},
-                 const std::vector<const eng::SpriteDef*>& soon = {});
+                 const std::vector<const eng::SpriteDef*>& soon = {}, std::vector<KeptPicture> kept = {},
+                 PicturePack* keep = nullptr);
 
   size_t size() const { return frames_.size(); }
   // How many of the frames are those of the sprites asked for first.
   size_t firstCount() const { return firstCount_; }
+  // How many of those have a job to paint them (the others were kept).
+  size_t firstToPaint() const { return firstToPaint_; }
   const eng::SpriteDef& def(size_t i) const { return *frames_[i]->def; }
   int frame(size_t i) const { return frames_[i]->frame; }
   bool ready(size_t i) const { return frames_[i]->ready.load(std::memory_order_acquire); }
@@ -65,6 +72,7 @@ class SpritePictures {
   std::vector<std::unique_ptr<Frame>> frames_;
   std::unordered_map<const eng::SpriteDef*, size_t> start_;  // its frame 0 in frames_
   size_t firstCount_ = 0;
+  size_t firstToPaint_ = 0;
 };
 
 }  // namespace plat
