@@ -98,7 +98,7 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     // What the first screen shows is painted whole: it is all needed at once,
     // and whole it costs the least.
     const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
-    const int rows = banded ? bandRows(p->def->width, p->def->height) : 0;
+    const int rows = banded ? bandRows(p->def->width, p->def->height, catalogue.bandsOf(p->def->name)) : 0;
     if (rows == 0) {
       PicturePack* into = i < firstCount_ ? keep : nullptr;
       preparation.add(lane, [p, &catalogue, into] {
@@ -165,9 +165,10 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   }
 }
 
-int SpritePictures::bandRows(int width, int height) {
-  if (width <= 0 || height <= 0 || width * height < kBandedArea) return 0;
-  return std::max(8, kBandPixels / width);
+int SpritePictures::bandRows(int width, int height, int bands) {
+  if (width <= 0 || height <= 0) return 0;
+  if (width * height >= kBandedArea) return std::max(8, kBandPixels / width);
+  return bands > 1 ? std::max(8, (height + bands - 1) / bands) : 0;
 }
 
 bool SpritePictures::find(const eng::SpriteDef& def, int frame, size_t& index) const {

@@ -31,8 +31,9 @@ class SpritePictures {
   // sprites asked for first, painted whole).
   static constexpr int kBandedArea = 48 * 1024;
   static constexpr int kBandPixels = 48 * 1024;
-  // The rows of each band of a frame of that size (0: painted whole).
-  static int bandRows(int width, int height);
+  // The rows of each band of a frame of that size (0: painted whole); a
+  // smaller one whose sprite asks for `bands` bands gets those.
+  static int bandRows(int width, int height, int bands = 0);
 
   // The paint jobs are spread over `lanes`, round robin, so the lanes move
   // through the list side by side and the uploads can follow close behind.
