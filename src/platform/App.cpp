@@ -507,11 +507,14 @@ void App::startPreparation() {
   // What an earlier start of this build kept of them is not painted again.
   const std::vector<std::uint8_t> kept = host::keptPictures();
   keptNext_ = host::keepsPictures() ? std::make_unique<PicturePack>() : nullptr;
-  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind,
-                                               unpackPictures(kept.data(), kept.size()), keptNext_.get());
+  pictures_ =
+      std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind,
+                                       unpackPictures(kept.data(), kept.size()), keptNext_.get());
   prepared_ = false;
   const size_t toPaint = pictures_->firstToPaint();
-  const size_t firstPerLane = toPaint == 0 ? 0 : toPaint / std::max<size_t>(1, paintLanes.size()) + 1;
+  // The jobs go round the lanes in turn: so many of each lane's first jobs are the first screen's.
+  const size_t lanes = std::max<size_t>(1, paintLanes.size());
+  const size_t firstPerLane = (toPaint + lanes - 1) / lanes;
   for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);
   // The first screen's pictures (and the audio device) at full speed, the rest behind the frames.
   host::startWorkers(*preparation_, firstPerLane);
