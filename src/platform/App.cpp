@@ -536,9 +536,10 @@ void App::advancePreparation() {
   // Painting and uploading take turns, a piece at a time.
   using Clock = std::chrono::steady_clock;
   const bool firstScreen = preparedShare() < 1;
-  // To be kept, the first screen is painted by its jobs before it is first
-  // drawn (it would be painted in this frame anyway, on demand as it is drawn).
-  if (firstScreen && keptNext_)
+  // To be kept, the first screen is painted by its jobs, not on demand as
+  // it is drawn: from the second frame on (the first shows none of it yet),
+  // all of it before the frame is drawn, as it would be painted there anyway.
+  if (firstScreen && keptNext_ && drawnOnce_)
     while (!preparation_->urgentDone()) preparation_->runSlice(0);
   const double budget = firstScreen ? kFirstPrepareSliceMs : kPrepareSliceMs + kUploadSliceMs;
   const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budget);
@@ -646,6 +647,7 @@ bool App::frame() {
   {
     FrameTimes::Span span(times_, FrameTimes::Draw);
     drawFrame();
+    drawnOnce_ = true;
   }
   {
     FrameTimes::Span span(times_, FrameTimes::Present);
