@@ -22,7 +22,10 @@ class FourFrameTrigger1 : public eng::Kind<FourFrameTrigger1, RevTapZone> {
   void onTimer(int index) override {
     if (index == 0) Enabled = 1;
   }
-  void onOverlap(eng::Entity& other) override { Goat = other.as<RevGoat_01_4J1_V2>(); }
+  // Frame after frame it is the same runner, whose handle is kept as it is.
+  void onOverlap(eng::Entity& other) override {
+    if (other.id() != Goat.id()) Goat = other.as<RevGoat_01_4J1_V2>();
+  }
   void onPress(const eng::Touch&) override;
   void onTap(const eng::Touch&) override;
 

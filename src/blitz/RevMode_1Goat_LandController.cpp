@@ -22,14 +22,21 @@ void RevMode_1Goat_LandController::onUpdate() {
 bool RevMode_1Goat_LandController::rightEdgeHasRoom() const {
   // Only the top row is looked at: all rows scroll in step. The pieces laid
   // last lie nearest the right edge.
-  return !scene().anyNewestFirst<RevTrackPiece>(
-      [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); });
+  const auto onTestPoint = [](const RevTrackPiece& piece) { return piece.covers(kRoomTestX, blitz::kRow1Y); };
+  if (const RevTrackPiece* last = lastTopPiece_.get(); last && onTestPoint(*last)) return false;
+  return !scene().anyNewestFirst<RevTrackPiece>(onTestPoint);
+}
+
+template <class T>
+void RevMode_1Goat_LandController::layTopPiece() {
+  lastTopPiece_ = &scene().spawn<T>(kSpawnX, blitz::kRow1Y, blitz::kLayerGround);
 }
 
 void RevMode_1Goat_LandController::layHoleSlot() {
   Temp = Temp >= kFirstInLinePattern ? rng().wholeFrom1To(2) : rng().wholeFrom1To(5);
   gs().Revolution1GoatHazardCount = 0;
-  for (double row : {blitz::kRow1Y, blitz::kRow2Y, blitz::kRow3Y})
+  layTopPiece<RevolutionHole>();
+  for (double row : {blitz::kRow2Y, blitz::kRow3Y})
     scene().spawn<RevolutionHole>(kSpawnX, row, blitz::kLayerGround);
   if (Temp >= kFirstInLinePattern) {
     scene().spawn<RevolutionHole>(kSpawnX, blitz::kRow4Y, blitz::kLayerGround);
@@ -46,7 +53,8 @@ void RevMode_1Goat_LandController::layHoleSlot() {
 }
 
 void RevMode_1Goat_LandController::layLandSlot() {
-  for (double row : {blitz::kRow1Y, blitz::kRow2Y, blitz::kRow3Y})
+  layTopPiece<RevolutionLand01>();
+  for (double row : {blitz::kRow2Y, blitz::kRow3Y})
     scene().spawn<RevolutionLand01>(kSpawnX, row, blitz::kLayerGround);
   if (bottomLandTakenByHole_) {
     // The shifted hole lies where this piece would go. Its look is drawn all

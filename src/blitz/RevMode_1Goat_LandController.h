@@ -1,4 +1,5 @@
 #pragma once
+#include "blitz/RevTrackPiece.h"
 #include "core/GameEntity.h"
 
 // The track generator: whenever the right edge has room, it appends a land
@@ -18,6 +19,9 @@ class RevMode_1Goat_LandController : public eng::Kind<RevMode_1Goat_LandControll
 
  private:
   bool rightEdgeHasRoom() const;
+  // Lays T in the top row, and remembers it for the room test.
+  template <class T>
+  void layTopPiece();
   void layHoleSlot();
   void layLandSlot();
   void layBottomLand();
@@ -26,4 +30,7 @@ class RevMode_1Goat_LandController : public eng::Kind<RevMode_1Goat_LandControll
   // next slot, so that slot's bottom land piece is left out.
   bool bottomLandTakenByHole_ = false;
   double lastBottomLook_ = 1;
+  // The top-row piece laid last: it stays on the room test point for several
+  // frames, so it is asked before the whole track is.
+  eng::Handle<RevTrackPiece> lastTopPiece_;
 };

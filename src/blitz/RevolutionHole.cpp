@@ -14,17 +14,11 @@ void RevolutionHole::onCreate() {
   scene().spawnAtDepth<ScorePost>(x + 128, y, kPostDepth);
 }
 
-std::string RevolutionHole::imageFor(double environment, bool reduced) {
-  std::string name;
-  if (environment == 0)
-    name = "spr_Rev_HoleC";
-  else if (environment == 1)
-    name = "spr_Sketchy_Hole1";
-  else if (environment == 2)
-    name = "spr_PixleCity_Hole";
-  else
-    return {};
-  return reduced ? name + "_4s" : name;
+const char* RevolutionHole::imageFor(double environment, bool reduced) {
+  if (environment == 0) return reduced ? "spr_Rev_HoleC_4s" : "spr_Rev_HoleC";
+  if (environment == 1) return reduced ? "spr_Sketchy_Hole1_4s" : "spr_Sketchy_Hole1";
+  if (environment == 2) return reduced ? "spr_PixleCity_Hole_4s" : "spr_PixleCity_Hole";
+  return "";
 }
 
 void RevolutionHole::onDraw() {

@@ -11,7 +11,7 @@ class RevolutionHole : public eng::Kind<RevolutionHole, RevTrackPiece> {
   void onCreate() override;
   void onDraw() override;
 
-  static std::string imageFor(double environment, bool reduced);
+  static const char* imageFor(double environment, bool reduced);
 
  private:
   // The image last drawn and what it was chosen for.

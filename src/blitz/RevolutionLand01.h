@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "blitz/RevTrackPiece.h"
 
 // One piece of land in a ground row.
@@ -14,12 +12,12 @@ class RevolutionLand01 : public eng::Kind<RevolutionLand01, RevTrackPiece> {
   void onDraw() override;
 
   // The image for an environment, a look and a row; empty for an unknown environment.
-  static std::string imageFor(double environment, double look, bool reduced);
+  static const char* imageFor(double environment, double look, bool reduced);
 
  private:
   // The image last drawn and what it was chosen for, so a frame looks it up only when that changes.
   const eng::SpriteDef* image_ = nullptr;
-  std::string imageName_;
+  const char* imageName_ = "";
   double imageEnvironment_ = -1, imageLook_ = -1;
   bool imageReduced_ = false;
 };

@@ -13,7 +13,10 @@ class TwoFrameTrigger1 : public eng::Kind<TwoFrameTrigger1, RevTapZone> {
     setMask(TypeName);
     listenOverlap<RevGoat_01_2J_V2>();
   }
-  void onOverlap(eng::Entity& other) override { Goat = other.as<RevGoat_01_2J_V2>(); }
+  // Frame after frame it is the same runner, whose handle is kept as it is.
+  void onOverlap(eng::Entity& other) override {
+    if (other.id() != Goat.id()) Goat = other.as<RevGoat_01_2J_V2>();
+  }
   void onPress(const eng::Touch&) override { takeTap(); }
   void onTap(const eng::Touch&) override { takeTap(); }
 

@@ -35,13 +35,13 @@ constexpr int kFruitJumpFrames = 75;
 
 bool sameRow(const ClassicGoat& goat, double y) { return (y < kRowSplit) == (goat.StartY < kRowSplit); }
 
+// The scene's lists are walked where they lie: a frame of the built-in
+// player makes no list of its own.
 bool holeComing(const eng::Scene& s, const ClassicGoat& goat) {
-  for (const Hole* h : s.all<Hole>()) {
-    if (!sameRow(goat, h->y)) continue;
-    const double d = h->x - goat.x;
-    if (d > kHoleTooClose && d <= kHolePressAt) return true;
-  }
-  return false;
+  return s.firstWhere<Hole>([&goat](const Hole& h) {
+    const double d = h.x - goat.x;
+    return sameRow(goat, h.y) && d > kHoleTooClose && d <= kHolePressAt;
+  });
 }
 
 bool noNewHoleInTime(const eng::Scene& s, const ClassicGoat& goat) {
@@ -54,22 +54,19 @@ bool noNewHoleInTime(const eng::Scene& s, const ClassicGoat& goat) {
 
 bool safeForFruit(const eng::Scene& s, const ClassicGoat& goat) {
   if (!noNewHoleInTime(s, goat)) return false;
-  for (const Hole* h : s.all<Hole>()) {
-    if (!sameRow(goat, h->y)) continue;
-    const double d = h->x - goat.x;
+  return !s.firstWhere<Hole>([&goat](const Hole& h) {
+    const double d = h.x - goat.x;
     const bool fine = d < kBehind || (d >= kClearedFrom && d <= kClearedTo) || d > kNextJumpFrom;
-    if (!fine) return false;
-  }
-  return true;
+    return sameRow(goat, h.y) && !fine;
+  });
 }
 
 bool fruitComing(const eng::Scene& s, const ClassicGoat& goat) {
-  for (const Bonus* b : s.all<Bonus>()) {
-    if (!sameRow(goat, b->y)) continue;
-    const double d = b->x - goat.x;
-    if (d > kFruitTooClose && d <= kFruitPressAt) return safeForFruit(s, goat);
-  }
-  return false;
+  const bool inReach = s.firstWhere<Bonus>([&goat](const Bonus& b) {
+    const double d = b.x - goat.x;
+    return sameRow(goat, b.y) && d > kFruitTooClose && d <= kFruitPressAt;
+  });
+  return inReach && safeForFruit(s, goat);
 }
 
 }  // namespace
@@ -77,16 +74,17 @@ bool fruitComing(const eng::Scene& s, const ClassicGoat& goat) {
 void autoplayGameSpace(eng::Game& game, const std::string&) {
   eng::Scene& s = game.scene();
   if (game.service<GlobalState>().Pause != 0) return;
-  for (JumpZone* zone : s.all<JumpZone>()) {
-    const ClassicGoat* goat = zone->goat();
-    if (!goat || goat->IsJumping != 0) continue;
-    if (!holeComing(s, *goat) && !fruitComing(s, *goat)) continue;
-    const auto box = zone->box();
-    if (!box) continue;
+  // A tap is only scheduled here, so the zones stay as they are while they are walked.
+  s.forEach<JumpZone>([&](JumpZone& zone) {
+    const ClassicGoat* goat = zone.goat();
+    if (!goat || goat->IsJumping != 0) return;
+    if (!holeComing(s, *goat) && !fruitComing(s, *goat)) return;
+    const auto box = zone.box();
+    if (!box) return;
     // A finger of its own per window, as a player would use.
     const int finger = 90 + goat->number();
     game.tapScene((box->left + box->right) / 2, (box->top + box->bottom) / 2, finger);
-  }
+  });
 }
 
 }  // namespace classic

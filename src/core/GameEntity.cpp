@@ -21,6 +21,10 @@ constexpr double kFingerDx = 130;
 constexpr eng::Color kHintColors[] = {0xFFE9B0, 0xB0F0FF};  // pale blue, pale gold
 }  // namespace
 
+void GameEntity::findGs() const { gs_ = &game().service<GlobalState>(); }
+
+void GameEntity::findPlatform() const { platform_ = &game().service<plat::Platform>(); }
+
 void GameEntity::drawBadge(double left, double top, double width, double height, double opacity,
                            eng::Color color) const {
   // The pill of the nearest shape, stretched the rest of the way.

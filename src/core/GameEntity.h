@@ -11,13 +11,16 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   static constexpr const char* TypeName = "GameEntity";
 
  protected:
-  // Asked for all the time: found once, then kept (an entity never changes games).
+  // Asked for all the time: found once, then kept (an entity never changes
+  // games). The search stays out of line, so the callbacks that ask stay small.
   GlobalState& gs() const {
-    if (!gs_) gs_ = &game().service<GlobalState>();
+    if (!gs_) [[unlikely]]
+      findGs();
     return *gs_;
   }
   plat::Platform& platform() const {
-    if (!platform_) platform_ = &game().service<plat::Platform>();
+    if (!platform_) [[unlikely]]
+      findPlatform();
     return *platform_;
   }
   eng::SoundModel& sound() const { return game().sound(); }
@@ -61,6 +64,8 @@ class GameEntity : public eng::Kind<GameEntity, eng::Entity> {
   static constexpr eng::Color kBadgeColor = 0x1A2638;
 
  private:
+  void findGs() const;
+  void findPlatform() const;
   mutable GlobalState* gs_ = nullptr;
   mutable plat::Platform* platform_ = nullptr;
 };

@@ -62,19 +62,19 @@ double KeyMapper::coverDepth(const eng::Game& game) const {
   return front;
 }
 
-bool KeyMapper::TypesIn::matches(const eng::Entity& e, const std::vector<std::string>& list) {
+bool KeyMapper::TypesIn::lookUp(const eng::Entity& e, const std::vector<std::string>& list) {
   if (list.size() != names) {
     types.clear();
+    slots.fill({});
     names = list.size();
-    lastType = nullptr;
   }
   const eng::TypeInfo* type = &e.type();
-  if (type == lastType) return lastAnswer;
+  Slot& slot = slots[slotOf(type)];
+  if (slot.type == type) return slot.answer;
   auto [it, added] = types.try_emplace(type, false);
   if (added) it->second = isA(e, list);
-  lastType = type;
-  lastAnswer = it->second;
-  return lastAnswer;
+  slot = {type, it->second};
+  return slot.answer;
 }
 
 bool KeyMapper::isControl(const eng::Entity& e, const std::vector<std::string>& names) const {

@@ -8,6 +8,8 @@
 // screen's main action, and a run's end panel takes no key in its first half
 // second. What each scene offers comes from the registry (eng::RunControls,
 // the control types, the covers), so nothing here knows the modes. No SDL here: the window and the browser share it.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -34,6 +36,8 @@ class KeyMapper {
   // While the program's pause overlay is up (`overlayUp`) keys go to it as
   // they are and pad buttons as the menu keys; nothing is pressed in the run.
   eng::FrameInput translate(eng::Game& game, eng::FrameInput raw, bool overlayUp = false);
+  // Whether an empty input translates to nothing: no finger lift is due.
+  bool holdsNothing() const { return pendingUps_.empty(); }
   // The focus ring over the focused control, in screen space.
   void drawFocus(const eng::Game& game, eng::DrawList& out) const;
   // The focused control, or nullptr.
@@ -89,10 +93,23 @@ class KeyMapper {
   struct TypesIn {
     size_t names = 0;
     std::unordered_map<const eng::TypeInfo*, bool> types;
-    // Entities of a type come in runs: the last answer is kept at hand.
-    const eng::TypeInfo* lastType = nullptr;
-    bool lastAnswer = false;
-    bool matches(const eng::Entity& e, const std::vector<std::string>& list);
+    // The answers at hand, a slot for each type by its address (a type that
+    // shares a slot with another is asked of the map again).
+    struct Slot {
+      const eng::TypeInfo* type = nullptr;
+      bool answer = false;
+    };
+    std::array<Slot, 128> slots{};
+    bool matches(const eng::Entity& e, const std::vector<std::string>& list) {
+      const eng::TypeInfo* type = &e.type();
+      const Slot& slot = slots[slotOf(type)];
+      if (slot.type == type && list.size() == names) return slot.answer;
+      return lookUp(e, list);
+    }
+    bool lookUp(const eng::Entity& e, const std::vector<std::string>& list);
+    size_t slotOf(const eng::TypeInfo* type) const {
+      return (reinterpret_cast<std::uintptr_t>(type) / sizeof(eng::TypeInfo)) % slots.size();
+    }
   };
   mutable TypesIn controls_;
   mutable std::unordered_map<const std::vector<std::string>*, TypesIn> typesIn_;  // for anyLive

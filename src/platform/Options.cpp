@@ -206,20 +206,27 @@ std::string usageText() {
 namespace {
 
 // The words of a line, split at white space as a stream's >> splits them
-// (without a stream a line: a script of a long run has thousands).
-std::vector<std::string> words(std::string_view line) {
+// (without a stream a line: a script of a long run has thousands), into
+// `out`, whose strings and room serve again line after line.
+void splitWords(std::string_view line, std::vector<std::string>& out) {
   auto space = [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
   };
-  std::vector<std::string> out;
+  size_t n = 0;
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && space(line[i])) ++i;
     const size_t from = i;
     while (i < line.size() && !space(line[i])) ++i;
-    if (i > from) out.emplace_back(line.substr(from, i - from));
+    if (i == from) continue;
+    const std::string_view word = line.substr(from, i - from);
+    if (n < out.size())
+      out[n].assign(word);
+    else
+      out.emplace_back(word);
+    ++n;
   }
-  return out;
+  out.resize(n);
 }
 
 std::string upper(std::string s) {
@@ -237,6 +244,7 @@ ParsedScript parseScript(const std::string& text) {
 
   ParsedScript out;
   int lineNo = 0;
+  std::vector<std::string> w;
   // Lines as getline gives them: split at each newline, none after a last one.
   for (size_t at = 0; at < text.size();) {
     const size_t end = std::min(text.find('\n', at), text.size());
@@ -244,7 +252,7 @@ ParsedScript parseScript(const std::string& text) {
     at = end + 1;
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    std::vector<std::string> w = words(line);
+    splitWords(line, w);
     if (w.empty()) continue;
 
     auto fail = [&](const std::string& msg) {
@@ -285,7 +293,7 @@ ParsedScript parseScript(const std::string& text) {
       e.isKey = true;
       e.isKeyUp = verb == "keyup";
       e.key = upper(w[3]);
-      out.events.push_back(e);
+      out.events.push_back(std::move(e));
       continue;
     }
     if (verb == "fps") {

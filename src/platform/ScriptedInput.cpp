@@ -24,8 +24,10 @@ void ScriptedInput::use(ParsedScript parsed) {
   events_ = std::move(parsed.events);
   start_ = std::move(parsed.start);
   saves_ = std::move(parsed.saves);
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  // Usually in order already (a tap's release may come after later lines).
+  const auto byFrame = [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; };
+  if (!std::is_sorted(events_.begin(), events_.end(), byFrame))
+    std::stable_sort(events_.begin(), events_.end(), byFrame);
   next_ = 0;
   setsRate_ = std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) { return e.fps > 0; });
 }

@@ -13,7 +13,12 @@ namespace plat {
 
 inline eng::FrameInput stepInput(eng::Game& game, KeyMapper& keys, LocalServices& services,
                                  play::ProgramPause& pause, eng::FrameInput raw) {
-  eng::FrameInput mapped = keys.translate(game, services.takeInput(std::move(raw)), pause.isOpen());
+  eng::FrameInput given = services.takeInput(std::move(raw));
+  // Most steps: nothing came and nothing waits, so the game gets nothing.
+  if (given.pointers.empty() && given.keys.empty() && given.keysUp.empty() && keys.holdsNothing() &&
+      pause.holdsNothing())
+    return given;
+  eng::FrameInput mapped = keys.translate(game, std::move(given), pause.isOpen());
   // While the services' screen is up, its touches are not the game's.
   eng::FrameInput input;
   input.keys = std::move(mapped.keys);

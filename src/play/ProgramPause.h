@@ -42,6 +42,9 @@ class ProgramPause {
   // releases of fingers the game saw go down wait for the resume, so no
   // touch is left held.
   eng::FrameInput filter(eng::FrameInput raw);
+  // Whether an empty input filters to nothing and leaves the pause as it is:
+  // no release waits for the game and no finger is the pause's.
+  bool holdsNothing() const { return heldBack_.empty() && ownFingers_.empty(); }
 
   // The button, and the overlay while it is up.
   void draw(eng::DrawList& out);

@@ -1,5 +1,6 @@
 #include "replay/RunReplay.h"
 
+#include <charconv>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -84,22 +85,40 @@ plat::GameData& gameData() {
   return d;
 }
 
-// What makes the run, in one form however the script was written: its start and its inputs.
+void appendWhole(std::string& out, long long v) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  out.append(digits, end);
+}
+
+// What makes the run, in one form however the script was written: its start and its inputs,
+// a line an input, the lines hashed as one text.
 std::string runId(const plat::RunStart& from, const std::vector<plat::ScriptEvent>& events) {
+  std::string lines;
+  lines.reserve(events.size() * 32);
+  for (const auto& e : events) {
+    appendWhole(lines, e.frame);
+    if (e.fps > 0) {
+      lines += " fps ";
+      lines += plat::exactNumber(e.fps);
+    } else if (e.isKey) {
+      lines += e.isKeyUp ? " keyup " : " key ";
+      lines += e.key;
+    } else {
+      lines += " pointer ";
+      appendWhole(lines, static_cast<int>(e.pointer.kind));
+      lines += ' ';
+      lines += plat::exactNumber(e.pointer.x);
+      lines += ' ';
+      lines += plat::exactNumber(e.pointer.y);
+      lines += ' ';
+      appendWhole(lines, e.pointer.finger);
+    }
+    lines += '\n';
+  }
   Sha256 sha;
   sha.add(from.text());
-  for (const auto& e : events) {
-    std::string line = std::to_string(e.frame);
-    if (e.fps > 0)
-      line += " fps " + plat::exactNumber(e.fps);
-    else if (e.isKey)
-      line += (e.isKeyUp ? " keyup " : " key ") + e.key;
-    else
-      line += " pointer " + std::to_string(static_cast<int>(e.pointer.kind)) + " " +
-              plat::exactNumber(e.pointer.x) + " " + plat::exactNumber(e.pointer.y) + " " +
-              std::to_string(e.pointer.finger);
-    sha.add(line + "\n");
-  }
+  sha.add(lines);
   return sha.hex();
 }
 
@@ -181,7 +200,7 @@ Outcome play(std::string_view lastRunScript, const Limits& limits, const Playing
   from.apply(game, state, services, keys);
   game.start(from.scene);
 
-  const auto noKey = [](const std::string&) {};
+  const std::function<void(const std::string&)> noKey = [](const std::string&) {};
   const bool deadline = limits.deadline != std::chrono::steady_clock::time_point{};
   for (long long tick = 1; tick <= frames; ++tick) {
     if (deadline && tick % kDeadlineEvery == 0 && std::chrono::steady_clock::now() > limits.deadline) {
