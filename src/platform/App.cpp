@@ -504,17 +504,19 @@ void App::startPreparation() {
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
   // What the first screen shows comes first (the splash, not the menu behind it), the rest of its scene next.
   const FirstScreen first = firstScreenOf(game_->scene(), catalogue_.spriteLibrary());
-  // What an earlier start of this build kept of them is not painted again.
-  const std::vector<std::uint8_t> kept = host::keptPictures();
+  // What an earlier start of this build kept of them is not painted again
+  // (asked for when their jobs run: the page may still be reading it now).
+  auto kept = [] {
+    const std::vector<std::uint8_t> bytes = host::keptPictures();
+    return unpackPictures(bytes.data(), bytes.size());
+  };
   keptNext_ = host::keepsPictures() ? std::make_unique<PicturePack>() : nullptr;
-  pictures_ =
-      std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind,
-                                       unpackPictures(kept.data(), kept.size()), keptNext_.get());
+  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown,
+                                               first.behind, kept, keptNext_.get());
   prepared_ = false;
-  const size_t toPaint = pictures_->firstToPaint();
   // The jobs go round the lanes in turn: so many of each lane's first jobs are the first screen's.
   const size_t lanes = std::max<size_t>(1, paintLanes.size());
-  const size_t firstPerLane = (toPaint + lanes - 1) / lanes;
+  const size_t firstPerLane = (pictures_->firstCount() + lanes - 1) / lanes;
   for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);
   // The first screen's pictures (and the audio device) at full speed, the rest behind the frames.
   host::startWorkers(*preparation_, firstPerLane);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace plat {
@@ -49,7 +50,7 @@ FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& spr
 
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
                                const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first,
-                               const std::vector<const eng::SpriteDef*>& soon, std::vector<KeptPicture> kept,
+                               const std::vector<const eng::SpriteDef*>& soon, KeptSource kept,
                                PicturePack* keep) {
   auto list = [this](const eng::SpriteDef& def) {
     if (!start_.emplace(&def, frames_.size()).second) return;
@@ -75,34 +76,40 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     size_t jobsLeft = 0;
   };
   std::unordered_map<int, std::shared_ptr<Scratch>> scratches;
-  // The kept pictures of the first screen, by sprite and frame.
-  std::unordered_map<std::string, std::vector<KeptPicture*>> keptBySprite;
-  for (KeptPicture& k : kept) keptBySprite[k.sprite].push_back(&k);
-  auto takeKept = [&keptBySprite](Frame& p) {
-    auto it = keptBySprite.find(p.def->name);
-    if (it == keptBySprite.end()) return false;
-    for (KeptPicture* k : it->second)
-      if (k->frame == p.frame && !k->image.pixels.empty()) {
-        p.image = std::move(k->image);
-        p.ready.store(true, std::memory_order_release);
-        return true;
-      }
-    return false;
+  // The kept pictures of the first screen, asked for once, by sprite and frame.
+  struct Kept {
+    KeptSource source;
+    std::once_flag asked;
+    std::mutex lock;
+    std::vector<KeptPicture> pictures;
+    bool take(Frame& p) {
+      std::call_once(asked, [this] {
+        if (source) pictures = source();
+        source = nullptr;
+      });
+      std::lock_guard<std::mutex> hold(lock);
+      for (KeptPicture& k : pictures)
+        if (k.frame == p.frame && !k.image.pixels.empty() && k.sprite == p.def->name) {
+          p.image = std::move(k.image);
+          return true;
+        }
+      return false;
+    }
   };
-  size_t jobs = 0;
+  auto keptFirst = std::make_shared<Kept>();
+  keptFirst->source = std::move(kept);
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
-    if (i < firstCount_ && takeKept(*p)) continue;
-    const int lane = lanes[jobs++ % lanes.size()];
-    if (i < firstCount_) ++firstToPaint_;
+    const int lane = lanes[i % lanes.size()];
     // What the first screen shows is painted whole: it is all needed at once,
     // and whole it costs the least.
     const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
     const int rows = banded ? bandRows(p->def->width, p->def->height, catalogue.bandsOf(p->def->name)) : 0;
     if (rows == 0) {
       PicturePack* into = i < firstCount_ ? keep : nullptr;
-      preparation.add(lane, [p, &catalogue, into] {
-        if (!p->dropped.load(std::memory_order_acquire)) {
+      std::shared_ptr<Kept> from = i < firstCount_ ? keptFirst : nullptr;
+      preparation.add(lane, [p, &catalogue, into, from] {
+        if (!p->dropped.load(std::memory_order_acquire) && !(from && from->take(*p))) {
           p->image = catalogue.paint(p->def->name, p->frame);
           if (into) into->add(p->def->name, p->frame, p->image);
         }

@@ -2,6 +2,7 @@
 // Every frame of every sprite of the catalogue, painted ahead by jobs of a
 // Preparation (before the window is even open), waiting to become textures.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -39,19 +40,19 @@ class SpritePictures {
   // through the list side by side and the uploads can follow close behind.
   // The sprites in `first` (those the first screen shows) come first, then
   // those in `soon` (the rest of its scene), then all others.
-  // Those of `first` found in `kept` (the same sprite and frame, kept from an
-  // earlier start) are ready at once, with no job; those painted are also
-  // added to `keep`, where one is given, for the next start.
+  // The jobs of those of `first` take them from what `kept` gives (asked
+  // once, by the first of those jobs to run: what an earlier start kept of
+  // the same sprites and frames) instead of painting them; those painted are
+  // also added to `keep`, where one is given, for the next start.
+  using KeptSource = std::function<std::vector<KeptPicture>()>;
   SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
                  const std::vector<const eng::SpriteDef*>& first = {},
-                 const std::vector<const eng::SpriteDef*>& soon = {}, std::vector<KeptPicture> kept = {},
+                 const std::vector<const eng::SpriteDef*>& soon = {}, KeptSource kept = {},
                  PicturePack* keep = nullptr);
 
   size_t size() const { return frames_.size(); }
   // How many of the frames are those of the sprites asked for first.
   size_t firstCount() const { return firstCount_; }
-  // How many of those have a job to paint them (the others were kept).
-  size_t firstToPaint() const { return firstToPaint_; }
   const eng::SpriteDef& def(size_t i) const { return *frames_[i]->def; }
   int frame(size_t i) const { return frames_[i]->frame; }
   bool ready(size_t i) const { return frames_[i]->ready.load(std::memory_order_acquire); }
@@ -73,7 +74,6 @@ class SpritePictures {
   std::vector<std::unique_ptr<Frame>> frames_;
   std::unordered_map<const eng::SpriteDef*, size_t> start_;  // its frame 0 in frames_
   size_t firstCount_ = 0;
-  size_t firstToPaint_ = 0;
 };
 
 }  // namespace plat

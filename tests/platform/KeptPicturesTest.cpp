@@ -29,22 +29,28 @@ TEST(KeptPicturesTest, AKeptFirstScreenIsTheOnePaintedAndIsNotPaintedAgain) {
                                &pack);
   const size_t firstCount = painted.firstCount();
   ASSERT_EQ(firstCount, 5u);  // the sign, and the trail's four frames
-  EXPECT_EQ(painted.firstToPaint(), firstCount);
   while (!painting.done()) painting.runSlice(0);
   const std::string bytes = pack.take();
   EXPECT_TRUE(pack.empty());
   auto kept = plat::unpackPictures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   ASSERT_EQ(kept.size(), firstCount) << "only the first screen is packed";
 
-  // The next start takes them back, ready before any job runs, and paints the rest.
+  // The next start's jobs take them back instead of painting them (nothing
+  // of the first screen is packed again), asking for them once; the rest is painted.
   plat::Preparation again;
-  plat::SpritePictures reused(catalogue, again, {again.addLane(), again.addLane()}, first, {},
-                              std::move(kept));
-  EXPECT_EQ(reused.firstToPaint(), 0u);
+  plat::PicturePack repacked;
+  int asked = 0;
+  auto source = [&kept, &asked] {
+    ++asked;
+    return std::move(kept);
+  };
+  plat::SpritePictures reused(catalogue, again, {again.addLane(), again.addLane()}, first, {}, source,
+                              &repacked);
+  EXPECT_EQ(asked, 0) << "asked for only when a job needs them";
   EXPECT_EQ(reused.size(), painted.size());
-  for (size_t i = 0; i < firstCount; ++i) EXPECT_TRUE(reused.ready(i)) << i;
-  EXPECT_FALSE(reused.ready(firstCount));
   while (!again.done()) again.runSlice(0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(repacked.empty());
   for (size_t i = 0; i < reused.size(); ++i) {
     ASSERT_EQ(&reused.def(i), &painted.def(i));
     ASSERT_EQ(reused.frame(i), painted.frame(i));
@@ -60,15 +66,18 @@ TEST(KeptPicturesTest, AKeptFirstScreenIsTheOnePaintedAndIsNotPaintedAgain) {
 TEST(KeptPicturesTest, OnlyTheFirstScreensOwnKeptPicturesAreTaken) {
   const assets::Catalogue catalogue = assets::makeCatalogue();
   const auto first = firstSprites(catalogue);
-  std::vector<plat::KeptPicture> kept;
-  kept.push_back({first[0]->name, 0, catalogue.paint(first[0]->name, 0)});
-  kept.push_back({first[1]->name, 9, assets::Image(2, 2)});
-  kept.push_back({"img_NoSuchSprite", 0, assets::Image(2, 2)});
+  auto kept = [&] {
+    std::vector<plat::KeptPicture> out;
+    out.push_back({first[0]->name, 0, catalogue.paint(first[0]->name, 0)});
+    out.push_back({first[1]->name, 9, assets::Image(2, 2)});
+    out.push_back({"img_NoSuchSprite", 0, assets::Image(2, 2)});
+    return out;
+  };
   plat::Preparation prep;
-  plat::SpritePictures pictures(catalogue, prep, {prep.addLane()}, first, {}, std::move(kept));
-  EXPECT_EQ(pictures.firstToPaint(), pictures.firstCount() - 1);
-  EXPECT_TRUE(pictures.ready(0));
-  EXPECT_FALSE(pictures.ready(1));
+  plat::PicturePack pack;
+  plat::SpritePictures pictures(catalogue, prep, {prep.addLane()}, first, {}, kept, &pack);
+  while (!prep.done()) prep.runSlice(0);
+  EXPECT_EQ(pack.count(), pictures.firstCount() - 1) << "all but the sign's one frame painted";
 }
 
 TEST(KeptPicturesTest, APackCutShortOrNotOursGivesNothing) {
