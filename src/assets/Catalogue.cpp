@@ -46,6 +46,11 @@ bool Catalogue::paintsInBands(const std::string& name) const {
   return s && s->inBands;
 }
 
+int Catalogue::bandsOf(const std::string& name) const {
+  const SpriteAsset* s = sprite(name);
+  return s ? s->bands : 0;
+}
+
 std::vector<float> Catalogue::synthesize(const std::string& name, int sampleRate) const {
   const SoundAsset* s = sound(name);
   if (!s || !s->synth) return {};

@@ -35,6 +35,9 @@ struct SpriteAsset {
   // Whether the painter may paint a band of rows on its own (see Image):
   // not where it reads back what it painted (outlines, shadows, blurs).
   bool inBands = true;
+  // The bands a picture too small to be painted in bands by its size alone
+  // is painted in all the same, for what it costs (0: by its size).
+  int bands = 0;
 };
 
 // Mono samples in [-1, 1] at the asked sample rate, exactly `seconds` long.
@@ -73,6 +76,8 @@ class Catalogue {
   void paintRows(const std::string& name, int frame, Image& img) const;
   // Whether the sprite may be painted a band of rows at a time.
   bool paintsInBands(const std::string& name) const;
+  // Its SpriteAsset's `bands` (0 for none).
+  int bandsOf(const std::string& name) const;
   std::vector<float> synthesize(const std::string& name, int sampleRate) const;
   // The same samples a piece at a time (see SynthStep); one piece for most sounds.
   SynthStep synthesizeInSteps(const std::string& name, int sampleRate) const;

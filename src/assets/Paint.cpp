@@ -438,15 +438,21 @@ void Canvas::blendMask(const Mask& m, const Fill& fillIn) {
   const Fill f = transformed(fillIn);
   const double baseA = f.alpha * globalAlpha_;
   if (baseA <= 0) return;
+  const int rowFrom = std::max(firstRow(img_), m.y0), rowTo = std::min(endRow(img_), m.y0 + m.h);
+  if (rowFrom >= rowTo) return;  // none of the rows painted now
   const bool solid = f.kind == Fill::Kind::Solid;
   const Sample sc = solid ? sampleFill(f, 0, 0) : Sample{0, 0, 0, 1};
-  // Gradients are looked up in a table of their stops rather than sampled per pixel.
+  // Gradients are looked up in a table of their stops rather than sampled
+  // per pixel; an entry is worked out when first used (a shape uses few).
   constexpr int kLut = 1024;
   std::vector<Sample> lut;
+  std::vector<std::uint32_t> packedLut;
+  std::vector<bool> known;
   double lx = 0, ly = 0, lc = 0, rx = 1, ry = 1;
   if (!solid) {
     lut.resize(kLut);
-    for (int i = 0; i < kLut; ++i) lut[i] = sampleStops(f.stops, double(i) / (kLut - 1));
+    packedLut.resize(kLut);
+    known.resize(kLut);
     if (f.kind == Fill::Kind::Linear) {
       const double vx = f.x1 - f.x0, vy = f.y1 - f.y0, len2 = vx * vx + vy * vy;
       if (len2 > 0) lx = vx / len2, ly = vy / len2, lc = -(f.x0 * vx + f.y0 * vy) / len2;
@@ -455,13 +461,14 @@ void Canvas::blendMask(const Mask& m, const Fill& fillIn) {
       ry = f.ry > 0 ? f.ry : rx;
     }
   }
-  std::vector<std::uint32_t> packedLut;
-  if (!solid) {
-    packedLut.resize(kLut);
-    for (int i = 0; i < kLut; ++i)
+  auto entry = [&](int i) {
+    if (!known[i]) {
+      known[i] = true;
+      lut[i] = sampleStops(f.stops, double(i) / (kLut - 1));
       packedLut[i] = 0xFF000000u | (static_cast<std::uint32_t>(lut[i].r + 0.5) << 16) |
                      (static_cast<std::uint32_t>(lut[i].g + 0.5) << 8) | static_cast<std::uint32_t>(lut[i].b + 0.5);
-  }
+    }
+  };
   auto gradientIndex = [&](double px, double py) {
     double t;
     if (f.kind == Fill::Kind::Linear) {
@@ -474,7 +481,7 @@ void Canvas::blendMask(const Mask& m, const Fill& fillIn) {
     return static_cast<int>(t * (kLut - 1) + 0.5);
   };
   const std::uint32_t packed = solid ? (0xFF000000u | (f.color & 0xFFFFFF)) : 0;
-  for (int y = std::max(firstRow(img_), m.y0); y < std::min(endRow(img_), m.y0 + m.h); ++y) {
+  for (int y = rowFrom; y < rowTo; ++y) {
     const float* row = &m.cov[static_cast<size_t>(y - m.y0) * m.w];
     std::uint32_t* dst = &img_.pixels[static_cast<size_t>(y) * img_.width];
     for (int x = std::max(0, m.x0); x < std::min(img_.width, m.x0 + m.w); ++x) {
@@ -489,6 +496,7 @@ void Canvas::blendMask(const Mask& m, const Fill& fillIn) {
         continue;
       }
       const int i = gradientIndex(x + 0.5, y + 0.5);
+      entry(i);
       const Sample& s = lut[i];
       const double a = std::min(1.0, c) * baseA * s.a;
       if (a >= 0.999) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace plat {
@@ -49,7 +50,8 @@ FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& spr
 
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
                                const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first,
-                               const std::vector<const eng::SpriteDef*>& soon) {
+                               const std::vector<const eng::SpriteDef*>& soon, KeptSource kept,
+                               PicturePack* keep) {
   auto list = [this](const eng::SpriteDef& def) {
     if (!start_.emplace(&def, frames_.size()).second) return;
     for (int f = 0; f < std::max(1, def.frames); ++f) {
@@ -74,16 +76,43 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     size_t jobsLeft = 0;
   };
   std::unordered_map<int, std::shared_ptr<Scratch>> scratches;
+  // The kept pictures of the first screen, asked for once, by sprite and frame.
+  struct Kept {
+    KeptSource source;
+    std::once_flag asked;
+    std::mutex lock;
+    std::vector<KeptPicture> pictures;
+    bool take(Frame& p) {
+      std::call_once(asked, [this] {
+        if (source) pictures = source();
+        source = nullptr;
+      });
+      std::lock_guard<std::mutex> hold(lock);
+      for (KeptPicture& k : pictures)
+        if (k.frame == p.frame && !k.image.pixels.empty() && k.sprite == p.def->name) {
+          p.image = std::move(k.image);
+          return true;
+        }
+      return false;
+    }
+  };
+  auto keptFirst = std::make_shared<Kept>();
+  keptFirst->source = std::move(kept);
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
     const int lane = lanes[i % lanes.size()];
     // What the first screen shows is painted whole: it is all needed at once,
     // and whole it costs the least.
     const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
-    const int rows = banded ? bandRows(p->def->width, p->def->height) : 0;
+    const int rows = banded ? bandRows(p->def->width, p->def->height, catalogue.bandsOf(p->def->name)) : 0;
     if (rows == 0) {
-      preparation.add(lane, [p, &catalogue] {
-        if (!p->dropped.load(std::memory_order_acquire)) p->image = catalogue.paint(p->def->name, p->frame);
+      PicturePack* into = i < firstCount_ ? keep : nullptr;
+      std::shared_ptr<Kept> from = i < firstCount_ ? keptFirst : nullptr;
+      preparation.add(lane, [p, &catalogue, into, from] {
+        if (!p->dropped.load(std::memory_order_acquire) && !(from && from->take(*p))) {
+          p->image = catalogue.paint(p->def->name, p->frame);
+          if (into) into->add(p->def->name, p->frame, p->image);
+        }
         p->ready.store(true, std::memory_order_release);
       });
       continue;
@@ -143,9 +172,10 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
   }
 }
 
-int SpritePictures::bandRows(int width, int height) {
-  if (width <= 0 || height <= 0 || width * height < kBandedArea) return 0;
-  return std::max(8, kBandPixels / width);
+int SpritePictures::bandRows(int width, int height, int bands) {
+  if (width <= 0 || height <= 0) return 0;
+  if (width * height >= kBandedArea) return std::max(8, kBandPixels / width);
+  return bands > 1 ? std::max(8, (height + bands - 1) / bands) : 0;
 }
 
 bool SpritePictures::find(const eng::SpriteDef& def, int frame, size_t& index) const {

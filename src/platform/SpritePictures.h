@@ -2,12 +2,14 @@
 // Every frame of every sprite of the catalogue, painted ahead by jobs of a
 // Preparation (before the window is even open), waiting to become textures.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "assets/Catalogue.h"
 #include "engine/Scene.h"
+#include "platform/KeptPictures.h"
 #include "platform/Preparation.h"
 
 namespace plat {
@@ -30,16 +32,23 @@ class SpritePictures {
   // sprites asked for first, painted whole).
   static constexpr int kBandedArea = 48 * 1024;
   static constexpr int kBandPixels = 48 * 1024;
-  // The rows of each band of a frame of that size (0: painted whole).
-  static int bandRows(int width, int height);
+  // The rows of each band of a frame of that size (0: painted whole); a
+  // smaller one whose sprite asks for `bands` bands gets those.
+  static int bandRows(int width, int height, int bands = 0);
 
   // The paint jobs are spread over `lanes`, round robin, so the lanes move
   // through the list side by side and the uploads can follow close behind.
   // The sprites in `first` (those the first screen shows) come first, then
   // those in `soon` (the rest of its scene), then all others.
+  // The jobs of those of `first` take them from what `kept` gives (asked
+  // once, by the first of those jobs to run: what an earlier start kept of
+  // the same sprites and frames) instead of painting them; those painted are
+  // also added to `keep`, where one is given, for the next start.
+  using KeptSource = std::function<std::vector<KeptPicture>()>;
   SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
                  const std::vector<const eng::SpriteDef*>& first = {},
-                 const std::vector<const eng::SpriteDef*>& soon = {});
+                 const std::vector<const eng::SpriteDef*>& soon = {}, KeptSource kept = {},
+                 PicturePack* keep = nullptr);
 
   size_t size() const { return frames_.size(); }
   // How many of the frames are those of the sprites asked for first.

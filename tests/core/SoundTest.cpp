@@ -191,7 +191,7 @@ TEST(SoundAssets, EverySoundSynthesisesCleanlyToItsLength) {
 
 // Made a piece at a time, every track's pieces taken in turn with the
 // others', each sound comes out as made in one go; a track takes many
-// pieces, so no piece holds a whole track.
+// pieces, so no piece holds a whole track, and the longest effects a few.
 TEST(SoundAssets, SoundsMadeInPiecesAreThoseMadeInOne) {
   const assets::Catalogue cat = assets::makeCatalogue();
   struct Making {
@@ -216,6 +216,9 @@ TEST(SoundAssets, SoundsMadeInPiecesAreThoseMadeInOne) {
     EXPECT_TRUE(m.out == cat.synthesize(m.name, 44100)) << m.name;
     if (cat.sound(m.name)->music) {
       EXPECT_GT(m.pieces, 100) << m.name;
+    }
+    if (m.name == "snd_WhiskyDogDie" || m.name == "snd_BikeCrash") {
+      EXPECT_GE(m.pieces, 6) << m.name;
     }
   }
 }

@@ -117,7 +117,7 @@ TEST(PreparationTest, PicturesPaintedInBandsAreThoseOfPaintingThemWhole) {
   plat::Preparation prep;
   plat::SpritePictures pictures(catalogue, prep, {prep.addLane(), prep.addLane()});
   while (!prep.done()) prep.runSlice(0);
-  size_t banded = 0;
+  size_t banded = 0, smallBanded = 0;
   for (size_t i = 0; i < pictures.size(); ++i) {
     const eng::SpriteDef& def = pictures.def(i);
     ASSERT_TRUE(pictures.ready(i));
@@ -126,10 +126,15 @@ TEST(PreparationTest, PicturesPaintedInBandsAreThoseOfPaintingThemWhole) {
     ASSERT_EQ(made.width, whole.width);
     ASSERT_EQ(made.height, whole.height);
     EXPECT_TRUE(made.pixels == whole.pixels) << def.name << " frame " << pictures.frame(i);
-    if (catalogue.paintsInBands(def.name) && plat::SpritePictures::bandRows(def.width, def.height) > 0) ++banded;
+    if (catalogue.paintsInBands(def.name) &&
+        plat::SpritePictures::bandRows(def.width, def.height, catalogue.bandsOf(def.name)) > 0) {
+      ++banded;
+      if (def.width * def.height < plat::SpritePictures::kBandedArea) ++smallBanded;
+    }
   }
-  // The large backdrops and boards among them.
+  // The large backdrops and boards among them, and the costly small icons.
   EXPECT_GT(banded, 20u);
+  EXPECT_GE(smallBanded, 12u);
 }
 
 // Every frame of every sprite of the game, drawn by a renderer that painted

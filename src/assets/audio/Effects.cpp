@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "assets/audio/AudioParts.h"
 #include "assets/audio/SynthKit.h"
@@ -26,6 +27,33 @@ SoundAsset effect(const char* name, double seconds, Build build, double peak = 0
     if (drive > 0) saturate(s, drive);
     finishEffect(s, rate, peak);
     return s;
+  };
+  return a;
+}
+
+// The same, for the longer effects, from parts added in turn: also made a
+// part a piece, so no slice between two frames makes one whole. The pieces
+// do exactly what the whole does, in the same order, so the samples are the same.
+SoundAsset effectInParts(const char* name, double seconds, std::vector<Build> parts, double peak = 0.8,
+                         double drive = 0) {
+  SoundAsset a = effect(
+      name, seconds,
+      [parts](Samples& s, int rate) {
+        for (const Build& part : parts) part(s, rate);
+      },
+      peak, drive);
+  a.steps = [seconds, parts, peak, drive](int rate) -> SynthStep {
+    return [seconds, parts, peak, drive, rate, s = Samples(), next = size_t{0}](Samples& out) mutable {
+      if (next == 0) s.assign(sampleCount(seconds, rate), 0.0f);
+      if (next < parts.size()) {
+        parts[next++](s, rate);
+        return false;
+      }
+      if (drive > 0) saturate(s, drive);
+      finishEffect(s, rate, peak);
+      out = std::move(s);
+      return true;
+    };
   };
   return a;
 }
@@ -195,20 +223,25 @@ void dogWoof(Samples& s, int r) {
   addNoise(s, r, breath);
 }
 
-void dogWhimper(Samples& s, int r) {  // "ai-yi-yi", each yelp lower
+std::vector<Build> dogWhimper() {  // "ai-yi-yi", each yelp lower
   const double from[] = {1050, 920, 780};
   const double to[] = {720, 620, 420};
   const double len[] = {0.18, 0.18, 0.36};
+  std::vector<Build> parts;
   double at = 0;
   for (int i = 0; i < 3; ++i) {
     Tone yelp = tone(Wave::Triangle, at, len[i], from[i], to[i], 0.9, len[i] * 0.6);
     yelp.attack = 0.01;
     yelp.vibratoSemitones = i == 2 ? 0.6 : 0;
     yelp.vibratoHz = 9;
-    addVoiced(s, r, yelp, {{1000, 1.0}, {2200, 0.3}}, 2);
-    addTone(s, r, tone(Wave::Sine, at, len[i], from[i], to[i], 0.4, len[i] * 0.6));
+    // Each resonance of the yelp on its own; the yelp's source is the same for both.
+    parts.push_back([yelp](Samples& s, int r) { addVoiced(s, r, yelp, {{1000, 1.0}}, 2); });
+    parts.push_back([yelp](Samples& s, int r) { addVoiced(s, r, yelp, {{2200, 0.3}}, 2); });
+    const Tone under = tone(Wave::Sine, at, len[i], from[i], to[i], 0.4, len[i] * 0.6);
+    parts.push_back([under](Samples& s, int r) { addTone(s, r, under); });
     at += len[i] + 0.06;
   }
+  return parts;
 }
 
 void bikeHorn(Samples& s, int r) {  // honk-honk
@@ -222,18 +255,22 @@ void bikeHorn(Samples& s, int r) {  // honk-honk
   }
 }
 
-void bikeCrash(Samples& s, int r) {  // smash, clang, and the engine dying
+std::vector<Build> bikeCrash() {  // smash, clang, and the engine dying
+  std::vector<Build> parts;
   NoiseBurst smash = burst(0, 0.6, 1.0, 0.16, 19);
   smash.lowPassHz = 5000;
-  addNoise(s, r, smash);
-  for (double hz : {523.0, 1371.0, 2212.0, 3147.0})
-    addTone(s, r, tone(Wave::Sine, 0.01, 0.7, hz, hz * 0.98, 0.25, 0.22));
+  parts.push_back([smash](Samples& s, int r) { addNoise(s, r, smash); });
+  for (double hz : {523.0, 1371.0, 2212.0, 3147.0}) {
+    const Tone clang = tone(Wave::Sine, 0.01, 0.7, hz, hz * 0.98, 0.25, 0.22);
+    parts.push_back([clang](Samples& s, int r) { addTone(s, r, clang); });
+  }
   Tone sputter = tone(Wave::Square, 0.15, 0.7, 75, 28, 0.35, 0.3);
   sputter.duty = 0.3;
   sputter.tremolo = 0.9;
   sputter.tremoloHz = 11;
   sputter.lowPassHz = 900;
-  addTone(s, r, sputter);
+  parts.push_back([sputter](Samples& s, int r) { addTone(s, r, sputter); });
+  return parts;
 }
 
 }  // namespace
@@ -252,9 +289,9 @@ void addEffectSounds(Catalogue& c) {
   c.addSound(effect("snd_JetpackPickup", 0.7, jetpackPickup));
   c.addSound(effect("snd_BeeHit", 0.5, beeHit));
   c.addSound(effect("snd_WhiskeyDogLand", 0.28, dogWoof, 0.8, 2.5));
-  c.addSound(effect("snd_WhiskyDogDie", 0.9, dogWhimper, 0.6));
+  c.addSound(effectInParts("snd_WhiskyDogDie", 0.9, dogWhimper(), 0.6));
   c.addSound(effect("snd_BikeJump", 0.35, bikeHorn, 0.45));
-  c.addSound(effect("snd_BikeCrash", 0.9, bikeCrash, 0.6, 2));
+  c.addSound(effectInParts("snd_BikeCrash", 0.9, bikeCrash(), 0.6, 2));
 }
 
 }  // namespace assets

@@ -22,7 +22,7 @@ constexpr double kBadgeR = 60;
 
 // Everything outside the circle made transparent (soft edge).
 void clipCircle(Image& img, double cx, double cy, double r) {
-  for (int y = 0; y < img.height; ++y)
+  for (int y = std::max(0, img.paintFrom); y < std::min(img.height, img.paintTo); ++y)
     for (int x = 0; x < img.width; ++x) {
       const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
       const double k = std::clamp(r + 0.5 - d, 0.0, 1.0);
@@ -38,6 +38,8 @@ void roundIcon(Canvas& c, int frame, Rgb face, Rgb rim, Inside inside) {
   const bool selected = frame == 1;
   drawIconBadge(c, kMid, kMid, kBadgeR, face, rim, selected);
   Image pic(c.width(), c.height());
+  pic.paintFrom = c.image().paintFrom;  // only the rows painted now
+  pic.paintTo = c.image().paintTo;
   Canvas pc(pic);
   inside(pc);
   clipCircle(pic, kMid, kMid, kBadgeR * 0.86);
@@ -394,9 +396,14 @@ void paintNoHighScore(Canvas& c, int frame) {
 }  // namespace
 
 void addFrontendSprites(Catalogue& c) {
-  c.addSprite(sprite("spr_BlitzIcon", kIcon, kIcon).centred().paint(paintBlitzIcon));
-  c.addSprite(sprite("spr_ClassicIcon", kIcon, kIcon).centred().paint(paintClassicIcon));
-  c.addSprite(sprite("spr_HeadButtIcon", kIcon, kIcon).centred().paint(paintHeadButtIcon));
+  // Small, but each costs as much as a backdrop: painted ahead in a few bands.
+  auto icon = [&c](SpriteAsset a) {
+    a.bands = 3;
+    c.addSprite(std::move(a));
+  };
+  icon(sprite("spr_BlitzIcon", kIcon, kIcon).centred().paint(paintBlitzIcon));
+  icon(sprite("spr_ClassicIcon", kIcon, kIcon).centred().paint(paintClassicIcon));
+  icon(sprite("spr_HeadButtIcon", kIcon, kIcon).centred().paint(paintHeadButtIcon));
 
   struct ShopIcon {
     const char* name;
@@ -411,7 +418,7 @@ void addFrontendSprites(Catalogue& c) {
                             ShopIcon{"spr_Classic_Icon", paintClassicMusicIcon},
                             ShopIcon{"spr_NotBaahd_Icon", paintNotBaahdIcon},
                             ShopIcon{"spr_Music_AlienWalkToWork", paintAlienIcon}}) {
-    c.addSprite(sprite(i.name, kIcon, kIcon).centred().frames(2).paint(i.paint));
+    icon(sprite(i.name, kIcon, kIcon).centred().frames(2).paint(i.paint));
   }
 
   c.addSprite(sprite("spr_Lock", 80, 92).centred().paint(paintLock));
