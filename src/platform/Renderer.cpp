@@ -26,6 +26,10 @@ Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const 
   // and size: parts of a picture do not come out as the whole does.
   partsSampleAsWhole_ = !software;
   softwareOutput_ = software;
+  // WebGL in a browser without a graphics card rasterises on the processor
+  // behind a command stream: each pixel blended and each draw cost it more
+  // than the vertices that spare them. A desktop's GL is left as it was.
+  sparePixels_ = !software && std::string(info.name) == "opengles2";
 }
 
 bool Renderer::turnedCopiesScaleTheOffset() {
@@ -555,7 +559,7 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
   }
   if (!out.opaque && img.width * img.height >= kScaledPartsArea) {
     findScaledParts(img, out, kScaledTile);
-  } else if (!out.opaque && img.width * img.height >= kSmallScaledArea) {
+  } else if (sparePixels_ && !out.opaque && img.width * img.height >= kSmallScaledArea) {
     findScaledParts(img, out, kSmallScaledTile);
   }
   ++spriteTextures_;
@@ -685,7 +689,7 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   // Otherwise upright, a see-through picture needs only the box around the
   // pixels that may show: those within one of a pixel that is not see-through,
   // as far as filtering reaches (where a renderer samples a part as the whole).
-  if (!copy && partsSampleAsWhole_ && c.angle == 0 && tex->width == d.width && tex->height == d.height) {
+  if (!copy && sparePixels_ && c.angle == 0 && tex->width == d.width && tex->height == d.height) {
     const Box& shape = tex->shape;
     if (shape.empty()) {
       ++drawn_;
@@ -909,7 +913,8 @@ void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, do
   const auto blue = static_cast<std::uint8_t>(eng::colorBlue(c.tint));
   const std::uint8_t alpha = alphaByte(c.alpha);
   const bool mayCopy =
-      alpha == 255 && static_cast<double>(tex.scaledOpaqueArea) * sx * sy >= kCopyWorthPixels;
+      alpha == 255 &&
+      (!sparePixels_ || static_cast<double>(tex.scaledOpaqueArea) * sx * sy >= kCopyWorthPixels);
   // Corners from these alone, so that parts that meet share their edges exactly.
   auto atX = [&](int px) { return static_cast<float>(x + px * sx); };
   auto atY = [&](int py) { return static_cast<float>(y + py * sy); };
@@ -917,7 +922,8 @@ void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, do
   // The parts that are copied and those that are blended, none overlapping
   // another; first those drawn as the picture was last, so that a copy of
   // it just before goes in one draw with them.
-  for (const bool copying : {tex.copying, !tex.copying}) {
+  const bool first = sparePixels_ ? tex.copying : true;
+  for (const bool copying : {first, !first}) {
     if (copying && !mayCopy) continue;
     partCorners_.clear();
     partIndices_.clear();
@@ -962,35 +968,49 @@ void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, do
 void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {
   const int cols = tex.tileCols;
   const int rows = static_cast<int>(tex.tiles.size()) / cols;
-  // The runs that are copied and those that are blended, none overlapping
-  // another: first those drawn as the picture was last, so that a copy of it
-  // just before goes in one draw with them, then the others in one more.
-  for (const bool copying : {tex.copying, !tex.copying}) {
-    if (copying && !mayCopy) continue;
-    bool any = false;
-    for (int r = 0; r < rows; ++r) {
-      // A run of tiles of one kind in a row goes as one copy.
+  // Each run of tiles of one kind in a row goes as one copy, of the box
+  // around the run's pixels that are not see-through.
+  auto eachRun = [&](auto&& draw) {
+    for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols;) {
         const Tile kind = tex.tiles[static_cast<size_t>(r * cols + c)];
         int end = c + 1;
         while (end < cols && tex.tiles[static_cast<size_t>(r * cols + end)] == kind) ++end;
-        if (kind != Tile::Clear && (kind == Tile::Opaque && mayCopy) == copying) {
-          // Only the box around the run's pixels that are not see-through.
+        if (kind != Tile::Clear) {
           Box box{tex.width, tex.height, 0, 0};
           for (int k = c; k < end; ++k) {
             const Box& b = tex.tileShapes[static_cast<size_t>(r * cols + k)];
             box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
                    std::max(box.bottom, b.bottom)};
           }
-          if (!any) setCopying(tex, copying);
-          any = true;
-          const SDL_Rect src{box.left, box.top, box.right - box.left, box.bottom - box.top};
-          const SDL_Rect dst{x + box.left, y + box.top, src.w, src.h};
-          SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
+          draw(kind, box);
         }
         c = end;
       }
-    }
+  };
+  auto copy = [&](const Box& box) {
+    const SDL_Rect src{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    const SDL_Rect dst{x + box.left, y + box.top, src.w, src.h};
+    SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
+  };
+  if (!sparePixels_) {
+    eachRun([&](Tile kind, const Box& box) {
+      setCopying(tex, kind == Tile::Opaque && mayCopy);
+      copy(box);
+    });
+    return;
+  }
+  // The runs that are copied and those that are blended, none overlapping
+  // another: first those drawn as the picture was last, so that a copy of it
+  // just before goes in one draw with them, then the others in one more.
+  const bool first = tex.copying;
+  for (const bool copying : {first, !first}) {
+    if (copying && !mayCopy) continue;
+    eachRun([&](Tile kind, const Box& box) {
+      if ((kind == Tile::Opaque && mayCopy) != copying) return;
+      setCopying(tex, copying);
+      copy(box);
+    });
   }
 }
 

@@ -125,6 +125,7 @@ class Renderer {
   void drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, double y, double sx, double sy);
   static void findScaledParts(const assets::Image& img, Texture& tex, int tile);
   bool partsSampleAsWhole_ = false;
+  bool sparePixels_ = false;  // pixels and draws cost more than vertices: the browser's WebGL
   struct Corner {
     float x, y;                    // on the logical screen
     std::uint8_t r, g, b, a;       // tint and opacity
