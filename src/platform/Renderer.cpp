@@ -666,10 +666,11 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
   }
   // Scaled, upright and not mirrored, a see-through picture is drawn in the
   // parts that may show, where a renderer samples the parts as it does the
-  // whole; a small one drawn one on one goes by the box around its pixels below.
+  // whole; a small one only when magnified enough that the pixels left out
+  // outweigh its many corners (else it goes by the box around its pixels below).
   const bool small = tex->scaledTile == kSmallScaledTile;
   if (tex->scaledCols > 0 && partsSampleAsWhole_ && c.angle == 0 && sx > 0 && sy > 0 &&
-      tex->width == d.width && tex->height == d.height && !(small && oneOnOne && unscaledOutput())) {
+      tex->width == d.width && tex->height == d.height && (!small || sx * sy >= kSmallPartsMagnified)) {
     drawScaledTiles(*tex, c, l, t, sx, sy);
     ++drawn_;
     return;

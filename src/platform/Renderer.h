@@ -87,6 +87,8 @@ class Renderer {
   // this many screen pixels: a copy is cheaper than a blend by about this
   // many pixels' worth of the extra draw.
   static constexpr double kCopyWorthPixels = 32 * 1024;
+  static constexpr double kSmallPartsMagnified =
+      2;  // in area: a small picture is drawn in parts from this on
   enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
   // A rectangle of a picture's pixels.
   struct Box {
