@@ -539,7 +539,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, TapAtEverySize, ::testing::ValuesIn(tapCases()
 // A large mostly see-through picture drawn scaled is drawn in the parts that
 // may show (on renderers that sample parts as the whole): every pixel must
 // come out as when the picture is copied whole. The software renderer draws
-// it whole; the window renderer's turn is VELMORA_TEST_RENDERER (see the top).
+// it whole; the window renderer's turn is VELMORA_TEST_RENDERER (see the top),
+// and the browser's, which draws more in parts, VELMORA_TEST_RENDERER=opengles2.
 TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
