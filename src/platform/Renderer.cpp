@@ -26,6 +26,10 @@ Renderer::Renderer(SDL_Renderer* sdl, const assets::Catalogue& catalogue, const 
   // and size: parts of a picture do not come out as the whole does.
   partsSampleAsWhole_ = !software;
   softwareOutput_ = software;
+  // WebGL in a browser without a graphics card rasterises on the processor
+  // behind a command stream: each pixel blended and each draw cost it more
+  // than the vertices that spare them. A desktop's GL is left as it was.
+  sparePixels_ = !software && std::string(info.name) == "opengles2";
 }
 
 bool Renderer::turnedCopiesScaleTheOffset() {
@@ -553,7 +557,11 @@ Renderer::Texture Renderer::makeTexture(const assets::Image& img, bool upload) {
       out.tileShapes.clear();
     }
   }
-  if (!out.opaque && img.width * img.height >= kScaledPartsArea) findScaledParts(img, out);
+  if (!out.opaque && img.width * img.height >= kScaledPartsArea) {
+    findScaledParts(img, out, kScaledTile);
+  } else if (sparePixels_ && !out.opaque && img.width * img.height >= kSmallScaledArea) {
+    findScaledParts(img, out, kSmallScaledTile);
+  }
   ++spriteTextures_;
   return out;
 }
@@ -656,10 +664,13 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
     ++drawn_;
     return;
   }
-  // Scaled, upright and not mirrored, a large picture is drawn in the parts
-  // that may show, where a renderer samples the parts as it does the whole.
-  if (tex->scaledCols > 0 && partsSampleAsWhole_ && c.angle == 0 && sx > 0 && sy > 0 && tex->width == d.width &&
-      tex->height == d.height) {
+  // Scaled, upright and not mirrored, a see-through picture is drawn in the
+  // parts that may show, where a renderer samples the parts as it does the
+  // whole; a small one only when magnified enough that the pixels left out
+  // outweigh its many corners (else it goes by the box around its pixels below).
+  const bool small = tex->scaledTile == kSmallScaledTile;
+  if (tex->scaledCols > 0 && partsSampleAsWhole_ && c.angle == 0 && sx > 0 && sy > 0 &&
+      tex->width == d.width && tex->height == d.height && (!small || sx * sy >= kSmallPartsMagnified)) {
     drawScaledTiles(*tex, c, l, t, sx, sy);
     ++drawn_;
     return;
@@ -672,6 +683,35 @@ void Renderer::drawSprite(const eng::DrawCmd& c, const Mapping& m) {
       const SDL_Rect src{b.left, b.top, b.right - b.left, b.bottom - b.top};
       const SDL_Rect dst{static_cast<int>(l) + b.left, static_cast<int>(t) + b.top, src.w, src.h};
       SDL_RenderCopy(sdl_, tex->texture, &src, &dst);
+    }
+    ++drawn_;
+    return;
+  }
+  // Otherwise upright, a see-through picture needs only the box around the
+  // pixels that may show: those within one of a pixel that is not see-through,
+  // as far as filtering reaches (where a renderer samples a part as the whole).
+  if (!copy && sparePixels_ && c.angle == 0 && tex->width == d.width && tex->height == d.height) {
+    const Box& shape = tex->shape;
+    if (shape.empty()) {
+      ++drawn_;
+      return;
+    }
+    const Box b{std::max(0, shape.left - 1), std::max(0, shape.top - 1), std::min(d.width, shape.right + 1),
+                std::min(d.height, shape.bottom + 1)};
+    const double ax = std::abs(sx), ay = std::abs(sy);
+    const double left = px - (sx >= 0 ? d.originX : d.width - d.originX) * ax;
+    const double top = py - (sy >= 0 ? d.originY : d.height - d.originY) * ay;
+    // Mirrored, the box lands mirrored within the whole.
+    const int fromLeft = sx >= 0 ? b.left : d.width - b.right,
+              fromTop = sy >= 0 ? b.top : d.height - b.bottom;
+    const SDL_Rect src{b.left, b.top, b.right - b.left, b.bottom - b.top};
+    const SDL_FRect dst{static_cast<float>(left + fromLeft * ax), static_cast<float>(top + fromTop * ay),
+                        static_cast<float>(src.w * ax), static_cast<float>(src.h * ay)};
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+      SDL_RenderCopyF(sdl_, tex->texture, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(sdl_, tex->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     ++drawn_;
     return;
@@ -819,7 +859,7 @@ bool Renderer::unscaledOutput() const {
   return sx == 1 && sy == 1;
 }
 
-void Renderer::findScaledParts(const assets::Image& img, Texture& tex) {
+void Renderer::findScaledParts(const assets::Image& img, Texture& tex, int tile) {
   // Drawn scaled, a window pixel mixes the picture's pixels next to where it
   // samples, so the pixels that may show are those within one of a pixel
   // that is not see-through, and a tile may be copied only where every
@@ -837,14 +877,16 @@ void Renderer::findScaledParts(const assets::Image& img, Texture& tex) {
       seen[static_cast<size_t>(y) * w + x] = any;
       solid[static_cast<size_t>(y) * w + x] = all;
     }
-  const int cols = (w + kScaledTile - 1) / kScaledTile, rows = (h + kScaledTile - 1) / kScaledTile;
+  const int cols = (w + tile - 1) / tile, rows = (h + tile - 1) / tile;
+  tex.scaledTile = tile;
   tex.scaledCols = cols;
+  tex.scaledOpaqueArea = 0;
   tex.scaledTiles.assign(static_cast<size_t>(cols * rows), Tile::Clear);
   tex.scaledShapes.assign(tex.scaledTiles.size(), Box{});
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      const int left = c * kScaledTile, right = std::min(w, left + kScaledTile);
-      const int top = r * kScaledTile, bottom = std::min(h, top + kScaledTile);
+      const int left = c * tile, right = std::min(w, left + tile);
+      const int top = r * tile, bottom = std::min(h, top + tile);
       Box box{right, bottom, left, top};
       bool opaque = true;
       for (int y = top; y < bottom; ++y)
@@ -861,6 +903,8 @@ void Renderer::findScaledParts(const assets::Image& img, Texture& tex) {
       const size_t i = static_cast<size_t>(r * cols + c);
       tex.scaledShapes[i] = box.empty() ? Box{} : box;
       tex.scaledTiles[i] = box.empty() ? Tile::Clear : opaque ? Tile::Opaque : Tile::Mixed;
+      if (tex.scaledTiles[i] == Tile::Opaque)
+        tex.scaledOpaqueArea += static_cast<long>(box.right - box.left) * (box.bottom - box.top);
     }
 }
 
@@ -869,13 +913,18 @@ void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, do
   const auto green = static_cast<std::uint8_t>(eng::colorGreen(c.tint));
   const auto blue = static_cast<std::uint8_t>(eng::colorBlue(c.tint));
   const std::uint8_t alpha = alphaByte(c.alpha);
-  const bool mayCopy = alpha == 255;
+  const bool mayCopy =
+      alpha == 255 &&
+      (!sparePixels_ || static_cast<double>(tex.scaledOpaqueArea) * sx * sy >= kCopyWorthPixels);
   // Corners from these alone, so that parts that meet share their edges exactly.
   auto atX = [&](int px) { return static_cast<float>(x + px * sx); };
   auto atY = [&](int py) { return static_cast<float>(y + py * sy); };
   const int cols = tex.scaledCols, rows = static_cast<int>(tex.scaledTiles.size()) / cols;
-  // The parts that are copied, then those that are blended; none overlaps another.
-  for (const bool copying : {true, false}) {
+  // The parts that are copied and those that are blended, none overlapping
+  // another; first those drawn as the picture was last, so that a copy of
+  // it just before goes in one draw with them.
+  const bool first = sparePixels_ ? tex.copying : true;
+  for (const bool copying : {first, !first}) {
     if (copying && !mayCopy) continue;
     partCorners_.clear();
     partIndices_.clear();
@@ -920,27 +969,49 @@ void Renderer::drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, do
 void Renderer::drawTiles(Texture& tex, int x, int y, bool mayCopy) {
   const int cols = tex.tileCols;
   const int rows = static_cast<int>(tex.tiles.size()) / cols;
-  for (int r = 0; r < rows; ++r) {
-    // A run of tiles of one kind in a row goes as one copy.
-    for (int c = 0; c < cols;) {
-      const Tile kind = tex.tiles[static_cast<size_t>(r * cols + c)];
-      int end = c + 1;
-      while (end < cols && tex.tiles[static_cast<size_t>(r * cols + end)] == kind) ++end;
-      if (kind != Tile::Clear) {
-        // Only the box around the run's pixels that are not see-through.
-        Box box{tex.width, tex.height, 0, 0};
-        for (int k = c; k < end; ++k) {
-          const Box& b = tex.tileShapes[static_cast<size_t>(r * cols + k)];
-          box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-                 std::max(box.bottom, b.bottom)};
+  // Each run of tiles of one kind in a row goes as one copy, of the box
+  // around the run's pixels that are not see-through.
+  auto eachRun = [&](auto&& draw) {
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols;) {
+        const Tile kind = tex.tiles[static_cast<size_t>(r * cols + c)];
+        int end = c + 1;
+        while (end < cols && tex.tiles[static_cast<size_t>(r * cols + end)] == kind) ++end;
+        if (kind != Tile::Clear) {
+          Box box{tex.width, tex.height, 0, 0};
+          for (int k = c; k < end; ++k) {
+            const Box& b = tex.tileShapes[static_cast<size_t>(r * cols + k)];
+            box = {std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                   std::max(box.bottom, b.bottom)};
+          }
+          draw(kind, box);
         }
-        setCopying(tex, kind == Tile::Opaque && mayCopy);
-        const SDL_Rect src{box.left, box.top, box.right - box.left, box.bottom - box.top};
-        const SDL_Rect dst{x + box.left, y + box.top, src.w, src.h};
-        SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
+        c = end;
       }
-      c = end;
-    }
+  };
+  auto copy = [&](const Box& box) {
+    const SDL_Rect src{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    const SDL_Rect dst{x + box.left, y + box.top, src.w, src.h};
+    SDL_RenderCopy(sdl_, tex.texture, &src, &dst);
+  };
+  if (!sparePixels_) {
+    eachRun([&](Tile kind, const Box& box) {
+      setCopying(tex, kind == Tile::Opaque && mayCopy);
+      copy(box);
+    });
+    return;
+  }
+  // The runs that are copied and those that are blended, none overlapping
+  // another: first those drawn as the picture was last, so that a copy of it
+  // just before goes in one draw with them, then the others in one more.
+  const bool first = tex.copying;
+  for (const bool copying : {first, !first}) {
+    if (copying && !mayCopy) continue;
+    eachRun([&](Tile kind, const Box& box) {
+      if ((kind == Tile::Opaque && mayCopy) != copying) return;
+      setCopying(tex, copying);
+      copy(box);
+    });
   }
 }
 

@@ -79,7 +79,16 @@ class Renderer {
   static constexpr int kTile = 64;
   static constexpr int kTiledArea = 256 * 256;  // pictures smaller than this are drawn whole
   static constexpr int kScaledTile = 32;
-  static constexpr int kScaledPartsArea = kTiledArea;  // drawn scaled, smaller ones are drawn whole
+  static constexpr int kScaledPartsArea = kTiledArea;  // smaller pictures go in the smaller tiles below
+  static constexpr int kSmallScaledTile = 16;
+  static constexpr int kSmallScaledArea =
+      2 * kSmallScaledTile * kSmallScaledTile;  // smaller ones are drawn whole
+  // Opaque parts are copied apart from the rest where they cover at least
+  // this many screen pixels: a copy is cheaper than a blend by about this
+  // many pixels' worth of the extra draw.
+  static constexpr double kCopyWorthPixels = 32 * 1024;
+  static constexpr double kSmallPartsMagnified =
+      2;  // in area: a small picture is drawn in parts from this on
   enum class Tile : std::uint8_t { Clear, Opaque, Mixed };
   // A rectangle of a picture's pixels.
   struct Box {
@@ -97,9 +106,11 @@ class Renderer {
     std::vector<Tile> tiles;  // row by row
     std::vector<Box> tileShapes;  // each tile's pixels not see-through, in the picture's pixels
     Box shape;                    // all its pixels not see-through
-    // Drawn scaled, in tiles of kScaledTile (0 columns: drawn whole): each
+    // Drawn scaled, in tiles of scaledTile (0 columns: drawn whole): each
     // tile's kind and the box around its pixels that may show.
+    int scaledTile = kScaledTile;
     int scaledCols = 0;
+    long scaledOpaqueArea = 0;  // the picture's pixels in opaque tiles
     std::vector<Tile> scaledTiles;
     std::vector<Box> scaledShapes;
     int solidTop = 0, solidBottom = 0;  // the most rows running in which every pixel is opaque
@@ -114,8 +125,9 @@ class Renderer {
   // Draws a tiled picture scaled by (sx, sy) with its top left at (x, y), in
   // the parts that may show: clear tiles are left out, opaque ones copied.
   void drawScaledTiles(Texture& tex, const eng::DrawCmd& c, double x, double y, double sx, double sy);
-  static void findScaledParts(const assets::Image& img, Texture& tex);
+  static void findScaledParts(const assets::Image& img, Texture& tex, int tile);
   bool partsSampleAsWhole_ = false;
+  bool sparePixels_ = false;  // pixels and draws cost more than vertices: the browser's WebGL
   struct Corner {
     float x, y;                    // on the logical screen
     std::uint8_t r, g, b, a;       // tint and opacity

@@ -539,7 +539,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, TapAtEverySize, ::testing::ValuesIn(tapCases()
 // A large mostly see-through picture drawn scaled is drawn in the parts that
 // may show (on renderers that sample parts as the whole): every pixel must
 // come out as when the picture is copied whole. The software renderer draws
-// it whole; the window renderer's turn is VELMORA_TEST_RENDERER (see the top).
+// it whole; the window renderer's turn is VELMORA_TEST_RENDERER (see the top),
+// and the browser's, which draws more in parts, VELMORA_TEST_RENDERER=opengles2.
 TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -555,26 +556,51 @@ TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
     if (x >= 40 && x < 104 && y >= 40 && y < 104) return static_cast<Uint32>((x - 40) * 4) << 24 | 0x30C060;
     return 0;
   };
+  // A small one: a see-through margin around a soft blot with an opaque
+  // middle and a hole, smaller than the tiles of the large one.
+  auto blot = [](int x, int y) -> Uint32 {
+    const int dx = x - 40, dy = y - 30;
+    const int d2 = dx * dx + dy * dy;
+    if (x >= 36 && x < 44 && y >= 26 && y < 34) return 0;
+    if (d2 < 400) return 0xFFE04020 | static_cast<Uint32>(x * 3 & 0x3F) << 8;
+    if (d2 < 625) return static_cast<Uint32>((625 - d2)) << 24 | 0x2080F0;
+    return 0;
+  };
   assets::Catalogue catalogue;
-  eng::SpriteDef def;
-  def.name = "spr_Frame";
-  def.width = 800;
-  def.height = 480;
-  def.bbox = {0, 0, 800, 480};
-  catalogue.addSprite({def, [&](assets::Image& img, int) {
-                         for (int y = 0; y < img.height; ++y)
-                           for (int x = 0; x < img.width; ++x)
-                             img.pixels[static_cast<size_t>(y) * img.width + x] = pixel(x, y);
-                       }});
+  auto add = [&](const char* name, int w, int h, std::function<Uint32(int, int)> paint) {
+    eng::SpriteDef def;
+    def.name = name;
+    def.width = w;
+    def.height = h;
+    def.bbox = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+    catalogue.addSprite({def, [paint](assets::Image& img, int) {
+                           for (int y = 0; y < img.height; ++y)
+                             for (int x = 0; x < img.width; ++x)
+                               img.pixels[static_cast<size_t>(y) * img.width + x] = paint(x, y);
+                         }});
+  };
+  add("spr_Frame", 800, 480, pixel);
+  add("spr_Blot", 90, 64, blot);
   struct Case {
     Size window;
-    double x, y, scale, alpha;
+    const char* sprite;
+    double x, y, scaleX, scaleY, alpha;
     eng::Color tint;
   };
-  for (const Case& c :
-       {Case{{1280, 720}, 40, 0, 1.5, 1, eng::kWhite}, Case{{1280, 720}, 13.25, 7.5, 1.37, 0.6, 0xFFD080},
-        Case{{1920, 1080}, 40, 0, 1.5, 1, eng::kWhite}, Case{{1366, 768}, 0, 0, 1, 1, eng::kWhite}}) {
-    SCOPED_TRACE(sizeName(c.window) + " at scale " + std::to_string(c.scale));
+  for (const Case& c : {Case{{1280, 720}, "spr_Frame", 40, 0, 1.5, 1.5, 1, eng::kWhite},
+                        Case{{1280, 720}, "spr_Frame", 13.25, 7.5, 1.37, 1.37, 0.6, 0xFFD080},
+                        Case{{1920, 1080}, "spr_Frame", 40, 0, 1.5, 1.5, 1, eng::kWhite},
+                        Case{{1366, 768}, "spr_Frame", 0, 0, 1, 1, 1, eng::kWhite},
+                        Case{{1280, 720}, "spr_Frame", 900, 10, -1.2, 1.2, 1, eng::kWhite},
+                        Case{{1280, 720}, "spr_Blot", 100.5, 60.25, 1, 1, 1, eng::kWhite},
+                        Case{{1280, 720}, "spr_Blot", 300.3, 200.7, 3.7, 2.9, 1, 0xFFD080},
+                        Case{{1280, 720}, "spr_Blot", 700, 100, -2.5, 2.5, 0.7, eng::kWhite},
+                        Case{{1280, 720}, "spr_Blot", 500, 600, 1.8, -1.8, 1, eng::kWhite},
+                        Case{{1920, 1080}, "spr_Blot", 40, 20, 1, 1, 1, eng::kWhite},
+                        Case{{2048, 1536}, "spr_Blot", 40.5, 20, 6, 6, 1, eng::kWhite}}) {
+    SCOPED_TRACE(sizeName(c.window) + " " + c.sprite + " at scale " + std::to_string(c.scaleX) + " x " +
+                 std::to_string(c.scaleY));
+    const eng::SpriteDef& def = *catalogue.spriteLibrary().find(c.sprite);
     SDL_Window* window = SDL_CreateWindow("parts", 0, 0, c.window.w, c.window.h, SDL_WINDOW_SHOWN);
     ASSERT_TRUE(window);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, rendererName());
@@ -596,10 +622,11 @@ TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
     under.color = 0x70B0E0;
     under.screenSpace = true;
     eng::DrawCmd frame;
-    frame.sprite = catalogue.spriteLibrary().find("spr_Frame");
+    frame.sprite = &def;
     frame.x = c.x;
     frame.y = c.y;
-    frame.scaleX = frame.scaleY = c.scale;
+    frame.scaleX = c.scaleX;
+    frame.scaleY = c.scaleY;
     frame.alpha = c.alpha;
     frame.tint = c.tint;
     frame.screenSpace = true;
@@ -614,9 +641,9 @@ TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
     }
     // The same, with the picture copied whole.
     SDL_Texture* texture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 800, 480);
-    const assets::Image image = catalogue.paint("spr_Frame", 0);
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), 800 * 4);
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, def.width, def.height);
+    const assets::Image image = catalogue.paint(c.sprite, 0);
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), def.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(eng::colorRed(c.tint)),
                            static_cast<Uint8>(eng::colorGreen(c.tint)),
@@ -629,9 +656,13 @@ TEST(ScaledPicture, ComesOutInItsPartsAsWhole) {
                            static_cast<Uint8>(eng::colorBlue(under.color)), 255);
     const SDL_Rect screen{0, 0, 1280, 720};
     SDL_RenderFillRect(sdl, &screen);
-    const SDL_FRect dst{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(800 * c.scale),
-                        static_cast<float>(480 * c.scale)};
-    SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+    // Mirrored about its origin, the top left corner.
+    const double w = def.width * std::abs(c.scaleX), h = def.height * std::abs(c.scaleY);
+    const SDL_FRect dst{static_cast<float>(c.scaleX < 0 ? c.x - w : c.x),
+                        static_cast<float>(c.scaleY < 0 ? c.y - h : c.y), static_cast<float>(w),
+                        static_cast<float>(h)};
+    const int flip = (c.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(sdl, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     read(whole);
     SDL_DestroyTexture(texture);
     int worst = 0;
