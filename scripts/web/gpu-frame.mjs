@@ -18,20 +18,10 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
 const { launch } = await import(join(root, 'tests/web/harness.mjs'));
+const { options, clearPage, startPlaying } = await import(join(here, 'pages.mjs'));
 
 const args = process.argv.slice(2);
-const opt = (name, fallback) => {
-  const i = args.indexOf(name);
-  if (i < 0) return fallback;
-  const v = args[i + 1];
-  args.splice(i, 2);
-  return v;
-};
-const flag = (name) => {
-  const i = args.indexOf(name);
-  if (i >= 0) args.splice(i, 1);
-  return i >= 0;
-};
+const { opt, flag } = options(args);
 const rounds = Number(opt('--rounds', 3));
 const throttle = Number(opt('--throttle', 1));
 const seconds = Number(opt('--seconds', 4));
@@ -65,7 +55,6 @@ const cdp = await browser.newBrowserCDPSession();
 const gpuSeconds = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
   .filter((p) => p.type === 'GPU').reduce((s, p) => s + p.cpuTime, 0);
 
-const clearPage = 'http://clear.test/';
 const clearHtml = `<!doctype html><html><body style="margin:0;background:#000"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas><script>
 const c = document.getElementById('c'); c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
 const gl = c.getContext('webgl2'); (function f(t) { gl.clearColor(0.3, 0.6, Math.abs(Math.sin(t / 1000)), 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(f); })(0);
@@ -160,21 +149,7 @@ async function play(context, what, base) {
   await session.send('Emulation.setCPUThrottlingRate', { rate: throttle });
   await page.addInitScript(watch);
   if (count && what === 'velmora') await page.addInitScript(countCalls);
-  if (what === 'velmora') {
-    await page.goto(`${base}?autoplay=intro&seed=7&scene=rm_RevolutionMode_v2`);
-    await page.locator('#start').waitFor({ state: 'visible', timeout: 120000 });
-    await page.locator('#start').click({ position: { x: 24, y: 24 } });
-    await page.waitForFunction(() => /\nStage=3\n/.test(window.velmora?.state() || ''), null, { timeout: 120000, polling: 200 });
-  } else if (what === 'runner') {
-    await page.goto('chrome://dino').catch(() => {});
-    await page.waitForFunction(() => typeof Runner === 'function' && Runner.getInstance && Runner.getInstance(), null, { timeout: 30000 });
-    await page.keyboard.press('Space');
-    await page.evaluate(() => { Runner.getInstance().gameOver = () => {}; });
-    await page.waitForTimeout(500);
-  } else {
-    await page.goto(clearPage);
-    await page.waitForTimeout(500);
-  }
+  await startPlaying(page, what, base);
   if (count && what === 'velmora') {
     await page.evaluate(() => Object.assign(window.glCounts, { frames: 0, calls: {}, blended: 0, copied: 0, offscreen: 0, draws: 0, samples: [], sampleEvery: 60 }));
     await page.waitForTimeout(seconds * 1000);

@@ -35,6 +35,7 @@ if (!existsSync(join(root, 'tests/web/node_modules/playwright-core'))) {
   execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'], { cwd: join(root, 'tests/web'), stdio: 'inherit' });
 }
 const { launch } = await import(harness);
+const { clearPage, startPlaying } = await import(join(here, 'pages.mjs'));
 const quick = process.argv.includes('--quick');
 const port = Number(process.argv.slice(2).find((a) => /^\d+$/.test(a)) || 8313);
 
@@ -68,7 +69,6 @@ const gpuSeconds = async () => (await cdp.send('SystemInfo.getProcessInfo')).pro
   .filter((p) => p.type === 'GPU').reduce((s, p) => s + p.cpuTime, 0);
 
 const phone = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
-const clearPage = 'http://clear.test/';
 const clearHtml = `<!doctype html><html><body style="margin:0;background:#000"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas><script>
 const c = document.getElementById('c'); c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
 const gl = c.getContext('webgl2'); (function f(t) { gl.clearColor(0.3, 0.6, Math.abs(Math.sin(t / 1000)), 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(f); })(0);
@@ -154,23 +154,7 @@ const heapOf = (page, what) => page.evaluate((w) => (w === 'velmora'
 // Frames shown a second and GPU-process time a frame over a few seconds of play.
 async function play(context, what, opts) {
   const page = await newPage(context, opts);
-  if (what === 'velmora') {
-    await page.goto(`${base}?autoplay=intro&seed=7&scene=rm_RevolutionMode_v2`);
-    // As a player starts it: the page's "tap to start" goes.
-    await page.locator('#start').waitFor({ state: 'visible', timeout: 120000 });
-    await page.locator('#start').click({ position: { x: 24, y: 24 } });
-    await page.waitForFunction(() => /\nStage=3\n/.test(window.velmora?.state() || ''), null, { timeout: 120000, polling: 200 });
-  } else if (what === 'runner') {
-    await page.goto('chrome://dino').catch(() => {});
-    await page.waitForFunction(() => typeof Runner === 'function' && Runner.getInstance && Runner.getInstance(), null, { timeout: 30000 });
-    await page.keyboard.press('Space');
-    // It runs on through every obstacle, so it keeps drawing.
-    await page.evaluate(() => { Runner.getInstance().gameOver = () => {}; });
-    await page.waitForTimeout(500);
-  } else {
-    await page.goto(clearPage);
-    await page.waitForTimeout(500);
-  }
+  await startPlaying(page, what, base);
   const frames0 = await page.evaluate(() => window.velmoraWatch.frames.length);
   const gpu0 = await gpuSeconds();
   const t0 = Date.now();

@@ -13,15 +13,10 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
 const { launch } = await import(join(root, 'tests/web/harness.mjs'));
+const { options } = await import(join(here, 'pages.mjs'));
 
 const args = process.argv.slice(2);
-const opt = (name, fallback) => {
-  const i = args.indexOf(name);
-  if (i < 0) return fallback;
-  const v = args[i + 1];
-  args.splice(i, 2);
-  return v;
-};
+const { opt } = options(args);
 const throttle = Number(opt('--throttle', 4));
 const runs = Number(opt('--runs', 1));
 const save = opt('--save', null);

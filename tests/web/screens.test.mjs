@@ -28,11 +28,9 @@ after(async () => {
 // The page's corner button for fullscreen stands over the picture; it is not the game's.
 const hideCorner = (page) => page.addStyleTag({ content: '#corner { display: none !important; }' });
 
-// The title, then the sign-in question at rest, each as a screenshot of the
-// 16:9 picture inside the canvas (device pixels), with where the question's ✕ is on the page.
-async function firstScreens(profile) {
-  const { name, ...options } = profile;
-  const context = await browser.newContext(options);
+// A new page of the context started as a player starts it, at the title once
+// it has settled, with its picture; the page gathers its errors.
+async function openTitle(context) {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
@@ -40,7 +38,15 @@ async function firstScreens(profile) {
   await h.tapToStart(page);
   await hideCorner(page);
   await h.waitFor('the title to settle', async () => (await h.state(page)).Frame > 240, 20000);
-  const title = await picture(page);
+  return { page, title: await picture(page) };
+}
+
+// The title, then the sign-in question at rest, each as a screenshot of the
+// 16:9 picture inside the canvas (device pixels), with where the question's ✕ is on the page.
+async function firstScreens(profile) {
+  const { name, ...options } = profile;
+  const context = await browser.newContext(options);
+  const { page, title } = await openTitle(context);
   await h.clickEntity(page, 'ZandrelSign');
   // The question slides in and stops.
   const close = await h.entityPoint(page, 'GoogleDeny');
@@ -147,16 +153,7 @@ test('after one visit the game starts and plays with no network', async () => {
 test('a second visit shows the title from the pictures the first one kept, and the very same title', async () => {
   const { name, ...options } = reference;
   const context = await browser.newContext(options);
-  const visit = async () => {
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', (e) => page.errors.push(e.message));
-    await page.goto(server.url);
-    await h.tapToStart(page);
-    await hideCorner(page);
-    await h.waitFor('the title to settle', async () => (await h.state(page)).Frame > 240, 20000);
-    return { page, title: await picture(page) };
-  };
+  const visit = () => openTitle(context);
   const kept = (page) => page.evaluate(async () => {
     const hit = await caches.match(new URL('kept/first-screen', location.href).href);
     return hit ? (await hit.arrayBuffer()).byteLength : 0;
