@@ -504,31 +504,16 @@ void App::startPreparation() {
   for (unsigned i = 0; i < std::min(3u, cores - 1); ++i) paintLanes.push_back(preparation_->addLane());
   // What the first screen shows comes first (the splash, not the menu behind it), the rest of its scene next.
   const FirstScreen first = firstScreenOf(game_->scene(), catalogue_.spriteLibrary());
-  // What an earlier start of this build kept of them is not painted again
-  // (asked for when their jobs run: the page may still be reading it now).
-  auto kept = [] {
-    const std::vector<std::uint8_t> bytes = host::keptPictures();
-    return unpackPictures(bytes.data(), bytes.size());
-  };
-  keptNext_ = host::keepsPictures() ? std::make_unique<PicturePack>() : nullptr;
-  pictures_ = std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown,
-                                               first.behind, kept, keptNext_.get());
+  pictures_ =
+      std::make_unique<SpritePictures>(catalogue_, *preparation_, paintLanes, first.shown, first.behind);
   prepared_ = false;
-  // The jobs go round the lanes in turn: so many of each lane's first jobs are the first screen's.
-  const size_t lanes = std::max<size_t>(1, paintLanes.size());
-  const size_t firstPerLane = (pictures_->firstCount() + lanes - 1) / lanes;
+  const size_t firstPerLane = pictures_->firstCount() / std::max<size_t>(1, paintLanes.size()) + 1;
   for (int lane : paintLanes) preparation_->markUrgent(lane, firstPerLane);
   // The first screen's pictures (and the audio device) at full speed, the rest behind the frames.
   host::startWorkers(*preparation_, firstPerLane);
 }
 
 void App::advancePreparation() {
-  // The frame after the first screen is ready hands its pictures on to be
-  // kept, once they were all painted here (none of them kept already).
-  if (keptNext_ && (prepared_ || preparedShare() >= 1)) {
-    if (keptNext_->count() == pictures_->firstCount()) host::keepPictures(keptNext_->take());
-    keptNext_.reset();
-  }
   if (prepared_) return;
   FrameTimes::Span span(times_, FrameTimes::Prepare);
   if (!preparation_->runsHere()) {
@@ -538,11 +523,6 @@ void App::advancePreparation() {
   // Painting and uploading take turns, a piece at a time.
   using Clock = std::chrono::steady_clock;
   const bool firstScreen = preparedShare() < 1;
-  // To be kept, the first screen is painted by its jobs, not on demand as
-  // it is drawn: from the second frame on (the first shows none of it yet),
-  // all of it before the frame is drawn, as it would be painted there anyway.
-  if (firstScreen && keptNext_ && drawnOnce_)
-    while (!preparation_->urgentDone()) preparation_->runSlice(0);
   const double budget = firstScreen ? kFirstPrepareSliceMs : kPrepareSliceMs + kUploadSliceMs;
   const auto until = Clock::now() + std::chrono::duration<double, std::milli>(budget);
   bool uploaded = false;
@@ -649,7 +629,6 @@ bool App::frame() {
   {
     FrameTimes::Span span(times_, FrameTimes::Draw);
     drawFrame();
-    drawnOnce_ = true;
   }
   {
     FrameTimes::Span span(times_, FrameTimes::Present);

@@ -155,8 +155,6 @@ class App {
   bool soundDucked_ = false;  // the pause's fade is down
   std::unique_ptr<Preparation> preparation_;
   std::unique_ptr<SpritePictures> pictures_;
-  std::unique_ptr<PicturePack> keptNext_;  // the first screen's pictures as painted, for the next start
-  bool drawnOnce_ = false;                 // a frame was shown
   int soundLane_ = -1;
   bool prepared_ = true;
   std::vector<eng::SoundCommand> heldSounds_;

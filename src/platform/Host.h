@@ -46,15 +46,6 @@ std::uint32_t windowFlags();
 // for typing text, or lets it go.
 void keyboard(bool shown);
 
-// The first screen's pictures as an earlier start of this same build kept
-// them (a pack, KeptPictures.h), or nothing. The browser keeps them in its
-// Cache Storage under the build's name; the desktop paints them again each
-// time, on threads of its own.
-std::vector<std::uint8_t> keptPictures();
-// Whether keepPictures() keeps anything, and keeping a pack for the next start.
-bool keepsPictures();
-void keepPictures(const std::string& pack);
-
 // Plays a started app frame by frame to its end and returns its exit code.
 // The browser takes the app over and calls its frames from the page; this
 // returns at once there.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 
 namespace plat {
@@ -50,8 +49,7 @@ FirstScreen firstScreenOf(const eng::Scene& scene, const eng::SpriteLibrary& spr
 
 SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation,
                                const std::vector<int>& lanes, const std::vector<const eng::SpriteDef*>& first,
-                               const std::vector<const eng::SpriteDef*>& soon, KeptSource kept,
-                               PicturePack* keep) {
+                               const std::vector<const eng::SpriteDef*>& soon) {
   auto list = [this](const eng::SpriteDef& def) {
     if (!start_.emplace(&def, frames_.size()).second) return;
     for (int f = 0; f < std::max(1, def.frames); ++f) {
@@ -76,28 +74,6 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     size_t jobsLeft = 0;
   };
   std::unordered_map<int, std::shared_ptr<Scratch>> scratches;
-  // The kept pictures of the first screen, asked for once, by sprite and frame.
-  struct Kept {
-    KeptSource source;
-    std::once_flag asked;
-    std::mutex lock;
-    std::vector<KeptPicture> pictures;
-    bool take(Frame& p) {
-      std::call_once(asked, [this] {
-        if (source) pictures = source();
-        source = nullptr;
-      });
-      std::lock_guard<std::mutex> hold(lock);
-      for (KeptPicture& k : pictures)
-        if (k.frame == p.frame && !k.image.pixels.empty() && k.sprite == p.def->name) {
-          p.image = std::move(k.image);
-          return true;
-        }
-      return false;
-    }
-  };
-  auto keptFirst = std::make_shared<Kept>();
-  keptFirst->source = std::move(kept);
   for (size_t i = 0; i < frames_.size(); ++i) {
     Frame* p = frames_[i].get();
     const int lane = lanes[i % lanes.size()];
@@ -106,13 +82,8 @@ SpritePictures::SpritePictures(const assets::Catalogue& catalogue, Preparation& 
     const bool banded = i >= firstCount_ && catalogue.paintsInBands(p->def->name);
     const int rows = banded ? bandRows(p->def->width, p->def->height, catalogue.bandsOf(p->def->name)) : 0;
     if (rows == 0) {
-      PicturePack* into = i < firstCount_ ? keep : nullptr;
-      std::shared_ptr<Kept> from = i < firstCount_ ? keptFirst : nullptr;
-      preparation.add(lane, [p, &catalogue, into, from] {
-        if (!p->dropped.load(std::memory_order_acquire) && !(from && from->take(*p))) {
-          p->image = catalogue.paint(p->def->name, p->frame);
-          if (into) into->add(p->def->name, p->frame, p->image);
-        }
+      preparation.add(lane, [p, &catalogue] {
+        if (!p->dropped.load(std::memory_order_acquire)) p->image = catalogue.paint(p->def->name, p->frame);
         p->ready.store(true, std::memory_order_release);
       });
       continue;

@@ -2,14 +2,12 @@
 // Every frame of every sprite of the catalogue, painted ahead by jobs of a
 // Preparation (before the window is even open), waiting to become textures.
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "assets/Catalogue.h"
 #include "engine/Scene.h"
-#include "platform/KeptPictures.h"
 #include "platform/Preparation.h"
 
 namespace plat {
@@ -40,15 +38,9 @@ class SpritePictures {
   // through the list side by side and the uploads can follow close behind.
   // The sprites in `first` (those the first screen shows) come first, then
   // those in `soon` (the rest of its scene), then all others.
-  // The jobs of those of `first` take them from what `kept` gives (asked
-  // once, by the first of those jobs to run: what an earlier start kept of
-  // the same sprites and frames) instead of painting them; those painted are
-  // also added to `keep`, where one is given, for the next start.
-  using KeptSource = std::function<std::vector<KeptPicture>()>;
   SpritePictures(const assets::Catalogue& catalogue, Preparation& preparation, const std::vector<int>& lanes,
                  const std::vector<const eng::SpriteDef*>& first = {},
-                 const std::vector<const eng::SpriteDef*>& soon = {}, KeptSource kept = {},
-                 PicturePack* keep = nullptr);
+                 const std::vector<const eng::SpriteDef*>& soon = {});
 
   size_t size() const { return frames_.size(); }
   // How many of the frames are those of the sprites asked for first.

@@ -1,8 +1,7 @@
 // The first minute on phones, a tablet and a desktop: the title and the
 // sign-in question are the 1280 x 720 picture scaled to the page, the
 // question's visible close button declines it, the game starts with no
-// network after one visit, a second visit draws the title from the
-// pictures the first one kept, and the browser's Back pauses a run.
+// network after one visit, and the browser's Back pauses a run.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './harness.mjs';
@@ -147,30 +146,6 @@ test('after one visit the game starts and plays with no network', async () => {
   assert.equal(s.Scene, 'rm_RevolutionMode_v2');
   assert.ok(s.Frame - a > 30, `the run steps offline (${s.Frame - a} steps in a second)`);
   assert.deepEqual(page.errors, []);
-  await context.close();
-});
-
-test('a second visit shows the title from the pictures the first one kept, and the very same title', async () => {
-  const { name, ...options } = reference;
-  const context = await browser.newContext(options);
-  const visit = () => openTitle(context);
-  const kept = (page) => page.evaluate(async () => {
-    const hit = await caches.match(new URL('kept/first-screen', location.href).href);
-    return hit ? (await hit.arrayBuffer()).byteLength : 0;
-  });
-  const first = await visit();
-  assert.equal(await first.page.evaluate(() => window.velmoraKeptRead), 0, 'nothing kept before the first visit');
-  await h.waitFor('the first screen kept', async () => (await kept(first.page)) > 0, 20000);
-  await first.page.close();
-
-  const second = await visit();
-  const read = await second.page.evaluate(() => window.velmoraKeptRead);
-  assert.equal(read, await kept(second.page), 'the second visit read what the first kept');
-  assert.equal(await second.page.evaluate(() => window.Module.velmoraKeptPictures), null, 'and handed it to the game');
-  const d = await difference(second.title, first.title);
-  assert.ok(d < 1, `the title differs by ${d.toFixed(2)} levels on the average`);
-  assert.deepEqual(first.page.errors, []);
-  assert.deepEqual(second.page.errors, []);
   await context.close();
 });
 

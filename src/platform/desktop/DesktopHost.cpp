@@ -35,10 +35,6 @@ void keyboard(bool shown) {
   else SDL_StopTextInput();
 }
 
-std::vector<std::uint8_t> keptPictures() { return {}; }
-bool keepsPictures() { return false; }
-void keepPictures(const std::string&) {}
-
 int play(std::unique_ptr<App> app) {
   while (app->frame()) {
   }

@@ -116,24 +116,6 @@ EM_JS(void, announceEnd, (int code), {
   if (Module.onVelmoraEnd) Module.onVelmoraEnd(code);
 });
 
-// The first screen's pictures the page found kept for this build
-// (index.html reads them beside its downloads); they are handed over once.
-EM_JS(int, keptPicturesSize, (), {
-  var kept = Module.velmoraKeptPictures;
-  return kept ? kept.byteLength : 0;
-});
-EM_JS(void, takeKeptPictures, (void* into, int size), {
-  var kept = Module.velmoraKeptPictures;
-  Module.velmoraKeptPictures = null;
-  if (kept && kept.byteLength === size) HEAPU8.set(new Uint8Array(kept), into);
-});
-// Whether the page can keep pictures at all (its Cache Storage, on a secure origin).
-EM_JS(int, pageKeepsPictures, (), { return Module.velmoraKeepPictures ? 1 : 0; });
-// The page copies them out at once and keeps them in the background.
-EM_JS(void, keepPicturesInPage, (const void* data, int size), {
-  if (Module.velmoraKeepPictures) Module.velmoraKeepPictures(HEAPU8.subarray(data, data + size));
-});
-
 class BrowserNetwork final : public Network {
  public:
   explicit BrowserNetwork(bool forcedOffline) : forcedOffline_(forcedOffline) {}
@@ -227,18 +209,6 @@ void wait(double) {}
 std::uint32_t windowFlags() { return SDL_WINDOW_OPENGL; }
 
 void keyboard(bool shown) { showTextField(shown ? 1 : 0); }
-
-std::vector<std::uint8_t> keptPictures() {
-  std::vector<std::uint8_t> out(static_cast<size_t>(keptPicturesSize()));
-  if (!out.empty()) takeKeptPictures(out.data(), static_cast<int>(out.size()));
-  return out;
-}
-
-bool keepsPictures() { return pageKeepsPictures() != 0; }
-
-void keepPictures(const std::string& pack) {
-  if (!pack.empty()) keepPicturesInPage(pack.data(), static_cast<int>(pack.size()));
-}
 
 int play(std::unique_ptr<App> app) {
   velmora_page_support();
