@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -248,6 +249,9 @@ class Entity {
   }
   void listTimer();
   bool animates() const { return sprite_ && sprite_->frames > 1 && sprite_->animSpeed != 0; }
+  bool anyTimerRunning() const {
+    return std::any_of(timers_.begin(), timers_.end(), [](int t) { return t > 0; });
+  }
   static DrawCmd textCmd(double px, double py, const std::string& text, const std::string& font, Color color,
                          double sx, double sy, double ang, double wrap, double sep, HAlign ha, VAlign va,
                          double opacity);

@@ -172,8 +172,7 @@ void Scene::keepInSteps(Entity& e, bool atFront) {
   };
   if (e.has(callbacks::Update)) keep(updaters_);
   if (e.has(callbacks::DrawEffects)) keep(effectsOnDraw_);
-  const auto& t = e.timers_;
-  if (!e.timerListed_ && (t[0] > 0 || t[1] > 0 || t[2] > 0)) noteTimer(e);
+  if (!e.timerListed_ && e.anyTimerRunning()) noteTimer(e);
   if (!e.animListed_ && e.animates()) noteAnimated(e);
 }
 
@@ -232,11 +231,12 @@ std::vector<Entity*> Scene::byTypeName(const std::string& name) const {
 
 // --- Frame steps ----------------------------------------------------------
 
+bool Scene::inCreationOrder(const Entity* a, const Entity* b) { return a->place_ < b->place_; }
+
 void Scene::runTimers() {
   // Only the entities there when the step began; later ones start next frame.
   if (timed_.empty()) return;
-  auto byPlace = [](const Entity* a, const Entity* b) { return a->place_ < b->place_; };
-  if (!timedSorted_) std::sort(timed_.begin(), timed_.end(), byPlace);
+  if (!timedSorted_) std::sort(timed_.begin(), timed_.end(), inCreationOrder);
   timedSorted_ = true;
   const std::int64_t last = lastPlace_;
   size_t sorted = timed_.size();
@@ -262,8 +262,7 @@ void Scene::runTimers() {
   timedSorted_ = true;
   // Those with no timer running leave the list until one is set again.
   std::erase_if(timed_, [](Entity* e) {
-    const auto& t = e->timers_;
-    if (!e->removed_ && (t[0] > 0 || t[1] > 0 || t[2] > 0)) return false;
+    if (!e->removed_ && e->anyTimerRunning()) return false;
     e->timerListed_ = false;
     return true;
   });
@@ -273,8 +272,7 @@ size_t Scene::placeNewTimed(size_t sorted, size_t at) {
   for (size_t j = sorted; j < timed_.size(); ++j) {
     Entity* e = timed_[j];
     auto end = timed_.begin() + static_cast<long>(j);
-    auto to = std::lower_bound(timed_.begin(), end, e,
-                               [](const Entity* a, const Entity* b) { return a->place_ < b->place_; });
+    auto to = std::lower_bound(timed_.begin(), end, e, inCreationOrder);
     if (static_cast<size_t>(to - timed_.begin()) <= at) ++at;
     std::rotate(to, end, end + 1);
   }

@@ -239,6 +239,7 @@ class Scene {
   // Puts the entities listed since `sorted` into their places among the
   // first `sorted`; returns where the walk at `at` goes on.
   size_t placeNewTimed(size_t sorted, size_t at);
+  static bool inCreationOrder(const Entity* a, const Entity* b);
   // The boxes as the overlap pass begins, taken as the motion step leaves
   // each entity (nothing moves between the two), or without moving it.
   template <bool kMove>
